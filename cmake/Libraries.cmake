@@ -1,0 +1,18 @@
+# The third-party libraries, all from the packages in packages.txt.
+
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo fontconfig)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Md REQUIRED IMPORTED_TARGET libmd)
+pkg_check_modules(Pugi REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(Qr REQUIRED IMPORTED_TARGET libqrencode)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+
+# SDL's package file exports feature macros that disagree with those of the precompiled header.
+set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")

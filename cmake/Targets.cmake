@@ -1,0 +1,24 @@
+# Helpers that turn a folder into a target. Every .cpp file below the folder belongs to it.
+
+# Holds the precompiled header that all targets share.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(precompiled PUBLIC fmt::fmt nlohmann_json::nlohmann_json)
+target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+
+# A file named main.cpp or *Main.cpp is the entry of a program and stays out of the library.
+function(gamehall_library name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "[mM]ain\\.cpp$")
+    add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+function(gamehall_program name entry)
+    add_executable(${name} ${entry})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+    add_dependencies(programs ${name})
+endfunction()

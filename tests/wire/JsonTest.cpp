@@ -1,0 +1,26 @@
+#include "wire/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace gamehall {
+namespace {
+
+TEST(Json, WholeNumbersAreReadFromAnyType)
+{
+    const std::pair<std::string_view, int64_t> cases[] = {{"2.5", 3}, {"-2.5", -2}, {R"(" 42 ")", 42},
+        {R"("9007199254740993")", 9'007'199'254'740'993}, {"1e300", INT64_MAX}, {R"("nan")", 0},
+        {R"("4x")", 0}, {"true", 0}, {"[1]", 0}, {"null", 0}};
+    for (auto [text, number] : cases)
+        EXPECT_EQ(checkint64(*parseJson(text)), number) << text;
+}
+
+TEST(Json, HostileInputNeverThrows)
+{
+    EXPECT_FALSE(parseJson("{\"cut\":"));
+    EXPECT_FALSE(parseJson(std::string(100'000, '[') + std::string(100'000, ']')));
+    EXPECT_TRUE(field(field(Json(7), "a"), "b").is_null());
+    EXPECT_EQ(toJsonText("a\xff"), "\"a\xef\xbf\xbd\"");
+}
+
+} // namespace
+} // namespace gamehall
