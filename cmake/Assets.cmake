@@ -10,5 +10,21 @@ add_custom_command(
     DEPENDS ${dataFiles}
     COMMENT "Copying layouts, texts and settings")
 
-add_custom_target(assets ALL DEPENDS ${PROJECT_BINARY_DIR}/data.stamp)
+gamehall_library(baking ${PROJECT_SOURCE_DIR}/tools/bake
+    PUBLIC fmt::fmt nlohmann_json::nlohmann_json
+    PRIVATE PkgConfig::Rsvg PkgConfig::SDL PkgConfig::Pugi)
+target_include_directories(baking PUBLIC ${PROJECT_SOURCE_DIR}/tools)
+gamehall_program(bake ${PROJECT_SOURCE_DIR}/tools/bake/main.cpp baking)
+
+# The list is a file of its own so that removing a source starts a bake too.
+file(GLOB_RECURSE artFiles CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/art/*)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/art.list CONTENT "${artFiles}")
+add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/art.stamp
+    COMMAND bake ${PROJECT_SOURCE_DIR}/art ${assetFolder}
+    COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/art.stamp
+    DEPENDS bake ${artFiles} ${PROJECT_BINARY_DIR}/art.list
+    COMMENT "Baking pictures and sounds")
+
+add_custom_target(assets ALL DEPENDS ${PROJECT_BINARY_DIR}/data.stamp ${PROJECT_BINARY_DIR}/art.stamp)
 add_dependencies(programs assets)

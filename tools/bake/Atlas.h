@@ -1,0 +1,37 @@
+#pragma once
+
+#include "bake/Files.h"
+#include "bake/Picture.h"
+
+#include <vector>
+
+namespace gamehall::art {
+
+/// Frames packed in rows on one picture, with clear pixels around each so that filtering never mixes two.
+class Atlas {
+public:
+    struct Frame {
+        std::string name;
+        Picture picture;
+        int x = 0;
+        int y = 0;
+    };
+
+    explicit Atlas(const Pictures& pictures);
+
+    const std::vector<Frame>& frames() const { return m_frames; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    /// The sheet table as JSON text, for an atlas that the game loads under the name `file`.
+    std::string table(const std::string& file) const;
+
+    void save(const Path& file, int scale) const;
+
+private:
+    std::vector<Frame> m_frames;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+} // namespace gamehall::art
