@@ -47,13 +47,18 @@ void Object::destroy()
     *m_stage = LifeStage::Ended;
 }
 
-void Object::releaseDependants()
+void Object::destroyOwned()
 {
     while (!m_owned.empty()) {
         const Ref<Object> owned = std::move(m_owned.back());
         m_owned.pop_back();
         gamehall::destroy(owned);
     }
+}
+
+void Object::releaseDependants()
+{
+    destroyOwned();
     for (const Cleanup& cleanup : std::exchange(m_cleanups, {})) {
         if (cleanup.service)
             cleanup.step();

@@ -101,6 +101,8 @@ protected:
     virtual void ctor() {}
     /// The steps of destroy(). An override calls its base last. Most classes need none.
     virtual void dtor() {}
+    /// Ends the owned objects now, for a dtor() whose later steps must not reach them.
+    void destroyOwned();
 
 private:
     template <class T>
