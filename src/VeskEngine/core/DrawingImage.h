@@ -1,0 +1,38 @@
+#pragma once
+
+#include "VeskEngine/core/DrawingBase.h"
+
+namespace gamehall {
+
+class ResPicture;
+
+/// A drawing that shows one of its numbered pictures, stretched over its size or as a nine-grid.
+class DrawingImage : public DrawingBase {
+public:
+    /// Takes the size of `res`, which becomes picture 0. The caller keeps the resource, or lets it go.
+    explicit DrawingImage(const ResPicture& res, std::optional<Insets> grid9 = {});
+
+    virtual void setImageIndex(int index);
+    int getImageIndex() const;
+    /// Replaces the picture of that index, if there is one.
+    void addImage(const ResPicture& res, int index);
+    void removeImage(int index);
+    /// Leaves picture 0.
+    void removeAllImage();
+    AnimBase* addPropImageIndex(int sequence, AnimTiming timing, int start, int end);
+
+    /// Shows the part of the texture that `res` stands for.
+    void setResRect(int index, const ResPicture& res);
+    /// Shows another part of the texture, given in pixels of the 1x picture.
+    void setResRectPlain(int index, Rect rect);
+    /// Undoes setResRectPlain().
+    void resetResRect(int index);
+    /// The part of its texture that picture 0 stands for, and the size of that texture.
+    Rect getResRect() const;
+    Size getTextureSize() const;
+
+    bool isGrid9() const;
+    void setGray(bool gray);
+};
+
+} // namespace gamehall
