@@ -1,0 +1,43 @@
+// The ids of the games and of the hall's functions, as the server knows them.
+#pragma once
+
+#include <string_view>
+
+namespace gamehall::ModleConfig {
+
+inline constexpr int Hall = 0;
+inline constexpr int DDZ = 203;
+inline constexpr int SCMJ = 2;
+inline constexpr int Texas = 801;
+inline constexpr int Chess = 208;
+
+// The items of the server's hall configuration carry these.
+inline constexpr int Userinfo = 6000001;
+inline constexpr int Help = 6000002;
+inline constexpr int AppInfo = 6000003;
+inline constexpr int About = 6000004;
+inline constexpr int AudioSetting = 6000005;
+inline constexpr int Activity = 5000001;
+inline constexpr int GoldMarket = 2000001;
+inline constexpr int PropMarket = 2000002;
+inline constexpr int ExchangePhoneTicket = 7000001;
+inline constexpr int ExchangeCode = 7000002;
+inline constexpr int DiamondExchange = 7000003;
+inline constexpr int RedPacket = 8000000;
+inline constexpr int SendRedPacket = 8000001;
+
+struct GameModule {
+    int id = 0;
+    std::string_view defaultName;
+    /// Module path of the game's version record.
+    std::string_view config;
+};
+
+inline constexpr GameModule GAME_CONFIG[] = {
+    {DDZ, "斗地主", "games/ddz/config/GameConfig"},
+    {SCMJ, "麻将", "games/scmj/config/GameConfig"},
+    {Texas, "德州", "games/texas/config/GameConfig"},
+    {Chess, "象棋", "games/chess/config/GameConfig"},
+};
+
+} // namespace gamehall::ModleConfig

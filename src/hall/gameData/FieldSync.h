@@ -1,0 +1,41 @@
+// Copies a member of a peer's record into a typed field. A member that is absent leaves the field alone.
+#pragma once
+
+#include "wire/Json.h"
+
+namespace gamehall {
+
+inline void assignFrom(int& target, const Json& value)
+{
+    target = checkint(value);
+}
+
+inline void assignFrom(int64_t& target, const Json& value)
+{
+    target = checkint64(value);
+}
+
+inline void assignFrom(std::string& target, const Json& value)
+{
+    target = checkstring(value);
+}
+
+inline void assignFrom(bool& target, const Json& value)
+{
+    target = checkbool(value);
+}
+
+template <class T>
+void assignFrom(std::optional<T>& target, const Json& value)
+{
+    assignFrom(target.emplace(), value);
+}
+
+template <class T>
+void syncField(const Json& record, std::string_view key, T& target)
+{
+    if (const Json& value = field(record, key); !value.is_null())
+        assignFrom(target, value);
+}
+
+} // namespace gamehall
