@@ -7,12 +7,12 @@
 namespace gamehall {
 
 // Each is defined beside its dialog.
-struct ActionDialogData;
 struct BankruptDialogData;
-struct DialogData;
-struct LoadingDialogData;
 struct NoticeDialogData;
 struct RedPacketAccountData;
+struct TVActionDialogData;
+struct TVDialogData;
+struct TVLoadingDialogData;
 struct UpdateDialogData;
 struct VoiceConnectionData;
 
@@ -20,11 +20,11 @@ struct VoiceConnectionData;
 
 namespace gamehall::DialogConfig {
 
-inline constexpr DialogEntry<LoadingDialogData> TVLoadingDialog{"hall/common/dialog/TVLoadingDialog"};
+inline constexpr DialogEntry<TVLoadingDialogData> TVLoadingDialog{"hall/common/dialog/TVLoadingDialog"};
 inline constexpr auto TVOpenSocketDialog = TVLoadingDialog;
-inline constexpr DialogEntry<LoadingDialogData> RunningTukDialog{"hall/common/dialog/RunningTukDialog"};
-inline constexpr DialogEntry<DialogData> TVDialog{"hall/common/dialog/TVDialog"};
-inline constexpr DialogEntry<ActionDialogData> TVActionDialog{"hall/common/dialog/TVActionDialog"};
+inline constexpr DialogEntry<TVLoadingDialogData> RunningTukDialog{"hall/common/dialog/RunningTukDialog"};
+inline constexpr DialogEntry<TVDialogData> TVDialog{"hall/common/dialog/TVDialog"};
+inline constexpr DialogEntry<TVActionDialogData> TVActionDialog{"hall/common/dialog/TVActionDialog"};
 inline constexpr auto ChcktNetworkTipsDialog = TVDialog;
 inline constexpr DialogEntry<BankruptDialogData> BankruptDialog{"hall/bankrupt/BankruptDialog"};
 inline constexpr DialogEntry<UpdateDialogData> UpdateDialog{"hall/update/UpdateDialog"};

@@ -14,8 +14,8 @@ namespace gamehall {
 /// One of the text tables: every text that the hall and its games show by key.
 class Language {
 public:
-    static constexpr std::string_view lan_EN = "hall/common/language/lan_EN";
-    static constexpr std::string_view lan_CH = "hall/common/language/lan_CH";
+    static constexpr std::string_view lan_EN = "lan_EN";
+    static constexpr std::string_view lan_CH = "lan_CH";
 
     explicit Language(std::string_view table = lan_EN);
 
