@@ -4,6 +4,7 @@
 #include "hall/gameData/DeviceInfo.h"
 #include "hall/gameData/RoomLevel.h"
 #include "hall/main/HallData.h"
+#include "hall/socket/SocketTimeoutConfig.h"
 #include "wire/Json.h"
 
 #include <map>
@@ -34,6 +35,8 @@ public:
 
     DeviceInfo& getDeviceInfo() { return mDeviceInfo; }
     HallData& getHallData() { return mHallData; }
+    SocketTimeoutConfig& getSocketTimeoutConfig() { return mSocketTimeoutConfig; }
+    void resetSocketTimeoutConfig() { mSocketTimeoutConfig = {}; }
 
     /// Takes the member "update" of the login reply.
     void setUpdateInfo(const Json& update);
@@ -65,6 +68,7 @@ public:
 private:
     DeviceInfo mDeviceInfo;
     HallData mHallData;
+    SocketTimeoutConfig mSocketTimeoutConfig;
     UpdateInfo mUpdateInfo;
     Json mProductInfo = Json::object();
     std::shared_ptr<const BankruptConfig> mBankruptConfig;

@@ -20,7 +20,7 @@ inline constexpr int32_t RESPONSE_PHP_REQUEST_NEW = 0x0039;
 /// {status, type, msg, info}, or null when the reply was not JSON.
 struct WebCommand : EventId<Json> {
     constexpr explicit WebCommand(int32_t subCommand, std::string_view actionName = {})
-        : EventId<Json>(int64_t{PHPCMD::PHP_CMD_CONSTANT} + subCommand)
+        : EventId<Json>(EventKey{int64_t{PHPCMD::PHP_CMD_CONSTANT} + subCommand, "web API"})
         , action(actionName)
     {
     }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "VeskEngine/core/Object.h"
+#include "hall/common/socket/TVSocketMsgTimeout.h"
+
+#include <vector>
+
+namespace gamehall {
+
+class TVSocket;
+
+/// Keeps the requests that wait for a reply or have timed out, and keeps the loading dialog in step with
+/// them: it is up while any of them holds it. Enter on its time-out view sends the timed-out requests again,
+/// and Back gives them up.
+class TVSocketTimeoutCtr : public Object {
+public:
+    explicit TVSocketTimeoutCtr(TVSocket& socket);
+
+    /// Throws when the request's time does not exceed its delay.
+    void addSocketTimeout(const SocketRequest& request);
+    /// Ends the oldest wait that this reply completes.
+    void removeSocketTimeout(int32_t cmd);
+
+private:
+    using Records = std::vector<Ref<TVSocketMsgTimeout>>;
+
+    void onShowLoadingDialog(const LoadingRequest& data);
+    void onCloseLoadingDialog();
+    void onSocketTimeout(TVSocketMsgTimeout* record);
+    void onLoadingDialogKeyDown(int key);
+    void onLoadingDialogClosed();
+    void sendAgain(SocketRequest request);
+    void showTimeoutView();
+
+    TVSocket& m_socket;
+    /// In the order of sending.
+    Records mHandleMap;
+    /// In the order of their time-outs. All of them hold the dialog.
+    Records mTimeoutMap;
+};
+
+} // namespace gamehall
