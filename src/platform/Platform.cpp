@@ -1,0 +1,134 @@
+#include "platform/Platform.h"
+
+#include "platform/Log.h"
+#include "platform/Workers.h"
+#include "platform/audio/Audio.h"
+#include "platform/net/HttpCommands.h"
+#include "platform/net/SocketClient.h"
+
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+namespace gamehall::platform {
+namespace {
+
+constexpr std::chrono::microseconds kSettlePause{200};
+
+Platform* s_current = nullptr;
+
+} // namespace
+
+Platform& current()
+{
+    if (!s_current)
+        throw std::logic_error("there is no Platform");
+    return *s_current;
+}
+
+Platform::Platform(Options options)
+    : m_options(std::move(options))
+    , m_clock(m_options.clock)
+    , m_random(m_options.seed)
+    , m_files(m_options.assetFolder.empty() ? executableFolder() / "assets" : m_options.assetFolder,
+          m_options.dataFolder)
+    , m_records(m_files.folder(Storage::Dict))
+    , m_audio(std::make_unique<Audio>(m_files, m_options.mute))
+    , m_sockets(std::make_unique<SocketClient>())
+    , m_workers(std::make_unique<Workers>())
+{
+    if (s_current)
+        throw std::logic_error("a second Platform while there is one");
+    defineValues();
+    defineFileOperations();
+    s_current = this;
+}
+
+Platform::~Platform()
+{
+    endRun();
+    m_host.reset();
+    s_current = nullptr;
+}
+
+std::unique_ptr<Host> Platform::setHost(std::unique_ptr<Host> host)
+{
+    return std::exchange(m_host, std::move(host));
+}
+
+void Platform::callHost(std::string_view command)
+{
+    if (!(m_host && m_host->call(command)) && !runHttpCommand(*this, command))
+        logInfo("the host does not know the command {}", command);
+}
+
+void Platform::setEntry(std::string_view name, std::function<void()> entry)
+{
+    m_entries[std::string(name)] = std::move(entry);
+}
+
+bool Platform::callEntry(std::string_view name)
+{
+    const auto found = m_entries.find(name);
+    if (found == m_entries.end())
+        return false;
+    const auto entry = found->second;
+    entry();
+    return true;
+}
+
+void Platform::requestRestart()
+{
+    m_request = std::max(m_request, Request::Restart);
+}
+
+void Platform::requestExit()
+{
+    m_request = Request::Exit;
+}
+
+Platform::Request Platform::takeRequest()
+{
+    return std::exchange(m_request, Request::None);
+}
+
+void Platform::setLocalPeer(std::function<bool()> poll)
+{
+    m_localPeer = std::move(poll);
+}
+
+bool Platform::poll()
+{
+    const bool peerActed = m_localPeer && m_localPeer();
+    const bool workersReported = m_workers->deliver();
+    return m_sockets->poll() || workersReported || peerActed;
+}
+
+void Platform::settle()
+{
+    // Traffic that never ends, such as a request that is repeated on every failure, must not stop the clock.
+    const auto deadline = std::chrono::steady_clock::now() + 2 * m_options.settlePatience;
+    do {
+        if (poll())
+            continue;
+        if (!m_sockets->isBusy() && !m_workers->isBusy(m_options.settlePatience))
+            return;
+        std::this_thread::sleep_for(kSettlePause);
+    } while (m_request == Request::None && std::chrono::steady_clock::now() < deadline);
+}
+
+void Platform::endRun()
+{
+    m_workers->cancelAll();
+    if (m_host)
+        m_host->endRun();
+    m_sockets->reset();
+    m_audio->reset();
+    m_entries.clear();
+    m_records.unloadAll();
+    m_values.clear();
+    m_files.clearSearchFolders();
+    setLogEnabled(true);
+}
+
+} // namespace gamehall::platform

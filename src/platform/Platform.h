@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Host.h"
+#include "platform/PlatformKind.h"
+#include "platform/Random.h"
+#include "platform/SystemValues.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/RecordStore.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace gamehall::platform {
+
+class Audio;
+class SocketClient;
+class Workers;
+
+/// All the services of the native engine, for one process or one test. It outlives the runs of the program:
+/// an error or a restart ends a run, not the platform. There is one at a time; current() finds it.
+class Platform {
+public:
+    struct Options {
+        PlatformKind kind = kPlatformWin32;
+        Path dataFolder;
+        /// "assets" beside the executable when empty.
+        Path assetFolder;
+        int screenWidth = 1280;
+        int screenHeight = 720;
+        /// Without a window, frames are drawn only when their pixels are asked for.
+        bool window = false;
+        bool fullscreen = false;
+        bool mute = true;
+        Clock::Kind clock = Clock::Kind::Virtual;
+        std::optional<uint64_t> seed;
+        /// How long, in real time, settle() waits for a job before it lets the job go on beside the frames.
+        std::chrono::milliseconds settlePatience{5000};
+    };
+
+    /// What the program has asked of the frame loop.
+    enum class Request { None, Restart, Exit };
+
+    /// Throws std::runtime_error when the data folder or the window cannot be had.
+    explicit Platform(Options options);
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+    ~Platform();
+
+    const Options& options() const { return m_options; }
+    PlatformKind kind() const { return m_options.kind; }
+    Clock& clock() { return m_clock; }
+    Random& random() { return m_random; }
+    Files& files() { return m_files; }
+    RecordStore& records() { return m_records; }
+    SystemValues& values() { return m_values; }
+    Audio& audio() { return *m_audio; }
+    Workers& workers() { return *m_workers; }
+    SocketClient& sockets() { return *m_sockets; }
+
+    /// A random id that is kept in the data folder, so another data folder is another device.
+    const std::string& deviceId();
+    /// Where a crash leaves its dump.
+    Path dumpFile() const;
+
+    /// Replaces the host and returns the former one, to which a scripted host may pass commands on.
+    std::unique_ptr<Host> setHost(std::unique_ptr<Host> host);
+    /// Sends a command, whose arguments lie in the records, to the host.
+    void callHost(std::string_view command);
+    /// Publishes a function that the host calls by name, until the run ends.
+    void setEntry(std::string_view name, std::function<void()> entry);
+    /// Returns whether the run has published an entry of that name.
+    bool callEntry(std::string_view name);
+
+    /// Both take effect when the running event has returned. An exit outweighs a restart.
+    void requestRestart();
+    void requestExit();
+    Request takeRequest();
+
+    /// A peer that lives in this process and on this thread, such as the practice server. `poll` lets it do
+    /// what is due, and returns whether it did anything.
+    void setLocalPeer(std::function<bool()> poll);
+    /// Starts a frame: delivers the workers' reports and the socket events. Returns whether anything
+    /// happened.
+    bool poll();
+    /// Polls until the work and the loopback traffic that are under way have finished.
+    void settle();
+    /// Drops all that the ended run leaves: jobs, connections, sounds, entries, unsaved records and switches.
+    void endRun();
+
+private:
+    void defineValues();
+    void defineFileOperations();
+
+    Options m_options;
+    Clock m_clock;
+    Random m_random;
+    Files m_files;
+    RecordStore m_records;
+    SystemValues m_values;
+    std::string m_deviceId;
+    std::map<std::string, std::function<void()>, std::less<>> m_entries;
+    std::function<bool()> m_localPeer;
+    Request m_request = Request::None;
+    std::unique_ptr<Audio> m_audio;
+    std::unique_ptr<SocketClient> m_sockets;
+    std::unique_ptr<Workers> m_workers;
+    std::unique_ptr<Host> m_host;
+};
+
+/// Throws while there is no platform.
+Platform& current();
+
+} // namespace gamehall::platform

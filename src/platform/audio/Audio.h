@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace gamehall::platform {
+
+class Files;
+
+/// One piece of music and any number of effects, named by their files below "audio". Volumes run from 0 to 1.
+/// When muted or without an audio device it keeps its state and its checks for missing files, in silence.
+class Audio {
+public:
+    Audio(Files& files, bool mute);
+    ~Audio();
+
+    void preloadMusic(const std::string& file);
+    void playMusic(const std::string& file, bool loop);
+    void stopMusic(bool unload);
+    void pauseMusic();
+    void resumeMusic();
+    /// False while the music is paused.
+    bool isMusicPlaying() const;
+    /// The file of the music that plays or is paused; empty when there is none.
+    const std::string& currentMusic() const { return m_music; }
+    double musicVolume() const { return m_musicVolume; }
+    void setMusicVolume(double volume);
+
+    void preloadEffect(const std::string& file);
+    void unloadEffect(const std::string& file);
+    /// The id for stopEffect(), counted from 1; 0 when the file is missing.
+    int playEffect(const std::string& file, bool loop);
+    /// The id 0 stops every effect.
+    void stopEffect(int id);
+    double effectVolume() const { return m_effectVolume; }
+    void setEffectVolume(double volume);
+
+    /// Stops and unloads everything and turns the volumes up again.
+    void reset();
+    /// Tells of every music and effect that starts, which is how a test listens.
+    void setObserver(std::function<void(const std::string& file)> observer);
+
+private:
+    struct Device;
+
+    /// Opened at the first sound; null when there is none.
+    Device* device();
+    bool loadMusic(const std::string& file);
+    bool loadEffect(const std::string& file);
+    void applyVolumes();
+
+    Files& m_files;
+    bool m_mayOpenDevice;
+    std::unique_ptr<Device> m_device;
+    std::function<void(const std::string&)> m_observer;
+    std::string m_music;
+    bool m_musicPaused = false;
+    double m_musicVolume = 1;
+    double m_effectVolume = 1;
+    int m_lastEffectId = 0;
+};
+
+} // namespace gamehall::platform
