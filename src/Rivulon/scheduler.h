@@ -40,11 +40,13 @@ struct TimerListener {
     }
     template <class T, class Function>
     TimerListener(detail::Handler<T, Function> bound)
-        : target(bound.object)
+        : hasTarget(true)
+        , target(bound.object)
         , call(std::move(bound))
     {
     }
 
+    bool hasTarget = false;
     Ref<Object> target;
     Callback<void()> call;
 };

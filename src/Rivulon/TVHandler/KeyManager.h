@@ -96,7 +96,7 @@ public:
 
     /// Binds the views to a fresh block of entries, linked in a ring, and returns the first entry.
     template <class T, class Function>
-    int autoBind(const FocusRow& row, T* target, Function function, Direction direction = kHorizontal,
+    int autoBind(const FocusRow& row, T* target, Function function, ScrollDirection direction = kHorizontal,
         const OnBind& onBind = {})
     {
         return addRow(row, *target, handler(target, std::move(function)), direction, onBind);
@@ -139,7 +139,7 @@ private:
     using FocusCallback = Callback<void(const FocusParam&)>;
 
     KeyBinding* addBinding(Object* view, int entry, Object& target, FocusCallback callback);
-    int addRow(const FocusRow& row, Object& target, const FocusCallback& callback, Direction direction,
+    int addRow(const FocusRow& row, Object& target, const FocusCallback& callback, ScrollDirection direction,
         const OnBind& onBind);
     void onTargetDestroyed(const Object* target);
     Binding findBinding(int entry) const;

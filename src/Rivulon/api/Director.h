@@ -89,7 +89,7 @@ private:
 
     GameScene* makeScene(const SceneConfig& config);
     History historyAfter(const GameScene* previous) const;
-    void replaceScene(const SceneConfig& config, History history);
+    void replaceStack(const SceneConfig& config, History history);
     void pushScene(GameScene& scene);
     void doSceneRun(GameScene* scene);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeskEngine/core/Action.h"
 #include "VeskEngine/core/Callback.h"
 #include "VeskEngine/core/Constants.h"
 #include "VeskEngine/core/Object.h"
@@ -187,6 +188,12 @@ public:
     void setEventFocus(Callback<void(FocusAction)> callback);
     void onEventFocus(FocusAction action);
 
+    /// Starts the action and returns it. It runs until it removes itself, is stopped, or the node ends.
+    ActionPtr runAction(ActionPtr action);
+    /// Ignores null, and an action that does not run on this node.
+    void stopAction(ActionPtr action);
+    void stopAllAction();
+
     // A drawing holds one property for each sequence number. The addProp... operations change nothing, and
     // return null values, when the sequence is taken.
     PropAnims addPropColor(int sequence, AnimTiming timing, AnimRange r, AnimRange g, AnimRange b);
@@ -251,6 +258,7 @@ private:
     int m_level = 0;
 
     std::map<int, PropRecord> m_props;
+    std::vector<ActionPtr> m_actions;
     std::unique_ptr<DrawingInput> m_input;
 };
 

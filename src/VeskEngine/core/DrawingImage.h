@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeskEngine/core/DrawingBase.h"
+#include "VeskEngine/core/FrameAnimation.h"
 
 namespace gamehall {
 
@@ -21,6 +22,11 @@ public:
     void removeAllImage();
     AnimBase* addPropImageIndex(int sequence, AnimTiming timing, int start, int end);
 
+    /// Replaces a running frame animation, and shows picture 0 until the first frame is due.
+    void playAnimation(FrameAnimationOptions options);
+    /// The image keeps the frame that it shows.
+    void stopAnimation();
+
     /// Shows the part of the texture that `res` stands for.
     void setResRect(int index, const ResPicture& res);
     /// Shows another part of the texture, given in pixels of the 1x picture.
@@ -33,6 +39,12 @@ public:
 
     bool isGrid9() const;
     void setGray(bool gray);
+
+protected:
+    void dtor() override;
+
+private:
+    std::unique_ptr<FrameAnimation> m_frameAnimation;
 };
 
 } // namespace gamehall

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "VeskEngine/core/Callback.h"
+#include "VeskEngine/core/ImageSource.h"
+#include "VeskEngine/core/Timer.h"
+
+#include <memory>
+#include <vector>
+
+namespace gamehall {
+
+class DrawingImage;
+class ResImage;
+
+struct FrameAnimationOptions {
+    std::vector<ImageSource> frames;
+    /// The milliseconds of one pass over all frames.
+    double time = 500;
+    /// The number of passes; below 1 the frames cycle until they are stopped.
+    int repeatCount = 1;
+    double delay = 0;
+    /// Comes one frame interval after the last frame, which stays.
+    Callback<void()> onComplete;
+};
+
+/// Shows frames one after another as the pictures 1 to n of an image. Each frame is loaded when it is first
+/// shown and kept for later runs; another frame in its place replaces it.
+class FrameAnimation {
+public:
+    explicit FrameAnimation(DrawingImage& image);
+    ~FrameAnimation();
+
+    void play(FrameAnimationOptions options);
+    void stop() { m_timer.stop(); }
+
+private:
+    struct CachedFrame {
+        ImageSource source;
+        std::unique_ptr<ResImage> res;
+    };
+
+    void startFrames();
+    void onTick();
+    void showFrame(size_t frame);
+
+    DrawingImage& m_image;
+    FrameAnimationOptions m_options;
+    std::vector<CachedFrame> m_reses;
+    size_t m_nextFrame = 0;
+    Timer m_timer;
+};
+
+} // namespace gamehall
