@@ -59,25 +59,24 @@ private:
     {
         for (const Path& file : filesBelow(m_root / tree, extension)) {
             try {
-                take(file.lexically_relative(m_root / tree),
-                    fill(readFile(file), {}, extension == ".sound" ? ".sound" : ".svg"));
+                take(file.lexically_relative(m_root / tree), fill(readFile(file), {}));
             } catch (const std::exception& error) {
                 throw std::runtime_error(file.string() + ": " + error.what());
             }
         }
     }
 
-    std::string fill(const std::string& text, Parameters parameters, const std::string& extension)
+    std::string fill(const std::string& text, Parameters parameters)
     {
-        return expand(text, std::move(parameters),
-            [&](const std::string& name) { return templateText(name + extension); });
+        return expand(
+            text, std::move(parameters), [this](const std::string& name) { return templateText(name); });
     }
 
     const std::string& templateText(const std::string& name)
     {
         std::string& text = m_templates[name];
         if (text.empty())
-            text = readFile(m_root / "templates" / name);
+            text = readFile(m_root / "templates" / (Path(name).has_extension() ? name : name + ".svg"));
         return text;
     }
 
@@ -92,8 +91,7 @@ private:
             return;
         }
         try {
-            add(tree, folder / words[0],
-                fill(templateText(words[1] + ".svg"), parseParameters(words.subspan(2)), ".svg"));
+            add(tree, folder / words[0], fill(templateText(words[1]), parseParameters(words.subspan(2))));
         } catch (const std::exception& error) {
             throw std::runtime_error(words[0] + ": " + error.what());
         }
