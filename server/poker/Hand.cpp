@@ -150,27 +150,13 @@ void Hand::withdraw(int seat, int64_t amount)
     m_players[indexOf(seat)].chips -= amount;
 }
 
-std::optional<Hand::Share> Hand::closeRound()
+void Hand::closeRound()
 {
-    Player& top = *std::ranges::max_element(m_players, {}, &Player::roundBet);
-    int64_t called = 0;
-    for (const Player& other : m_players) {
-        if (&other != &top)
-            called = std::max(called, other.roundBet);
-    }
-    std::optional<Share> refund;
-    if (!top.folded && top.roundBet > called) {
-        refund = {top.seat, top.roundBet - called};
-        top.chips += refund->amount;
-        top.roundBet = called;
-    }
-
     for (Player& player : m_players) {
         player.inPots += std::exchange(player.roundBet, 0);
         player.actedAt = 0;
     }
     m_currentBet = 0;
-    return refund;
 }
 
 void Hand::dealNextStreet()

@@ -88,8 +88,9 @@ public:
     /// Takes chips out of play, for a tip. The player must keep some.
     void withdraw(int seat, int64_t amount);
 
-    /// Moves the bets into the pots, except the part of a bet that nobody called, which is paid back.
-    std::optional<Share> closeRound();
+    /// Moves the bets into the pots. A bet that nobody called ends in a pot that only its owner can win, which
+    /// is the one way that the protocol has of showing that it is paid back.
+    void closeRound();
     bool isOver() const { return contenderCount() < 2 || m_street == Street::River; }
     void dealNextStreet();
 

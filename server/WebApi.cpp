@@ -1,0 +1,154 @@
+#include "server/WebApi.h"
+
+#include "server/Levels.h"
+#include "wire/Signature.h"
+
+#include <fmt/format.h>
+
+namespace gamehall::server {
+namespace {
+
+enum class WebCommand {
+    Login = 0x1001,
+    KeepAlive = 0x1002,
+    UserInfo = 0x1003,
+    LevelList = 0x1005,
+    Notices = 0x1006,
+    BuyOffer = 0x1008,
+    ReportEvent = 0x1009,
+    HallConfig = 0x2000,
+    PayOrder = 0x2110,
+    PayQrCode = 0x2306,
+};
+
+constexpr int kSessionExpired = 2;
+constexpr int kGuestLogin = 1;
+constexpr size_t kMaxGuidLength = 128;
+
+Json success(Json info)
+{
+    return {{"status", 0}, {"info", std::move(info)}};
+}
+
+Json failure(std::string_view message, int type = 0)
+{
+    return {{"status", 1}, {"type", type}, {"msg", message}};
+}
+
+Json balances(const Account& account)
+{
+    return {{"money", account.money}, {"diamond", 0}, {"feecard", 0}};
+}
+
+WebAnswer logIn(Accounts& accounts, const Json& request)
+{
+    const std::string guid = checkstring(field(request, "guid"));
+    if (guid.empty() || guid.size() > kMaxGuidLength)
+        return {failure("This device has no usable id.")};
+    if (checkint(field(request, "login_type")) != kGuestLogin)
+        return {failure("The practice server admits guests only.")};
+
+    const auto [account, isNew]
+        = accounts.logIn(guid, checkstring(field(request, "nick")), checkint(field(request, "sex")));
+    Json info = {
+        {"account",
+            {{"mid", account->mid}, {"ssid", account->ssid}, {"guid", account->guid}, {"login_type", kGuestLogin},
+                {"register", isNew ? 1 : 0}}},
+        {"user", {{"nick", account->nick}, {"sex", account->sex}, {"icon", account->icon}}},
+        {"game", balances(*account)},
+    };
+    return {success(std::move(info)), account};
+}
+
+Json hallConfig(bool debug)
+{
+    constexpr int kMoreMenu = 6'000'000;
+    constexpr int kFeedback = 6'000'002;
+    constexpr int kAppInfo = 6'000'003;
+    const auto entry = [](int id, std::string_view title, int sort) -> Json {
+        return {{"id", id}, {"title", title}, {"sort", sort}, {"display", 1}, {"enabled", 1}};
+    };
+
+    Json more = entry(kMoreMenu, "More", 1);
+    more["lists"].push_back(entry(kFeedback, "Feedback", 1));
+    if (debug)
+        more["lists"].push_back(entry(kAppInfo, "App info", 2));
+    return {{"hallinfo",
+        {{"toolbar", Json::array({more})}, {"appgames", Json::array({entry(kTexasGameId, "Hold'em", 1)})}}}};
+}
+
+Json levelList()
+{
+    Json levels = Json::object();
+    for (const Level& level : kLevels) {
+        levels[std::to_string(level.id)] = {{"level", level.id}, {"levelname", fmt::format("{}|1", level.name)},
+            {"base_chip", level.smallBlind}, {"min_money", level.minBuyIn()}, {"max_money", -1}};
+    }
+    return {{"levels", std::move(levels)}};
+}
+
+Json notices()
+{
+    const Json welcome = {{"title", "Welcome back"}, {"content", "The tables are open. Pick one and take a seat."},
+        {"jump_code", kTexasGameId}};
+    return {{"data", Json::array({welcome})}};
+}
+
+/// Nothing is for sale here, so the offer is of the kind that only shows a text.
+Json buyOffer(const Account& account, int levelId)
+{
+    const Level* level = findLevel(levelId);
+    const std::string text = level && account.money >= kLevels[0].minBuyIn()
+        ? fmt::format("This table needs {} coins. Win some at a lower one first.", level->minBuyIn())
+        : "You are out of coins. Free ones are waiting for you each day.";
+    return {{"data", {{"item_val", "copytip"}, {"tipContent", text}}}};
+}
+
+Json answerInSession(const Account& account, WebCommand command, const Json& request)
+{
+    switch (command) {
+    case WebCommand::KeepAlive:
+    case WebCommand::UserInfo:
+        return success(balances(account));
+    case WebCommand::HallConfig:
+        return success(hallConfig(checkint(field(request, "isDebug")) > 0));
+    case WebCommand::LevelList:
+        return success(levelList());
+    case WebCommand::Notices:
+        return success(notices());
+    case WebCommand::BuyOffer:
+        return success(buyOffer(account, checkint(field(request, "level"))));
+    case WebCommand::PayOrder:
+    case WebCommand::PayQrCode:
+        return failure("The practice server takes no payments.");
+    default:
+        return failure("The practice server does not offer this.");
+    }
+}
+
+} // namespace
+
+WebAnswer answerWebRequest(Accounts& accounts, int subCommand, std::string_view requestText)
+{
+    Json request = parseJson(requestText).value_or(Json());
+    if (!request.is_object())
+        return {failure("The request could not be read.")};
+    const std::string signature = checkstring(field(request, "sig"));
+    request.erase("sig");
+    if (signature != wire::signature(request) || checkint(field(request, "cmd")) != subCommand)
+        return {failure("The request's signature is wrong.")};
+
+    const auto command = static_cast<WebCommand>(subCommand);
+    if (command == WebCommand::Login)
+        return logIn(accounts, request);
+    // Usage reports also come before the login, and nothing is kept of them.
+    if (command == WebCommand::ReportEvent)
+        return {success(Json::object())};
+
+    const auto account = accounts.find(checkint(field(request, "mid")));
+    if (!account || account->ssid != checkstring(field(request, "ssid")))
+        return {failure("Your session has ended. Please start again.", kSessionExpired)};
+    return {answerInSession(*account, command, request)};
+}
+
+} // namespace gamehall::server
