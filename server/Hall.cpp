@@ -119,7 +119,8 @@ void Hall::sendTo(int mid, const wire::PacketWriter& packet)
 
 Table* Hall::findTable(int mid) const
 {
-    const auto found = std::ranges::find_if(m_tables, [mid](const auto& table) { return table->findMember(mid); });
+    const auto found =
+        std::ranges::find_if(m_tables, [mid](const auto& table) { return table->findMember(mid); });
     return found == m_tables.end() ? nullptr : found->get();
 }
 
@@ -151,7 +152,11 @@ bool Hall::handleWebRequest(ConnectionId connection, wire::PacketReader& packet)
 
     const WebAnswer answer = answerWebRequest(m_accounts, subCommand, request);
     m_transport.send(connection,
-        server::packet(Reply::WebApi).writeInt(mid).writeInt(subCommand).writeInt(0).writeString(toJsonText(answer.reply)));
+        server::packet(Reply::WebApi)
+            .writeInt(mid)
+            .writeInt(subCommand)
+            .writeInt(0)
+            .writeString(toJsonText(answer.reply)));
     if (!answer.loggedIn)
         return true;
 
@@ -270,7 +275,10 @@ bool Hall::handleRejoin(int mid, wire::PacketReader& packet)
     Table* table = findTable(mid);
     const bool exists = table && table->id() == tableId;
     sendTo(mid,
-        server::packet(Reply::GameExists).writeInt(kTexasGameId).writeInt(tableId).writeInt(exists ? kServerId : 0));
+        server::packet(Reply::GameExists)
+            .writeInt(kTexasGameId)
+            .writeInt(tableId)
+            .writeInt(exists ? kServerId : 0));
     // The error also ends the client's wait, which the message above does not.
     if (!exists || key != m_options.roomKey)
         sendTo(mid, roomError(exists ? RoomError::Other : RoomError::NoSuchTable));

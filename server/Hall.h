@@ -12,8 +12,8 @@ namespace gamehall::server {
 
 using ConnectionId = uint64_t;
 
-/// All the rules of the practice server: logins, the hall's requests and the tables. It is told of connections,
-/// packets and the time, and answers through a Transport, so it knows nothing of sockets.
+/// All the rules of the practice server: logins, the hall's requests and the tables. It is told of
+/// connections, packets and the time, and answers through a Transport, so it knows nothing of sockets.
 class Hall final : private Table::Services {
 public:
     class Transport {

@@ -3,6 +3,7 @@
 #include <array>
 #include <csignal>
 #include <stdexcept>
+#include <utility>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -62,7 +63,8 @@ PracticeServer::Network::Network(Options options)
     : m_hall(*this, std::move(options.hall))
 {
     try {
-        const tcp::endpoint endpoint = *tcp::resolver(m_io).resolve(options.host, std::to_string(options.port));
+        const tcp::endpoint endpoint =
+            *tcp::resolver(m_io).resolve(options.host, std::to_string(options.port));
         m_acceptor = tcp::acceptor(m_io, endpoint);
     } catch (const std::system_error& error) {
         throw std::runtime_error(
@@ -94,17 +96,18 @@ void PracticeServer::Network::accept()
 
 void PracticeServer::Network::read(const PeerPtr& peer)
 {
-    peer->socket.async_read_some(asio::buffer(peer->incoming), [this, peer](std::error_code error, size_t size) {
-        if (m_clock)
-            m_hall.advanceTo(m_clock());
-        peer->framer.feed({peer->incoming.data(), size});
-        while (auto packet = peer->framer.next())
-            m_hall.received(peer->id, wire::PacketReader(std::move(*packet)));
-        if (error || peer->framer.broken())
-            drop(peer);
-        else if (m_peers.contains(peer->id))
-            read(peer);
-    });
+    peer->socket.async_read_some(
+        asio::buffer(peer->incoming), [this, peer](std::error_code error, size_t size) {
+            if (m_clock)
+                m_hall.advanceTo(m_clock());
+            peer->framer.feed({peer->incoming.data(), size});
+            while (auto packet = peer->framer.next())
+                m_hall.received(peer->id, wire::PacketReader(std::move(*packet)));
+            if (error || peer->framer.broken())
+                drop(peer);
+            else if (m_peers.contains(peer->id))
+                read(peer);
+        });
 }
 
 void PracticeServer::Network::send(ConnectionId connection, const wire::PacketWriter& packet)

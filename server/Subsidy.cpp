@@ -62,9 +62,7 @@ wire::PacketWriter config(const Account& account)
 wire::PacketWriter count(Account& account, Millis now)
 {
     const auto left = std::chrono::ceil<std::chrono::seconds>(waitLeft(account, now));
-    return packet(Reply::SubsidyCount)
-        .writeInt(account.subsidies.claimed + 1)
-        .writeInt(left.count());
+    return packet(Reply::SubsidyCount).writeInt(account.subsidies.claimed + 1).writeInt(left.count());
 }
 
 wire::PacketWriter claim(Account& account, Millis now, bool hasChipsAtStake)

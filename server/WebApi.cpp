@@ -48,12 +48,12 @@ WebAnswer logIn(Accounts& accounts, const Json& request)
     if (checkint(field(request, "login_type")) != kGuestLogin)
         return {failure("The practice server admits guests only.")};
 
-    const auto [account, isNew]
-        = accounts.logIn(guid, checkstring(field(request, "nick")), checkint(field(request, "sex")));
+    const auto [account, isNew] =
+        accounts.logIn(guid, checkstring(field(request, "nick")), checkint(field(request, "sex")));
     Json info = {
         {"account",
-            {{"mid", account->mid}, {"ssid", account->ssid}, {"guid", account->guid}, {"login_type", kGuestLogin},
-                {"register", isNew ? 1 : 0}}},
+            {{"mid", account->mid}, {"ssid", account->ssid}, {"guid", account->guid},
+                {"login_type", kGuestLogin}, {"register", isNew ? 1 : 0}}},
         {"user", {{"nick", account->nick}, {"sex", account->sex}, {"icon", account->icon}}},
         {"game", balances(*account)},
     };
@@ -81,16 +81,17 @@ Json levelList()
 {
     Json levels = Json::object();
     for (const Level& level : kLevels) {
-        levels[std::to_string(level.id)] = {{"level", level.id}, {"levelname", fmt::format("{}|1", level.name)},
-            {"base_chip", level.smallBlind}, {"min_money", level.minBuyIn()}, {"max_money", -1}};
+        levels[std::to_string(level.id)] = {{"level", level.id},
+            {"levelname", fmt::format("{}|1", level.name)}, {"base_chip", level.smallBlind},
+            {"min_money", level.minBuyIn()}, {"max_money", -1}};
     }
     return {{"levels", std::move(levels)}};
 }
 
 Json notices()
 {
-    const Json welcome = {{"title", "Welcome back"}, {"content", "The tables are open. Pick one and take a seat."},
-        {"jump_code", kTexasGameId}};
+    const Json welcome = {{"title", "Welcome back"},
+        {"content", "The tables are open. Pick one and take a seat."}, {"jump_code", kTexasGameId}};
     return {{"data", Json::array({welcome})}};
 }
 

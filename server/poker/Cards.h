@@ -11,7 +11,8 @@
 
 namespace gamehall::server {
 
-/// The suit (0 diamonds, 1 clubs, 2 hearts, 3 spades) in the high four bits, the rank 2 to 14 in the low four.
+/// The suit (0 diamonds, 1 clubs, 2 hearts, 3 spades) in the high four bits, the rank 2 to 14 in the low
+/// four.
 using Card = int8_t;
 inline constexpr Card kNoCard = 0;
 

@@ -10,17 +10,17 @@ constexpr int kMale = 1;
 constexpr int kFemale = 2;
 
 constexpr Personality kPersonalities[] = {
-    {"Maya", kFemale, 1000200, 0.03, 0.80},
-    {"Oscar", kMale, 1000300, 0.00, 0.55},
-    {"Ruby", kFemale, 1000400, 0.07, 0.35},
-    {"Victor", kMale, 1000500, -0.03, 0.70},
-    {"Ines", kFemale, 1000600, -0.02, 0.45},
-    {"Hugo", kMale, 1000700, 0.08, 0.75},
-    {"Nora", kFemale, 1000800, 0.01, 0.65},
-    {"Theo", kMale, 1000900, 0.05, 0.25},
-    {"Lena", kFemale, 1001000, 0.04, 0.50},
-    {"Felix", kMale, 1001100, 0.02, 0.40},
-    {"Ada", kFemale, 1001200, -0.01, 0.85},
+    {"Maya", kFemale, 1000102, 0.03, 0.80},
+    {"Oscar", kMale, 1000101, 0.00, 0.55},
+    {"Ruby", kFemale, 1000104, 0.07, 0.35},
+    {"Victor", kMale, 1000103, -0.03, 0.70},
+    {"Ines", kFemale, 1000106, -0.02, 0.45},
+    {"Hugo", kMale, 1000105, 0.08, 0.75},
+    {"Nora", kFemale, 1000108, 0.01, 0.65},
+    {"Theo", kMale, 1000107, 0.05, 0.25},
+    {"Lena", kFemale, 1000200, 0.04, 0.50},
+    {"Felix", kMale, 1000400, 0.02, 0.40},
+    {"Omar", kMale, 1000300, -0.01, 0.85},
 };
 
 /// The share of random run-outs that the hand wins against one unknown hand.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace gamehall::server {
 
@@ -11,7 +12,8 @@ Hand::Hand(std::vector<Entrant> entrants, int button, int64_t smallBlind, const 
     , m_currentBet(m_bigBlind)
     , m_lastFullRaise(m_bigBlind)
 {
-    std::ranges::sort(entrants, {}, [button](const Entrant& e) { return std::pair(e.seat <= button, e.seat); });
+    std::ranges::sort(
+        entrants, {}, [button](const Entrant& e) { return std::pair(e.seat <= button, e.seat); });
     auto card = deck.begin();
     for (const Entrant& entrant : entrants) {
         m_players.push_back({.seat = entrant.seat, .chips = entrant.chips, .hole = {card[0], card[1]}});
@@ -128,8 +130,8 @@ Hand::Move Hand::act(Action action, int64_t raiseTo)
         return {now.seat, Action::Fold};
     }
 
-    const int64_t total
-        = action == Action::Raise ? std::clamp(raiseTo, now.minRaise, now.maxRaise) : player.roundBet + now.toCall;
+    const int64_t total = action == Action::Raise ? std::clamp(raiseTo, now.minRaise, now.maxRaise)
+                                                  : player.roundBet + now.toCall;
     Move move{now.seat, now.toCall > 0 ? Action::Call : Action::Check, betUpTo(player, total)};
     if (total > m_currentBet) {
         move.action = Action::Raise;
@@ -195,7 +197,9 @@ std::vector<Hand::Pot> Hand::pots() const
 std::vector<Hand::Award> Hand::awards() const
 {
     const bool showdown = contenderCount() > 1;
-    const auto rankOf = [&](int seat) { return showdown ? bestHand(player(seat).hole, m_board).rank : HandRank{}; };
+    const auto rankOf = [&](int seat) {
+        return showdown ? bestHand(player(seat).hole, m_board).rank : HandRank{};
+    };
 
     std::vector<Award> awards;
     for (Pot& pot : pots()) {

@@ -13,9 +13,9 @@ enum class Action : int8_t { Fold = 1, Check, Call, Raise };
 /// The values are the room statuses of the protocol.
 enum class Street { PreFlop = 1, Flop, Turn, River };
 
-/// The rules of one hand of no-limit hold'em, from the blinds to the division of the pots. It knows nothing of
-/// time or messages: the table calls act() while there is a turn(), then closeRound(), then dealNextStreet()
-/// until isOver(), and at last awards().
+/// The rules of one hand of no-limit hold'em, from the blinds to the division of the pots. It knows nothing
+/// of time or messages: the table calls act() while there is a turn(), then closeRound(), then
+/// dealNextStreet() until isOver(), and at last awards().
 class Hand {
 public:
     struct Entrant {
@@ -88,8 +88,8 @@ public:
     /// Takes chips out of play, for a tip. The player must keep some.
     void withdraw(int seat, int64_t amount);
 
-    /// Moves the bets into the pots. A bet that nobody called ends in a pot that only its owner can win, which
-    /// is the one way that the protocol has of showing that it is paid back.
+    /// Moves the bets into the pots. A bet that nobody called ends in a pot that only its owner can win,
+    /// which is the one way that the protocol has of showing that it is paid back.
     void closeRound();
     bool isOver() const { return contenderCount() < 2 || m_street == Street::River; }
     void dealNextStreet();

@@ -37,7 +37,8 @@ int Table::guestCount() const
 
 const Table::Member* Table::findMember(int mid) const
 {
-    const auto found = std::ranges::find(m_members, mid, [](const Member& each) { return each.account->mid; });
+    const auto found =
+        std::ranges::find(m_members, mid, [](const Member& each) { return each.account->mid; });
     return found == m_members.end() ? nullptr : &*found;
 }
 
@@ -95,8 +96,8 @@ void Table::enter(std::shared_ptr<Account> account)
 {
     if (std::ssize(m_members) >= kSeatCount) {
         // Of the computer players, one with no stake in the hand gives way first.
-        remove(*std::ranges::min_element(
-            m_members, {}, [this](const Member& each) { return std::pair(!each.personality, isContender(each)); }));
+        remove(*std::ranges::min_element(m_members, {},
+            [this](const Member& each) { return std::pair(!each.personality, isContender(each)); }));
     }
     m_members.push_back({.account = account,
         .seat = freeSeat(),

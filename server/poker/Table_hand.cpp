@@ -37,13 +37,15 @@ void Table::after(Millis pause, Step step)
 
 bool Table::everyoneIsReady() const
 {
-    return std::ranges::all_of(m_members,
-        [](const Member& each) { return each.ready || each.personality || each.offlineSince || each.seat == kNoSeat; });
+    return std::ranges::all_of(m_members, [](const Member& each) {
+        return each.ready || each.personality || each.offlineSince || each.seat == kNoSeat;
+    });
 }
 
 Millis Table::nextStepAt() const
 {
-    return m_phase == Phase::Paid && !everyoneIsReady() ? m_stepAt + kLongestBreak - kShortestBreak : m_stepAt;
+    return m_phase == Phase::Paid && !everyoneIsReady() ? m_stepAt + kLongestBreak - kShortestBreak
+                                                        : m_stepAt;
 }
 
 void Table::update()
@@ -89,7 +91,8 @@ void Table::startHand()
     broadcast(handStartMessage());
     broadcast(keySeatsMessage());
     for (const Hand::Player& player : m_hand->players())
-        send(*seated(player.seat), packet(Reply::HoleCards).writeByte(player.hole[0]).writeByte(player.hole[1]));
+        send(*seated(player.seat),
+            packet(Reply::HoleCards).writeByte(player.hole[0]).writeByte(player.hole[1]));
     after(kBetPause + kDealPausePerPlayer * std::ssize(entrants), &Table::nextTurn);
 }
 
@@ -115,7 +118,8 @@ void Table::playForAbsentee()
 void Table::playForComputer()
 {
     const Situation situation = Situation::of(*m_hand);
-    const Decision decision = decide(*seated(situation.turn.seat)->personality, situation, m_services.random());
+    const Decision decision =
+        decide(*seated(situation.turn.seat)->personality, situation, m_services.random());
     play(decision.action, decision.raiseTo);
 }
 

@@ -17,13 +17,14 @@ constexpr int kStanding = -1;
 constexpr int kWaiting = 0;
 constexpr int kPlaying = 1;
 
-/// What the table shows of a player. It is built from the account, never from what a client sent, and holds no
-/// "money", which clients would take for the chips on the table.
+/// What the table shows of a player. It is built from the account, never from what a client sent, and holds
+/// no "money", which clients would take for the chips on the table.
 std::string shownInfo(const Account& account)
 {
     const Account::Record& record = account.record;
-    Json info = {{"nick", account.nick}, {"sex", account.sex}, {"icon", account.icon}, {"winCount", record.wins},
-        {"loseCount", record.losses}, {"incoming", record.joined}, {"maxWin", record.maxWin}};
+    Json info = {{"nick", account.nick}, {"sex", account.sex}, {"icon", account.icon},
+        {"winCount", record.wins}, {"loseCount", record.losses}, {"incoming", record.joined},
+        {"maxWin", record.maxWin}};
     if (record.bestHand)
         info["historyPai"] = fmt::format("{:02x}", fmt::join(record.bestHand->cards, ","));
     return toJsonText(info);
@@ -50,7 +51,8 @@ int Table::roomStatus() const
 {
     if (m_phase == Phase::Waiting)
         return kRoomWaiting;
-    return m_phase == Phase::Paying || m_phase == Phase::Paid ? kRoomStopped : static_cast<int>(m_hand->street());
+    return m_phase == Phase::Paying || m_phase == Phase::Paid ? kRoomStopped
+                                                              : static_cast<int>(m_hand->street());
 }
 
 int Table::playFlag(const Member& member) const
@@ -118,7 +120,9 @@ wire::PacketWriter Table::arrivalMessage(const Member& member) const
 wire::PacketWriter Table::snapshotMessage(const Member& member) const
 {
     const auto folded = [this](const Member& each) { return each.inHand && !isContender(each); };
-    const auto roundBet = [this](const Member& each) { return each.inHand ? m_hand->player(each.seat).roundBet : 0; };
+    const auto roundBet = [this](const Member& each) {
+        return each.inHand ? m_hand->player(each.seat).roundBet : 0;
+    };
 
     auto message = packet(Reply::Snapshot);
     writeRoom(message);
@@ -206,7 +210,10 @@ wire::PacketWriter Table::keySeatsMessage() const
 void Table::writeTurnLimits(wire::PacketWriter& packet) const
 {
     const Hand::Turn turn = openTurn().value_or(Hand::Turn{});
-    packet.writeInt64(turn.toCall).writeInt64(turn.minRaise).writeInt64(turn.maxRaise).writeInt64(m_hand->currentBet());
+    packet.writeInt64(turn.toCall)
+        .writeInt64(turn.minRaise)
+        .writeInt64(turn.maxRaise)
+        .writeInt64(m_hand->currentBet());
 }
 
 wire::PacketWriter Table::turnMessage() const
@@ -239,7 +246,8 @@ wire::PacketWriter Table::streetMessage(Street street) const
 {
     const bool flop = street == Street::Flop;
     auto message = packet(flop ? Reply::Flop : street == Street::Turn ? Reply::TurnCard : Reply::RiverCard);
-    for (const Card card : flop ? m_hand->board().first(3) : m_hand->board().subspan(static_cast<size_t>(street), 1))
+    for (const Card card :
+        flop ? m_hand->board().first(3) : m_hand->board().subspan(static_cast<size_t>(street), 1))
         message.writeByte(card);
     const bool allIn = !m_hand->turn();
     return message.writeByte(allIn ? 1 : 0);
@@ -252,7 +260,10 @@ wire::PacketWriter Table::showdownMessage(const Member& viewer) const
         if (player.folded)
             continue;
         const HoleCards cards = cardsSeenBy(viewer, player.seat);
-        message.writeInt(player.seat).writeByte(cards[0]).writeByte(cards[1]).writeByte(m_wentToShowdown ? 1 : 0);
+        message.writeInt(player.seat)
+            .writeByte(cards[0])
+            .writeByte(cards[1])
+            .writeByte(m_wentToShowdown ? 1 : 0);
     }
     return message;
 }

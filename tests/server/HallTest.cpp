@@ -34,7 +34,10 @@ struct PracticeHall : testing::Test, Hall::Transport {
     }
     void close(ConnectionId connection) override { closed.push_back(connection); }
 
-    void start(int64_t coins) { hall.emplace(*this, Hall::Options{.roomKey = "key", .seed = 7, .startingCoins = coins}); }
+    void start(int64_t coins)
+    {
+        hall.emplace(*this, Hall::Options{.roomKey = "key", .seed = 7, .startingCoins = coins});
+    }
     void SetUp() override { start(10'000); }
 
     Guest connect()
@@ -66,7 +69,12 @@ struct PracticeHall : testing::Test, Hall::Transport {
     {
         fields.update({{"cmd", command}, {"mid", guest.mid}, {"ssid", guest.ssid}});
         fields["sig"] = sign ? wire::signature(fields) : "0";
-        post(guest, request(Request::WebApi).writeInt(guest.mid).writeInt(command).writeInt(0).writeString(fields.dump()));
+        post(guest,
+            request(Request::WebApi)
+                .writeInt(guest.mid)
+                .writeInt(command)
+                .writeInt(0)
+                .writeString(fields.dump()));
         auto reply = last(guest, Reply::WebApi);
         reply.readInt64();
         reply.readInt();
@@ -75,18 +83,25 @@ struct PracticeHall : testing::Test, Hall::Transport {
     Guest logIn(const std::string& guid)
     {
         Guest guest = connect();
-        const Json account = call(guest, kLogin, {{"guid", guid}, {"login_type", 1}, {"nick", "Ann"}})["info"]["account"];
+        const Json account =
+            call(guest, kLogin, {{"guid", guid}, {"login_type", 1}, {"nick", "Ann"}})["info"]["account"];
         return {guest.connection, account["mid"], account["ssid"]};
     }
     Guest relogIn(Guest guest, std::string_view guid)
     {
         guest.connection = connect().connection;
-        post(guest, request(Request::Relogin).writeInt(guest.mid).writeInt64(0).writeString("{}").writeString(guid));
+        post(guest,
+            request(Request::Relogin).writeInt(guest.mid).writeInt64(0).writeString("{}").writeString(guid));
         return guest;
     }
     void enter(const Guest& guest, int level = 0, std::string_view key = "key")
     {
-        post(guest, request(Request::EnterRoom).writeInt(801).writeInt(level).writeString(key).writeString(R"({"ssid":"x"})"));
+        post(guest,
+            request(Request::EnterRoom)
+                .writeInt(801)
+                .writeInt(level)
+                .writeString(key)
+                .writeString(R"({"ssid":"x"})"));
     }
     Guest sitDown(const std::string& guid)
     {
@@ -190,7 +205,8 @@ TEST_F(PracticeHall, GuestsShareATableButNoSecrets)
     const Guest ann = sitDown("device-a");
     const Guest bob = sitDown("device-b");
     ASSERT_EQ(&table(ann), &table(bob));
-    for (const auto& body : {last(ann, Reply::PlayerEntered).packet().body, last(bob, Reply::RoomEntered).packet().body}) {
+    for (const auto& body :
+        {last(ann, Reply::PlayerEntered).packet().body, last(bob, Reply::RoomEntered).packet().body}) {
         for (const char* secret : {"ssid", "guid", "money"})
             EXPECT_THAT(body, Not(HasSubstr(secret)));
     }
@@ -253,7 +269,8 @@ TEST_F(PracticeHall, CoinsAddUpWhateverTheGuestsDo)
             break;
         default:
             post(guest, request(Request::Sit).writeInt(-1).writeInt(between(random, 0, 300)));
-            post(guest, request(Request::Bet).writeByte(between(random, 1, 4)).writeInt64(between(random, 0, 300)));
+            post(guest,
+                request(Request::Bet).writeByte(between(random, 1, 4)).writeInt64(between(random, 0, 300)));
         }
         const int played = shared.handsPlayed();
         if (!shared.openTurn())

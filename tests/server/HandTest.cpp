@@ -129,15 +129,17 @@ TEST(Hand, PaysSidePotsAndSplits)
             {call, fold}, {95, 103, 102}},
         {"a split main pot beside a side pot", {40, 100, 100}, "As Kd Ah Kc Qs Qd Ad 7h 9c 3h 4d",
             {allIn, call, call}, {60, 180, 0}},
-        {"an uncalled bet comes back", {30, 500, 500}, "As Ad 2c 3d Ks Kd 4c 7h 9c Jh Qd", {allIn, call, fold},
-            {70, 490, 470}},
+        {"an uncalled bet comes back", {30, 500, 500}, "As Ad 2c 3d Ks Kd 4c 7h 9c Jh Qd",
+            {allIn, call, fold}, {70, 490, 470}},
         {"a blind that is all-in for less", {100, 3}, "Ks Kd As Ad 4c 7h 9c Jh Qd", {}, {97, 6}},
-        {"everybody folds", {100, 100, 100}, "As Ad 2c 3d Ks Kd 4c 7h 9c Jh Qd", {fold, fold}, {95, 105, 100}},
+        {"everybody folds", {100, 100, 100}, "As Ad 2c 3d Ks Kd 4c 7h 9c Jh Qd", {fold, fold},
+            {95, 105, 100}},
     };
     for (const auto& each : cases) {
         Hand hand = deal(each.stacks, cards(each.deck));
         size_t next = 0;
-        EXPECT_EQ(playOut(hand, [&] { return next < each.moves.size() ? each.moves[next++] : call; }), each.chips)
+        EXPECT_EQ(
+            playOut(hand, [&] { return next < each.moves.size() ? each.moves[next++] : call; }), each.chips)
             << each.name;
     }
 }
@@ -159,7 +161,8 @@ TEST(Hand, NoChipIsMadeOrLost)
             }
             return Decision{static_cast<Action>(between(random, 1, 4)), between(random, -10, 200)};
         });
-        ASSERT_EQ(std::accumulate(chips.begin(), chips.end(), 0L), std::accumulate(stacks.begin(), stacks.end(), 0L));
+        ASSERT_EQ(std::accumulate(chips.begin(), chips.end(), 0L),
+            std::accumulate(stacks.begin(), stacks.end(), 0L));
         ASSERT_GE(std::ranges::min(chips), 0);
         ASSERT_LE(hand.pots().size(), 5U) << "the client has five pot stacks";
     }
@@ -169,7 +172,8 @@ TEST(ComputerPlayer, BacksTheNutsAndGivesUpRubbish)
 {
     Random random(1);
     const auto board = cards("Qs Js Ts 8d 8c");
-    Situation situation{.board = board, .turn = {0, 400, 800, 2000}, .pot = 800, .currentBet = 400, .bigBlind = 20};
+    Situation situation{
+        .board = board, .turn = {0, 400, 800, 2000}, .pot = 800, .currentBet = 400, .bigBlind = 20};
     for (const Personality& personality : personalities()) {
         situation.hole = {cards("As")[0], cards("Ks")[0]};
         EXPECT_NE(decide(personality, situation, random).action, Action::Fold) << personality.nick;
