@@ -26,7 +26,7 @@ constexpr Personality kPersonalities[] = {
 /// The share of random run-outs that the hand wins against one unknown hand.
 double strengthOf(const Situation& situation, Random& random)
 {
-    constexpr int kTrials = 80;
+    constexpr int kTrials = 200;
 
     std::array<Card, 7> own{situation.hole[0], situation.hole[1]};
     std::ranges::copy(situation.board, own.begin() + 2);
@@ -55,16 +55,16 @@ double strengthToCall(const Situation& situation)
     const auto toCall = static_cast<double>(situation.turn.toCall);
     const double potOdds = toCall / (static_cast<double>(situation.pot) + toCall);
     const double blinds = std::max(1.0, toCall / static_cast<double>(situation.bigBlind));
-    const double needed = situation.board.empty() ? 0.38 + 0.25 * potOdds + 0.035 * std::log2(blinds)
-                                                  : 0.36 + 0.65 * potOdds + 0.025 * std::log2(blinds);
-    return std::min(needed, situation.board.empty() ? 0.68 : 0.88);
+    const double needed = situation.board.empty() ? 0.39 + 0.25 * potOdds + 0.04 * std::log2(blinds)
+                                                  : 0.36 + 0.65 * potOdds + 0.045 * std::log2(blinds);
+    return std::min(needed, situation.board.empty() ? 0.70 : 0.90);
 }
 
-/// Half the pot to the whole pot on top of the call, in whole big blinds.
+/// Two to four fifths of the pot on top of the call, in whole big blinds.
 Decision raise(const Situation& situation, Random& random)
 {
     const auto pot = static_cast<double>(situation.pot + situation.turn.toCall);
-    const int64_t total = situation.currentBet + std::llround(pot * (0.5 + 0.5 * fraction(random)));
+    const int64_t total = situation.currentBet + std::llround(pot * (0.4 + 0.4 * fraction(random)));
     return {Action::Raise, total / situation.bigBlind * situation.bigBlind};
 }
 
@@ -101,7 +101,7 @@ Decision decide(const Personality& personality, const Situation& situation, Rand
     }
 
     const double margin = strength - strengthToCall(situation);
-    if (margin > (preFlop ? 0.15 : 0.22) && mood < personality.aggression)
+    if (margin > (preFlop ? 0.13 : 0.24) && mood < personality.aggression)
         return raise(situation, random);
     return {margin >= 0 ? Action::Call : Action::Fold};
 }
