@@ -5,6 +5,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/net/HttpCommands.h"
 #include "platform/net/SocketClient.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
 
 #include <stdexcept>
 #include <thread>
@@ -39,7 +41,9 @@ Platform::Platform(Options options)
 {
     if (s_current)
         throw std::logic_error("a second Platform while there is one");
+    openScreen();
     defineValues();
+    defineCounters();
     defineFileOperations();
     s_current = this;
 }
@@ -49,6 +53,25 @@ Platform::~Platform()
     endRun();
     m_host.reset();
     s_current = nullptr;
+}
+
+void Platform::openScreen()
+{
+    if (m_options.window) {
+        m_window = std::make_unique<Window>(Window::Options{.width = m_options.screenWidth,
+            .height = m_options.screenHeight,
+            .fullscreen = m_options.fullscreen});
+        m_options.screenWidth = static_cast<int>(m_window->screenSize().width);
+        m_options.screenHeight = static_cast<int>(m_window->screenSize().height);
+    }
+    const auto findPicture = [this](const std::string& name, int density) -> std::optional<PictureFile> {
+        const auto image = m_files.findImage(name, density);
+        if (!image)
+            return std::nullopt;
+        return PictureFile{image->path, image->density};
+    };
+    const Size screen{static_cast<double>(m_options.screenWidth), static_cast<double>(m_options.screenHeight)};
+    m_renderer = std::make_unique<Renderer>(Renderer::Options{screen, findPicture, m_window.get()});
 }
 
 std::unique_ptr<Host> Platform::setHost(std::unique_ptr<Host> host)

@@ -15,7 +15,9 @@
 namespace gamehall::platform {
 
 class Audio;
+class Renderer;
 class SocketClient;
+class Window;
 class Workers;
 
 /// All the services of the native engine, for one process or one test. It outlives the runs of the program:
@@ -42,7 +44,7 @@ public:
     /// What the program has asked of the frame loop.
     enum class Request { None, Restart, Exit };
 
-    /// Throws std::runtime_error when the data folder or the window cannot be had.
+    /// Throws GraphicsError without a window, and std::runtime_error for an unusable data folder.
     explicit Platform(Options options);
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
@@ -55,6 +57,9 @@ public:
     Files& files() { return m_files; }
     RecordStore& records() { return m_records; }
     SystemValues& values() { return m_values; }
+    Renderer& renderer() { return *m_renderer; }
+    /// Null when the options ask for none.
+    Window* window() { return m_window.get(); }
     Audio& audio() { return *m_audio; }
     Workers& workers() { return *m_workers; }
     SocketClient& sockets() { return *m_sockets; }
@@ -63,6 +68,8 @@ public:
     const std::string& deviceId();
     /// Where a crash leaves its dump.
     Path dumpFile() const;
+    /// Lets the system value "delete_dump" delete the dump, which it does for no dump that is still unsent.
+    void markDumpUploaded() { m_dumpUploaded = true; }
 
     /// Replaces the host and returns the former one, to which a scripted host may pass commands on.
     std::unique_ptr<Host> setHost(std::unique_ptr<Host> host);
@@ -90,7 +97,9 @@ public:
     void endRun();
 
 private:
+    void openScreen();
     void defineValues();
+    void defineCounters();
     void defineFileOperations();
 
     Options m_options;
@@ -100,9 +109,12 @@ private:
     RecordStore m_records;
     SystemValues m_values;
     std::string m_deviceId;
+    bool m_dumpUploaded = false;
     std::map<std::string, std::function<void()>, std::less<>> m_entries;
     std::function<bool()> m_localPeer;
     Request m_request = Request::None;
+    std::unique_ptr<Window> m_window;
+    std::unique_ptr<Renderer> m_renderer;
     std::unique_ptr<Audio> m_audio;
     std::unique_ptr<SocketClient> m_sockets;
     std::unique_ptr<Workers> m_workers;

@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "platform/Log.h"
+#include "platform/render/Renderer.h"
 
 #include <cstdlib>
 
@@ -104,6 +105,24 @@ void Platform::defineValues()
             return std::nullopt;
         return dumpFile().string();
     });
+    m_values.whenWritten("delete_dump", [this] {
+        std::error_code ignored;
+        if (std::exchange(m_dumpUploaded, false))
+            fs::remove(dumpFile(), ignored);
+    });
+}
+
+void Platform::defineCounters()
+{
+    const auto count = [this](std::string_view key, auto RenderStats::*counter) {
+        m_values.provide(key, [this, counter] { return int64_t{m_renderer->stats().*counter}; });
+    };
+    count("res_num", &RenderStats::resources);
+    count("anim_num", &RenderStats::anims);
+    count("prop_num", &RenderStats::props);
+    count("drawing_num", &RenderStats::drawings);
+    count("texture_alloc", &RenderStats::textureBytes);
+    count("texture_switch", &RenderStats::textureSwitches);
 }
 
 /// Reading one of these values carries the operation out, on the paths in the record "file_op".

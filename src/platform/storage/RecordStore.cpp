@@ -23,10 +23,15 @@ Record& RecordStore::operator[](std::string_view name)
     return m_records[std::string(name)];
 }
 
-bool RecordStore::contains(std::string_view name) const
+const Record& RecordStore::view(std::string_view name) const
 {
     const auto found = m_records.find(name);
-    return found != m_records.end() && !found->second.values().empty();
+    return found == m_records.end() ? m_empty : found->second;
+}
+
+bool RecordStore::contains(std::string_view name) const
+{
+    return !view(name).values().empty();
 }
 
 bool RecordStore::load(std::string_view name)

@@ -13,6 +13,8 @@ public:
 
     /// The record of that name, empty at first. The reference holds until the record is removed.
     Record& operator[](std::string_view name);
+    /// For reading, which makes no record.
+    const Record& view(std::string_view name) const;
     /// Whether the record holds any value in memory.
     bool contains(std::string_view name) const;
 
@@ -30,6 +32,7 @@ public:
 
 private:
     Path m_folder;
+    Record m_empty;
     std::map<std::string, Record, std::less<>> m_records;
 };
 

@@ -1,0 +1,12 @@
+#include "VeskEngine/core/Sound.h"
+
+#include "platform/Platform.h"
+
+namespace gamehall {
+
+platform::Audio& Sound::player()
+{
+    return platform::current().audio();
+}
+
+} // namespace gamehall
