@@ -50,7 +50,8 @@ bool Run::frame()
 
 void Run::countFrame(Clock::Duration now)
 {
-    m_platform.values().setInt("frame_time", std::chrono::round<std::chrono::milliseconds>(now - m_lastFrame).count());
+    m_platform.values().setInt(
+        "frame_time", std::chrono::round<std::chrono::milliseconds>(now - m_lastFrame).count());
     ++m_framesThisSecond;
     if (const std::chrono::duration<double> counted = now - m_secondStart; counted >= 1s) {
         m_platform.values().setInt("frame_rate", std::lround(m_framesThisSecond / counted.count()));

@@ -12,8 +12,8 @@ namespace platform {
 class Platform;
 }
 
-/// One run of the program on a platform: its objects, the loaded engine layer, and its frames. Ending it leaves
-/// the platform as it was before, but for what has been saved.
+/// One run of the program on a platform: its objects, the loaded engine layer, and its frames. Ending it
+/// leaves the platform as it was before, but for what has been saved.
 class Run {
 public:
     explicit Run(platform::Platform& platform);
@@ -21,8 +21,8 @@ public:
 
     /// Lets the work and the loopback traffic that are under way finish, as a virtual clock needs it.
     void settle();
-    /// Delivers what has arrived, moves the animated values on to the clock's time and brings the draw list up
-    /// to date. Returns whether anything arrived or changed on the screen.
+    /// Delivers what has arrived, moves the animated values on to the clock's time and brings the draw list
+    /// up to date. Returns whether anything arrived or changed on the screen.
     bool frame();
 
 private:

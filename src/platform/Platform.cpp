@@ -70,7 +70,8 @@ void Platform::openScreen()
             return std::nullopt;
         return PictureFile{image->path, image->density};
     };
-    const Size screen{static_cast<double>(m_options.screenWidth), static_cast<double>(m_options.screenHeight)};
+    const Size screen{
+        static_cast<double>(m_options.screenWidth), static_cast<double>(m_options.screenHeight)};
     m_renderer = std::make_unique<Renderer>(Renderer::Options{screen, findPicture, m_window.get()});
 }
 

@@ -12,7 +12,10 @@ public:
     Http(HttpKind requestType, HttpResponseKind responseType, std::string_view url);
 
     /// Only the first value counts, as the limit of the whole request in milliseconds.
-    void setTimeout(int connectTimeout, int timeout = 0) { http_set_timeout(m_requestID, connectTimeout, timeout); }
+    void setTimeout(int connectTimeout, int timeout = 0)
+    {
+        http_set_timeout(m_requestID, connectTimeout, timeout);
+    }
     void setAgent(std::string_view agent) { http_request_set_agent(m_requestID, agent); }
     void addHeader(std::string_view line) { http_request_add_header(m_requestID, line); }
     void setData(std::string_view body) { http_request_set_data(m_requestID, body); }

@@ -24,7 +24,10 @@ public:
     static void preloadEffect(const std::string& file) { player().preloadEffect(file); }
     static void unloadEffect(const std::string& file) { player().unloadEffect(file); }
     /// Returns the id for stopEffect().
-    static int playEffect(const std::string& file, bool loop = false) { return player().playEffect(file, loop); }
+    static int playEffect(const std::string& file, bool loop = false)
+    {
+        return player().playEffect(file, loop);
+    }
     /// Without an id it stops every effect.
     static void stopEffect(int id = 0) { player().stopEffect(id); }
     static double getEffectVolume() { return player().effectVolume(); }

@@ -83,7 +83,8 @@ public:
     static void setSocketHeaderSize(int) {}
     static void setSocketHeaderExtSize(int) {}
 
-    static void setDefaultFontNameAndSize(std::optional<std::string> fontName, std::optional<double> fontSize);
+    static void setDefaultFontNameAndSize(
+        std::optional<std::string> fontName, std::optional<double> fontSize);
     static void setDefaultTextColor(std::optional<Color> color);
     static void setDefaultTextAlign(std::optional<Align> align);
     static void setImagePathPicker(ResImage::PathPicker picker);

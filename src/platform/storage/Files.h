@@ -46,7 +46,8 @@ public:
     void pushFrontSearchFolder(Storage kind, const Path& folder);
     void clearSearchFolders();
 
-    /// Logs, once for each name, that a sound or a data file could not be loaded. The renderer counts pictures.
+    /// Logs, once for each name, that a sound or a data file could not be loaded. The renderer counts
+    /// pictures.
     void reportMissing(std::string_view name);
     const std::set<std::string>& missingAssets() const { return m_missing; }
 
