@@ -2,8 +2,8 @@
 
 #include "VeskEngine/core/DrawingBase.h"
 #include "VeskEngine/core/EventDispatcher.h"
-#include "VeskEngine/core/System.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
 
 #include <algorithm>
 #include <set>
@@ -33,7 +33,7 @@ constexpr KeyCodes kKeyCodes[] = {
 
 std::optional<KeyName> keyNameOf(int code)
 {
-    const bool desktop = System::getPlatform() == kPlatformWin32;
+    const bool desktop = platform::current().kind() == kPlatformWin32;
     for (const KeyCodes& key : kKeyCodes) {
         if (code == (desktop ? key.desktop : key.remote))
             return key.name;

@@ -1,5 +1,7 @@
 #include "Rivulon/actions/Actions.h"
 
+#include "VeskEngine/atomAnim/DrawingEx.h"
+
 #include <cmath>
 
 namespace gamehall {
@@ -48,8 +50,11 @@ Point MoveBy::offsetFor(const DrawingBase&) const
 ActionObject::Attached MoveBy::attach(DrawingBase& target)
 {
     const Point offset = offsetFor(target);
-    const PropAnims anims = target.addPropTranslate(
-        propID(), timingOf(m_options), {m_options.fromX, offset.x}, {m_options.fromY, offset.y});
+    const AnimRange x{m_options.fromX, offset.x};
+    const AnimRange y{m_options.fromY, offset.y};
+    const PropAnims anims = m_options.easeType.empty()
+        ? target.addPropTranslate(propID(), timingOf(m_options), x, y)
+        : addAtomPropTranslateEase(target, propID(), timingOf(m_options), m_options.easeType, x, y);
     return {anims[0], [&target, end = target.getPos() + offset] { target.setPos(end); }};
 }
 
@@ -92,8 +97,12 @@ ScaleTo::ScaleTo(Options options)
 ActionObject::Attached ScaleTo::attach(DrawingBase& target)
 {
     const Pivot pivot{m_options.scaleType, m_options.scalePosX, m_options.scalePosY};
-    return {target.addPropScale(propID(), timingOf(m_options), {m_options.fromX, m_options.scaleX},
-        {m_options.fromY, m_options.scaleY}, pivot)[0]};
+    const AnimRange x{m_options.fromX, m_options.scaleX};
+    const AnimRange y{m_options.fromY, m_options.scaleY};
+    const PropAnims anims = m_options.easeType.empty()
+        ? target.addPropScale(propID(), timingOf(m_options), x, y, pivot)
+        : addAtomPropScaleEase(target, propID(), timingOf(m_options), m_options.easeType, x, y, pivot);
+    return {anims[0]};
 }
 
 ActionPtr RotateTo::create(Options options)
@@ -110,8 +119,11 @@ RotateTo::RotateTo(Options options)
 ActionObject::Attached RotateTo::attach(DrawingBase& target)
 {
     const Pivot pivot{m_options.rotateType, roundHalfUp(m_options.rotateX), roundHalfUp(m_options.rotateY)};
-    return {target.addPropRotate(propID(), timingOf(m_options), roundHalfUp(m_options.fromRotate),
-        roundHalfUp(m_options.rotate), pivot)};
+    const double from = roundHalfUp(m_options.fromRotate);
+    const double to = roundHalfUp(m_options.rotate);
+    return {m_options.easeType.empty() ? target.addPropRotate(propID(), timingOf(m_options), from, to, pivot)
+                                       : addAtomPropRotateEase(target, propID(), timingOf(m_options),
+                                           m_options.easeType, from, to, pivot)};
 }
 
 ActionPtr FadeTo::create(Options options)

@@ -83,9 +83,6 @@ public:
         /// The centre for kCenterXY.
         double scalePosX = 0;
         double scalePosY = 0;
-        /// The periods of an elastic ease.
-        double periodX = 0.3;
-        double periodY = 0.3;
         double time = 0;
         double delay = 0;
         AnimMode animType = kAnimNormal;

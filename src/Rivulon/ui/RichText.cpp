@@ -1,0 +1,208 @@
+#include "Rivulon/ui/RichText.h"
+
+#include "Rivulon/UICreater.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace gamehall {
+namespace {
+
+constexpr double kEndlessRow = 1'000'000;
+
+// A server writes some of the content, so neither a count nor a length may keep the layout busy for long.
+constexpr int kMaxBlanks = 256;
+constexpr int kMaxBreaks = 100;
+constexpr size_t kMaxCharacters = 4096;
+
+size_t characterLength(unsigned char first)
+{
+    if (first >= 0xF8 || first < 0xC0)
+        return 1;
+    if (first >= 0xF0)
+        return 4;
+    return first >= 0xE0 ? 3 : 2;
+}
+
+/// Where each of the first `limit` characters begins, and then where the last of them ends.
+std::vector<size_t> cutTextToTable(std::string_view text, size_t limit)
+{
+    std::vector<size_t> cuts{0};
+    while (cuts.back() < text.size() && cuts.size() <= limit)
+        cuts.push_back(std::min(cuts.back() + characterLength(text[cuts.back()]), text.size()));
+    return cuts;
+}
+
+double textWidth(const std::string& text, double fontSize)
+{
+    return ResText(text, {.fontName = kDefaultFontName, .fontSize = fontSize}).getSize().width;
+}
+
+bool staysInsideAssets(const ImageSource& image)
+{
+    const std::filesystem::path path = image.file;
+    return !path.empty() && path.is_relative() && std::ranges::count(path, "..") == 0;
+}
+
+/// Breaks elements into pieces, row by row.
+class RowBreaker {
+public:
+    RowBreaker(double rowWidth, double fontSize)
+        : m_rowWidth(rowWidth)
+        , m_fontSize(fontSize)
+    {
+    }
+
+    void add(RichElement element)
+    {
+        element.fontSize = element.fontSize.value_or(m_fontSize);
+        switch (element.type) {
+        case RichElement::Type::Br:
+            if (element.count > 0)
+                breakRow(std::min(element.count, kMaxBreaks));
+            break;
+        case RichElement::Type::Image:
+            addImage(element);
+            break;
+        case RichElement::Type::Space:
+            element.text.assign(std::clamp(element.count, 0, kMaxBlanks), ' ');
+            [[fallthrough]];
+        case RichElement::Type::Text:
+            addText(std::move(element));
+            break;
+        }
+    }
+
+    std::vector<RichText::Piece> takePieces() { return std::move(m_pieces); }
+
+private:
+    void breakRow(int rows = 1)
+    {
+        m_row += rows;
+        m_used = 0;
+    }
+
+    void addImage(const RichElement& element)
+    {
+        if (!staysInsideAssets(element.image) || m_charactersLeft == 0) {
+            logInfo("rich text leaves out the picture '{}'", element.image.file);
+            return;
+        }
+        --m_charactersLeft;
+        const double width = ResImage(element.image).getSize().width;
+        if (width > m_rowWidth - m_used)
+            breakRow();
+        m_pieces.push_back({element, m_row});
+        m_used += width;
+    }
+
+    void addText(RichElement element)
+    {
+        const std::string text = std::exchange(element.text, {});
+        const std::vector<size_t> cuts = cutTextToTable(text, m_charactersLeft);
+        const size_t total = cuts.size() - 1;
+        m_charactersLeft -= total;
+
+        for (size_t done = 0; done < total;) {
+            const auto prefix = [&](size_t count) {
+                return text.substr(cuts[done], cuts[done + count] - cuts[done]);
+            };
+            const size_t fitting = calculateWords(total - done, [&](size_t count) {
+                return textWidth(prefix(count), *element.fontSize) <= m_rowWidth - m_used;
+            });
+            if (fitting == 0 && m_used > 0) {
+                breakRow();
+                continue;
+            }
+            // A character that is wider than a whole row takes one for itself.
+            const size_t count = std::max<size_t>(fitting, 1);
+            element.text = prefix(count);
+            m_pieces.push_back({element, m_row});
+            m_used += textWidth(element.text, *element.fontSize);
+            done += count;
+        }
+    }
+
+    /// The largest count up to `total` that fits. Doubling first keeps the measured texts about a row long.
+    static size_t calculateWords(size_t total, const std::function<bool(size_t)>& fits)
+    {
+        constexpr size_t kFirstGuess = 32;
+        size_t fitting = 0;
+        size_t tried = std::min(kFirstGuess, total);
+        for (; fits(tried); tried = std::min(tried * 2, total)) {
+            if (tried == total)
+                return total;
+            fitting = tried;
+        }
+        while (tried - fitting > 1) {
+            const size_t middle = (fitting + tried) / 2;
+            (fits(middle) ? fitting : tried) = middle;
+        }
+        return fitting;
+    }
+
+    double m_rowWidth;
+    double m_fontSize;
+    int m_row = 1;
+    double m_used = 0;
+    size_t m_charactersLeft = kMaxCharacters;
+    std::vector<RichText::Piece> m_pieces;
+};
+
+DrawingBase* createRichNode(const RichElement& element, Point at)
+{
+    if (element.type == RichElement::Type::Image)
+        return g_UICreater->createImage(element.image, at.x, at.y);
+    return g_UICreater->createText(element.text, at.x, at.y, element.fontSize, element.color);
+}
+
+} // namespace
+
+RichText::RichText(RichTextOptions options)
+    : m_textParam(std::move(options))
+{
+    if (m_textParam.isSingleLine)
+        m_textParam.rowWidth = kEndlessRow;
+    m_textParam.rowHeight = m_textParam.rowHeight.value_or(m_textParam.fontSize);
+    reloadData(m_textParam.str);
+}
+
+void RichText::reloadData(RichContent content)
+{
+    m_textParam.str = std::move(content);
+    RowBreaker breaker(m_textParam.rowWidth, m_textParam.fontSize);
+    for (const RichElement& element : m_textParam.str.elements)
+        breaker.add(element);
+    m_richChild = breaker.takePieces();
+    loadContent();
+}
+
+void RichText::loadContent()
+{
+    removeAllChildren();
+    Point at;
+    int row = 1;
+    double rowHeight = 0;
+    double contentHeight = 0;
+    m_singleLineWidth = 0;
+    for (Piece& piece : m_richChild) {
+        if (piece.row != row) {
+            at = {0, at.y + (piece.row - row) * (rowHeight + m_textParam.rowSpace)};
+            row = piece.row;
+            rowHeight = 0;
+        }
+        piece.node = createRichNode(piece.element, at);
+        addChild(piece.node);
+        const Size size = piece.node->getSize();
+        at.x += size.width;
+        rowHeight = std::max(rowHeight, size.height);
+        contentHeight = at.y + size.height;
+        m_singleLineWidth += size.width;
+    }
+    if (!m_textParam.isSingleLine)
+        m_textParam.rowHeight = std::max(*m_textParam.rowHeight, contentHeight);
+    setSize(m_textParam.isSingleLine ? m_singleLineWidth : m_textParam.rowWidth, m_textParam.rowHeight);
+}
+
+} // namespace gamehall
