@@ -1,13 +1,12 @@
 #pragma once
 
-#include "VeskEngine/core/Object.h"
+#include "VeskEngine/core/Socket.h"
 #include "VeskEngine/core/Timer.h"
 #include "hall/common/socket/SocketCommand.h"
 #include "hall/common/socket/SocketRequest.h"
 
-#include <memory>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace gamehall {
@@ -27,7 +26,6 @@ struct ServerAddress;
 class TVSocketBase : public Object {
 public:
     explicit TVSocketBase(std::string_view name);
-    ~TVSocketBase() override;
 
     /// Does nothing while the socket is open. With `loading` the socket-open dialog shows and a time-out
     /// runs.
@@ -51,8 +49,6 @@ public:
     bool checkWriteCMD(int32_t cmd) const;
 
 protected:
-    void dtor() override;
-
     /// Wraps a web API request into its envelope. A command that no writer knows goes out without a body.
     void sendPacket(const SocketRequest& request);
 
@@ -72,7 +68,8 @@ private:
         ReplyId<> response;
     };
 
-    void listen();
+    void onSocketEvent(SocketEvent event, wire::PacketReader& packet);
+    void abandonOpen();
     void endOpenWait();
     void startHeartBeat();
     void stopHeartBeat();
@@ -83,11 +80,12 @@ private:
 
     static constexpr int kDefaultHeartBeatInterval = 15'000;
 
-    std::unique_ptr<Socket> m_socket;
+    Ref<Socket> m_socket;
     bool m_isSocketOpen = false;
     /// Outlasts the open time-out, until the attempt has an outcome.
     bool m_awaitsOpen = false;
     Timer m_openTimeout;
+    Timer m_connectLimit;
 
     std::optional<HeartBeat> m_heartBeat;
     int m_heartBeatInterval = kDefaultHeartBeatInterval;

@@ -1,7 +1,7 @@
 // What any screen may show without holding an object, and helpers for positions.
 #pragma once
 
-#include "hall/common/ui/Toast.h"
+#include "hall/common/ui/HallToast.h"
 
 #include <optional>
 
