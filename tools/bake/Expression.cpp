@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
-#include <random>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -16,10 +16,11 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 /// A number in [0, 1) that depends on the seed alone, so that every bake scatters things alike.
 double scatter(double seed)
 {
-    constexpr uint64_t kSpread = 0x9E3779B97F4A7C15;
-    std::minstd_rand generator(
-        static_cast<uint32_t>(static_cast<uint64_t>(std::llround(seed * 1000)) * kSpread >> 32));
-    return static_cast<double>(generator() - 1) / std::minstd_rand::max();
+    // The mixing steps of SplitMix64: neighbouring seeds give unrelated numbers.
+    auto bits = static_cast<uint64_t>(std::llround(seed * 1000)) * 0x9E3779B97F4A7C15;
+    bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9;
+    bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EB;
+    return std::ldexp(static_cast<double>(bits >> 32), -32);
 }
 
 struct Function {

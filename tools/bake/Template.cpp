@@ -20,19 +20,28 @@ std::string_view takeUntil(std::string_view& text, std::string_view mark)
     return before;
 }
 
-/// Removes a block and its matching <?end?> from the text; returns the block.
-std::string_view takeBlock(std::string_view& text)
+/// What stands between a directive and its <?end?>, in two halves when an <?else?> divides it.
+struct Block {
+    std::string_view body;
+    std::string_view otherwise;
+};
+
+/// Removes a block and its matching <?end?> from the text.
+Block takeBlock(std::string_view& text)
 {
     const char* start = text.data();
     for (int open = 1;;) {
         if (text.find("<?") == kNowhere)
             throw std::runtime_error("<?end?> is missing");
         const std::string_view before = takeUntil(text, "<?");
+        const std::string_view body(start, before.data() + before.size());
         const std::string_view directive = takeUntil(text, "?>");
         if (directive.starts_with("for ") || directive.starts_with("if "))
             ++open;
+        else if (directive == "else" && open == 1)
+            return {body, takeBlock(text).body};
         else if (directive == "end" && --open == 0)
-            return {start, before.data() + before.size()};
+            return {body, {}};
     }
 }
 
@@ -118,11 +127,10 @@ private:
         } else if (verb == "include") {
             result = run(m_load(words[1]), overlay(parseParameters(words.subspan(2)), parameters), depth);
         } else if (verb == "if") {
-            const std::string_view block = takeBlock(rest);
-            if (words[1] != "0" && words[1] != "none")
-                result = run(block, parameters, depth);
+            const auto [body, otherwise] = takeBlock(rest);
+            result = run(words[1] != "0" && words[1] != "none" ? body : otherwise, parameters, depth);
         } else if (verb == "for") {
-            const std::string_view block = takeBlock(rest);
+            const std::string_view block = takeBlock(rest).body;
             for (const Parameters& round : roundsOf(parseParameters(words.subspan(1))))
                 result += run(block, overlay(round, parameters), depth) + '\n';
         } else if (verb != "xml") {
