@@ -15,7 +15,8 @@ protected:
         put("templates/box.svg", R"x(<svg xmlns="http://www.w3.org/2000/svg" width="{{w}}" height="{{h}}">
             <rect width="{{w}}" height="{{h}}" fill="{{fill}}"/></svg>)x");
         putKit("#f00");
-        put("images/a/boxes.table", "# Two boxes.\nkit.png box w=6 h=4 fill=url(#paint)\nown.jpg box w=8 h=8 fill=#00f");
+        put("images/a/boxes.table",
+            "# Two boxes.\nkit.png box w=6 h=4 fill=url(#paint)\nown.jpg box w=8 h=8 fill=#00f");
     }
     ~OvenTest() override { remove_all(m_root); }
 
@@ -27,8 +28,9 @@ protected:
 
     void putKit(const std::string& colour)
     {
-        put("kit/k.svg", R"(<svg><defs><linearGradient id="base"><stop stop-color=")" + colour +
-                R"("/></linearGradient><linearGradient id="paint" href="#base"/></defs></svg>)");
+        put("kit/k.svg",
+            R"(<svg><defs><linearGradient id="base"><stop stop-color=")" + colour
+                + R"("/></linearGradient><linearGradient id="paint" href="#base"/></defs></svg>)");
     }
 
     int run(std::optional<Path> cache = {}) { return bake(readSources(m_art), {m_assets, std::move(cache)}); }
@@ -38,11 +40,13 @@ protected:
     {
         using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
         const Surface file(IMG_Load((m_assets / "images" / name).c_str()), SDL_FreeSurface);
-        const Surface rgba(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
+        const Surface rgba(
+            SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
         return static_cast<const uint32_t*>(rgba->pixels)[y * rgba->w + x];
     }
 
-    const Path m_root = std::filesystem::temp_directory_path() / ("gamehall-oven-" + std::to_string(getpid()));
+    const Path m_root =
+        std::filesystem::temp_directory_path() / ("gamehall-oven-" + std::to_string(getpid()));
     const Path m_art = m_root / "art";
     const Path m_assets = m_root / "assets";
 };
@@ -67,7 +71,8 @@ TEST_F(OvenTest, RedoesOnlyWhatChangedAndClearsWhatIsGone)
 
 TEST_F(OvenTest, ASheetsTableFindsEachFrameAmidClearPixels)
 {
-    put("sheets/pin/s.table", "atlas a/s.png\n<?for i=1..5?>{{i}}.png box w={{i*3}} h={{9-i}} fill=#0{{i}}0000<?end?>");
+    put("sheets/pin/s.table",
+        "atlas a/s.png\n<?for i=1..5?>{{i}}.png box w={{i*3}} h={{9-i}} fill=#0{{i}}0000<?end?>");
     run();
     const auto table = nlohmann::json::parse(readFile(m_assets / "sheets/pin/s.json"));
     for (uint32_t i = 1; i <= 5; ++i) {
@@ -105,7 +110,8 @@ TEST_F(OvenTest, AFaultySourceIsNamedAndFailsEveryTime)
     for (auto [name, text, message] : cases) {
         put(name, text);
         for (int attempt = 0; attempt < 2; ++attempt)
-            EXPECT_THAT([&] { run(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
+            EXPECT_THAT(
+                [&] { run(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
         remove(m_art / name);
     }
 }

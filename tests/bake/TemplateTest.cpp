@@ -27,8 +27,8 @@ TEST(Template, FillsInPlaceholdersAndDirectives)
 
 TEST(Template, RefusesMalformedSources)
 {
-    for (auto source : {"{{unset}}", "{{ink+1}}", "{{(w}}", "{{w w}}", "{{w", "{{tan(1)}}", "<?if 1?>open", "<?end?>",
-                        "<?for i=1..3 c=a|b?><?end?>", "<?set w?>", "<?repeat 3?>", "<?include again?>"})
+    for (auto source : {"{{unset}}", "{{ink+1}}", "{{(w}}", "{{w w}}", "{{w", "{{tan(1)}}", "<?if 1?>open",
+             "<?end?>", "<?for i=1..3 c=a|b?><?end?>", "<?set w?>", "<?repeat 3?>", "<?include again?>"})
         EXPECT_THROW(fill(source), std::runtime_error) << source;
 }
 
