@@ -1,0 +1,39 @@
+// Lengths and positions along and across a scrolling direction.
+#pragma once
+
+#include "VeskEngine/core/DrawingBase.h"
+
+namespace gamehall {
+
+constexpr double along(ScrollDirection direction, Point point)
+{
+    return direction == kVertical ? point.y : point.x;
+}
+
+constexpr double across(ScrollDirection direction, Point point)
+{
+    return direction == kVertical ? point.x : point.y;
+}
+
+constexpr double along(ScrollDirection direction, Size size)
+{
+    return along(direction, Point{size.width, size.height});
+}
+
+constexpr double across(ScrollDirection direction, Size size)
+{
+    return across(direction, Point{size.width, size.height});
+}
+
+constexpr Point pointAt(ScrollDirection direction, double lengthwise, double crosswise = 0)
+{
+    return direction == kVertical ? Point{crosswise, lengthwise} : Point{lengthwise, crosswise};
+}
+
+/// Moves the node along the direction only.
+inline void setPosAlong(ScrollDirection direction, DrawingBase& node, double position)
+{
+    node.setPos(pointAt(direction, position, across(direction, node.getPos())));
+}
+
+} // namespace gamehall
