@@ -57,7 +57,7 @@ public:
     AnimInt(AnimMode mode, int start, int end, double duration, double delay = 0);
 };
 
-/// Walks through an array and gives the number at its index, or between two neighbours.
+/// Walks through an array and gives the number at its index.
 class AnimIndex : public AnimBase {
 public:
     AnimIndex(

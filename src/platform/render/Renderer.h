@@ -94,6 +94,7 @@ public:
     /// Replaces any program of the same name.
     void addProgram(ProgramDefinition program);
     bool hasProgram(const std::string& name) const;
+    std::shared_ptr<const ProgramDefinition> findProgram(const std::string& name) const;
 
     Scene& scene();
     Animator& animator();

@@ -1,0 +1,78 @@
+#include "VeskEngine/core/ResImage.h"
+
+#include "VeskEngine/core/Rendering.h"
+#include "VeskEngine/core/Runtime.h"
+#include "VeskEngine/core/System.h"
+#include "platform/render/PictureStore.h"
+
+namespace gamehall {
+namespace {
+
+struct Pickers {
+    ResImage::PathPicker path;
+    ResImage::Picker<ImageFormat> format;
+    ResImage::Picker<ImageFilter> filter;
+};
+
+constinit Global<Pickers> g_Pickers;
+
+Pickers& pickers()
+{
+    return makeGlobal(g_Pickers);
+}
+
+std::string prefixOf(const std::string& file)
+{
+    return file.empty() ? "" : pickers().path(file).value_or("");
+}
+
+} // namespace
+
+ResImage::ResImage(
+    const ImageSource& source, std::optional<ImageFormat> format, std::optional<ImageFilter> filter)
+    : m_frame(source.frame)
+{
+    const std::string prefix = prefixOf(source.file);
+    m_fileName = prefix + source.file;
+    m_filter = filter ? *filter : pickers().filter(prefix, source.file).value_or(kFilterNearest);
+    m_format = format ? *format : pickers().format(prefix, source.file).value_or(kRGBA8888);
+    reloadImage();
+}
+
+void ResImage::setFile(const ImageSource& source)
+{
+    m_fileName = prefixOf(source.file) + source.file;
+    m_frame = source.frame;
+    reloadImage();
+}
+
+void ResImage::releaseImage()
+{
+    platform::Picture empty = *picture();
+    empty.texture = nullptr;
+    show(std::move(empty));
+}
+
+void ResImage::reloadImage()
+{
+    platform::Picture loaded = renderer().pictures().load(m_fileName, m_frame, System::getLayoutScale());
+    loaded.filter = m_filter;
+    show(std::move(loaded));
+}
+
+void ResImage::setPathPicker(PathPicker picker)
+{
+    pickers().path = std::move(picker);
+}
+
+void ResImage::setFormatPicker(Picker<ImageFormat> picker)
+{
+    pickers().format = std::move(picker);
+}
+
+void ResImage::setFilterPicker(Picker<ImageFilter> picker)
+{
+    pickers().filter = std::move(picker);
+}
+
+} // namespace gamehall

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/render/Box.h"
+
+#include <vector>
+
+namespace gamehall::platform {
+
+struct DrawList;
+
+/// The parts of the screen that have to be drawn again, as a few boxes.
+class Damage {
+public:
+    void add(Box box);
+    /// Adds the places where the two lists may give different pixels. False when there are none.
+    bool addDifference(const DrawList& before, const DrawList& after);
+
+    const std::vector<Box>& boxes() const { return m_boxes; }
+    void clear() { m_boxes.clear(); }
+
+private:
+    std::vector<Box> m_boxes;
+};
+
+} // namespace gamehall::platform

@@ -1,0 +1,160 @@
+#include "platform/render/DrawListBuilder.h"
+
+#include "platform/render/Picture.h"
+#include "platform/render/SceneNode.h"
+
+#include <cmath>
+
+namespace gamehall::platform {
+namespace {
+
+constexpr double kSamePixel = 0.01;
+constexpr double kMipmapFromTexelsPerPixel = 1.9;
+
+/// How a picture is cut along one axis: into one piece, or into the three of a nine-grid.
+struct Cuts {
+    size_t pieces = 1;
+    /// In the node's pixels, and from 0 to 1 across the texture.
+    std::array<double, 4> position{};
+    std::array<double, 4> coordinate{};
+
+    double length() const { return position[pieces] - position[0]; }
+    /// Of the whole picture, or of the first border of a nine-grid.
+    double texelsPerPixel(int textureSize) const
+    {
+        const double pixels = position[1] - position[0];
+        return pixels > 0 ? (coordinate[1] - coordinate[0]) * textureSize / pixels : 1;
+    }
+};
+
+struct Axis {
+    double frameStart = 0;
+    double frameLength = 0;
+    double extentStart = 0;
+    double extentLength = 0;
+    double nodeLength = 0;
+
+    double coordinateAt(double offset) const { return (frameStart + offset - extentStart) / extentLength; }
+
+    Cuts stretched() const { return {1, {0, nodeLength}, {coordinateAt(0), coordinateAt(frameLength)}}; }
+    Cuts wholeTexture() const
+    {
+        const double scale = nodeLength / frameLength;
+        const double start = (extentStart - frameStart) * scale;
+        return {1, {start, start + extentLength * scale}, {0, 1}};
+    }
+    Cuts bordered(double before, double after, double pixelsBefore, double pixelsAfter) const
+    {
+        // Borders that do not fit shrink, in the picture as on the screen.
+        const auto fit = [](double room, double needed) { return needed > room ? room / needed : 1; };
+        const double source = fit(frameLength, before + after);
+        const double screen = fit(nodeLength, pixelsBefore + pixelsAfter);
+        return {3, {0, pixelsBefore * screen, nodeLength - pixelsAfter * screen, nodeLength},
+            {coordinateAt(0), coordinateAt(before * source), coordinateAt(frameLength - after * source),
+                coordinateAt(frameLength)}};
+    }
+};
+
+std::pair<Cuts, Cuts> cutsOf(const NodeState& state, const Picture& picture, Rect frame)
+{
+    const Axis across{frame.x, frame.width, picture.extent.x, picture.extent.width, state.size.width};
+    const Axis down{frame.y, frame.height, picture.extent.y, picture.extent.height, state.size.height};
+    if (picture.text)
+        return {across.wholeTexture(), down.wholeTexture()};
+    if (!state.grid)
+        return {across.stretched(), down.stretched()};
+    const auto& [source, pixels] = *state.grid;
+    return {across.bordered(source.left, source.right, pixels.left, pixels.right),
+        down.bordered(source.top, source.bottom, pixels.top, pixels.bottom)};
+}
+
+bool isTexelForPixel(const Cuts& cuts, int textureSize)
+{
+    return cuts.pieces == 1 && std::abs(cuts.texelsPerPixel(textureSize) - 1) * cuts.length() < kSamePixel;
+}
+
+/// Moves the cuts onto the borders between the screen's pixels, where the picture is sharpest.
+void snap(Cuts& cuts, double origin)
+{
+    const double length = cuts.length();
+    for (double& position : cuts.position)
+        position = std::floor(origin + position + 0.5) - origin;
+    if (cuts.pieces == 1)
+        cuts.position[1] = cuts.position[0] + std::round(length);
+}
+
+Sampling samplingOf(const Picture& picture, const Cuts& across, const Cuts& down, const Placement& placed)
+{
+    if (picture.filter == kFilterNearest)
+        return Sampling::Nearest;
+    const glm::dmat3& matrix = placed.transform;
+    const double shrinkX =
+        across.texelsPerPixel(picture.texture->width) / std::hypot(matrix[0].x, matrix[0].y);
+    const double shrinkY =
+        down.texelsPerPixel(picture.texture->height) / std::hypot(matrix[1].x, matrix[1].y);
+    return std::min(shrinkX, shrinkY) >= kMipmapFromTexelsPerPixel ? Sampling::Mipmap : Sampling::Linear;
+}
+
+void addQuads(std::vector<Vertex>& vertices, const Cuts& across, const Cuts& down, const Placement& placed)
+{
+    const auto color = vertexColor(placed.color);
+    const auto corner = [&](size_t column, size_t row) {
+        const Point point = placed.toScreen({across.position[column], down.position[row]});
+        return Vertex{static_cast<float>(point.x), static_cast<float>(point.y),
+            static_cast<float>(across.coordinate[column]), static_cast<float>(down.coordinate[row]), color};
+    };
+    for (size_t row = 0; row < down.pieces; ++row) {
+        for (size_t column = 0; column < across.pieces; ++column) {
+            if (across.position[column] == across.position[column + 1]
+                || down.position[row] == down.position[row + 1])
+                continue;
+            const Vertex topRight = corner(column + 1, row);
+            const Vertex bottomLeft = corner(column, row + 1);
+            vertices.insert(vertices.end(),
+                {corner(column, row), topRight, bottomLeft, bottomLeft, topRight,
+                    corner(column + 1, row + 1)});
+        }
+    }
+}
+
+} // namespace
+
+void DrawListBuilder::addImage(const NodeState& state, const Placement& placed)
+{
+    const auto image = state.images.find(placed.imageIndex);
+    if (image == state.images.end() || !image->second.picture->texture)
+        return;
+    const Picture& picture = *image->second.picture;
+    const Rect frame = image->second.frame.value_or(picture.frame);
+    if (!(state.size.width > 0 && state.size.height > 0 && frame.width > 0 && frame.height > 0))
+        return;
+
+    auto [across, down] = cutsOf(state, picture, frame);
+    const bool exact = placed.isOnlyMoved() && isTexelForPixel(across, picture.texture->width)
+        && isTexelForPixel(down, picture.texture->height);
+    if (exact || (placed.isOnlyMoved() && state.grid)) {
+        snap(across, placed.transform[2].x);
+        snap(down, placed.transform[2].y);
+    }
+
+    const Rect bounds =
+        placed.boundsOf({across.position[0], down.position[0], across.length(), down.length()});
+    if (!outerBox(bounds).overlaps(placed.clip))
+        return;
+    if (m_texts && picture.text)
+        m_texts->push_back({*picture.text, placed.boundsOf({0, 0, state.size.width, state.size.height})});
+
+    DrawItem item = beginItem(state, placed);
+    item.texture = picture.texture;
+    item.state.sampling =
+        exact && !state.program ? Sampling::Nearest : samplingOf(picture, across, down, placed);
+    if (placed.isUpright()) {
+        constexpr double kShrink = 1 - kSamePixel;
+        item.solid = outerBox({bounds.x + kShrink, bounds.y + kShrink, bounds.width - 2 * kShrink,
+            bounds.height - 2 * kShrink});
+    }
+    addQuads(m_list.vertices, across, down, placed);
+    endItem(std::move(item), state, placed);
+}
+
+} // namespace gamehall::platform

@@ -1,0 +1,313 @@
+#include "platform/render/GlBackend.h"
+
+#include "platform/render/Picture.h"
+#include "platform/render/Placement.h"
+#include "platform/render/Window.h"
+
+#include <GLES2/gl2.h>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include <bit>
+
+namespace gamehall::platform {
+namespace {
+
+constexpr const char* kVertexSource = R"(
+uniform mat4 u_mvp_matrix;
+attribute vec2 a_position;
+attribute vec2 a_tex_coord;
+attribute vec4 a_color;
+varying vec2 v_tex_coord;
+varying vec4 v_color;
+void main()
+{
+    gl_Position = u_mvp_matrix * vec4(a_position, 0.0, 1.0);
+    v_tex_coord = a_tex_coord;
+    v_color = a_color;
+})";
+
+constexpr const char* kFragmentStart = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform highp sampler2D texture0;
+varying vec2 v_tex_coord;
+varying vec4 v_color;
+)";
+
+ProgramDefinition standardProgram(std::string name, const std::string& color)
+{
+    return {
+        std::move(name), kVertexSource, kFragmentStart + ("void main() { gl_FragColor = " + color + "; }")};
+}
+
+GlFeatures featuresOf(Window& window)
+{
+    window.makeCurrent();
+    return GlFeatures::query();
+}
+
+std::array<float, 16> projection(float width, float firstRow, float lastRow)
+{
+    return std::bit_cast<std::array<float, 16>>(glm::ortho(0.0F, width, firstRow, lastRow));
+}
+
+void setEnabled(GLenum capability, bool enabled)
+{
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+void scissor(Box box)
+{
+    glScissor(box.left, box.top, box.width(), box.height());
+}
+
+void setMasking(const DrawState& state)
+{
+    const bool masking = state.maskStep != MaskStep::None;
+    const GLboolean colors = masking ? GL_FALSE : GL_TRUE;
+    glColorMask(colors, colors, colors, colors);
+    setEnabled(GL_STENCIL_TEST, masking || state.maskDepth > 0);
+    glStencilFunc(GL_EQUAL, state.maskDepth, ~0U);
+    const GLenum step = state.maskStep == MaskStep::Raise ? GL_INCR : GL_DECR;
+    glStencilOp(GL_KEEP, GL_KEEP, masking ? step : GL_KEEP);
+}
+
+void pointAt(std::span<const Vertex> vertices)
+{
+    const Vertex& first = vertices.front();
+    glVertexAttribPointer(GlProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
+    glVertexAttribPointer(GlProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.s);
+    glVertexAttribPointer(
+        GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), first.color.data());
+}
+
+void drawVertices(Primitive primitive, std::span<const Vertex> vertices)
+{
+    glDrawArrays(static_cast<GLenum>(primitive), 0, static_cast<GLsizei>(vertices.size()));
+}
+
+bool isUntinted(std::span<const Vertex> vertices)
+{
+    constexpr std::array<uint8_t, 4> kWhite{255, 255, 255, 255};
+    return std::ranges::all_of(vertices, [&](const Vertex& vertex) { return vertex.color == kWhite; });
+}
+
+} // namespace
+
+GlBackend::GlBackend(Window& window, int width, int height)
+    : m_window(window)
+    , m_features(featuresOf(window))
+    , m_frame(m_features, width, height)
+    , m_frameTarget(m_frame)
+    , m_white(m_features, Bitmap(1, 1, {255, 255, 255, 255}))
+    , m_tinted(standardProgram("tinted", "texture2D(texture0, v_tex_coord) * v_color"))
+    , m_copying(standardProgram("copying", "texture2D(texture0, v_tex_coord)"))
+{
+    if (!m_frameTarget.isComplete() || !m_tinted.isUsable() || !m_copying.isUsable())
+        throw GraphicsError("the OpenGL ES 2 driver cannot draw a frame of this size");
+    glDisable(GL_DITHER);
+    for (const GLuint attribute : {GlProgram::kPosition, GlProgram::kTexCoord, GlProgram::kColor})
+        glEnableVertexAttribArray(attribute);
+}
+
+GlBackend::~GlBackend()
+{
+    m_window.makeCurrent();
+}
+
+void GlBackend::draw(const DrawList& list, std::span<const Box> boxes)
+{
+    m_window.makeCurrent();
+    std::erase_if(m_residents, [](const auto& entry) { return entry.second.source.expired(); });
+    upload(list);
+    m_textureSwitches = 0;
+    m_lastTexture = nullptr;
+    // Opaque black, because circular pictures blend against the alpha of what lies under them.
+    render(list, m_frameTarget, boxes, 1);
+}
+
+void GlBackend::upload(const DrawList& list)
+{
+    for (const DrawItem& item : list.items) {
+        upload(item.texture);
+        if (item.call) {
+            for (const ProgramArgument& argument : item.call->arguments)
+                upload(argument.texture);
+        }
+    }
+}
+
+void GlBackend::upload(const std::shared_ptr<Texture>& texture)
+{
+    if (!texture)
+        return;
+    if (const auto paint = std::exchange(texture->paint, nullptr)) {
+        m_residents[texture.get()] = {texture, std::make_unique<GlTexture>(m_features, paint())};
+    } else if (const auto recording = std::exchange(texture->recording, nullptr)) {
+        upload(*recording);
+        auto pixels = std::make_unique<GlTexture>(m_features, texture->width, texture->height);
+        GlTarget target(*pixels);
+        render(*recording, target, std::array{Box{0, 0, texture->width, texture->height}}, 0);
+        m_residents[texture.get()] = {texture, std::move(pixels)};
+    }
+}
+
+GlTexture& GlBackend::residentOf(const Texture* texture)
+{
+    return texture ? *m_residents.at(texture).texture : m_white;
+}
+
+void GlBackend::render(const DrawList& list, GlTarget& target, std::span<const Box> boxes, float clearAlpha)
+{
+    const auto isMask = [](const DrawItem& item) {
+        return item.state.maskStep != MaskStep::None || item.state.maskDepth > 0;
+    };
+    target.bind(std::ranges::any_of(list.items, isMask));
+    m_projection = projection(static_cast<float>(target.width()), 0, static_cast<float>(target.height()));
+    glEnable(GL_SCISSOR_TEST);
+    for (const Box& box : boxes)
+        renderBox(list, box, clearAlpha);
+}
+
+bool GlBackend::isOpaque(const DrawItem& item)
+{
+    return !item.solid.empty() && residentOf(item.state.texture).isOpaque();
+}
+
+void GlBackend::renderBox(const DrawList& list, Box box, float clearAlpha)
+{
+    // Nothing under the topmost picture that hides the whole box needs drawing.
+    const auto hidesBox = [&](const DrawItem& item) { return item.solid.covers(box) && isOpaque(item); };
+    const auto cover = std::find_if(list.items.rbegin(), list.items.rend(), hidesBox);
+    const bool covered = cover != list.items.rend();
+    scissor(box);
+    setMasking({});
+    glClearColor(0, 0, 0, clearAlpha);
+    glClear(covered ? GL_STENCIL_BUFFER_BIT : GL_STENCIL_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+
+    Batch batch;
+    for (const DrawItem& item :
+        std::span(covered ? std::prev(cover.base()) : list.items.begin(), list.items.end())) {
+        if (!item.bounds.overlaps(box))
+            continue;
+        const Batch next{&item, list.verticesOf(item), isOpaque(item)};
+        const bool continues = batch.item && !batch.item->call && !item.call
+            && batch.item->state == item.state && batch.opaque == next.opaque
+            && batch.vertices.data() + batch.vertices.size() == next.vertices.data();
+        if (continues) {
+            batch.vertices = {batch.vertices.data(), batch.vertices.size() + next.vertices.size()};
+        } else {
+            drawBatch(batch, box);
+            batch = next;
+        }
+    }
+    drawBatch(batch, box);
+}
+
+void GlBackend::drawBatch(const Batch& batch, Box box)
+{
+    if (!batch.item)
+        return;
+    const DrawState& state = batch.item->state;
+    scissor(state.clip.intersected(box));
+    setMasking(state);
+    setEnabled(GL_BLEND, !batch.opaque);
+    glBlendFunc(static_cast<GLenum>(state.blend.source), static_cast<GLenum>(state.blend.destination));
+    if (state.primitive == Primitive::Lines)
+        glLineWidth(std::max(state.lineWidth, 1.0F));
+    if (std::exchange(m_lastTexture, state.texture) != state.texture)
+        ++m_textureSwitches;
+    residentOf(state.texture).bind(0, state.sampling);
+    pointAt(batch.vertices);
+
+    if (batch.item->call) {
+        drawCall(*batch.item->call, batch);
+        return;
+    }
+    (isUntinted(batch.vertices) ? m_copying : m_tinted).use(m_projection);
+    drawVertices(state.primitive, batch.vertices);
+}
+
+void GlBackend::drawCall(const ProgramCall& call, const Batch& batch)
+{
+    GlProgram& program = m_programs.try_emplace(call.program, *call.program).first->second;
+    (program.isUsable() ? program : m_tinted).use(m_projection);
+
+    unsigned lastUnit = 0;
+    std::vector<GLuint> ownAttributes;
+    for (size_t i = 0; program.isUsable() && i < call.arguments.size(); ++i) {
+        const auto& [name, kind, size] = call.program->parameters[i];
+        const ProgramArgument& argument = call.arguments[i];
+        const int location = program.location(i);
+        if (location < 0 || name == "u_mvp_matrix" || name == "a_position" || name == "a_tex_coord")
+            continue;
+        if (kind == PROGRAM_DATA_TYPE_UNIFORM) {
+            GlProgram::setUniform(
+                location, size, name == "u_color" ? std::span<const float>(call.color) : argument.numbers);
+        } else if (kind == PROGRAM_DATA_TYPE_TEXTURE) {
+            // A sampler with nothing bound to it reads the drawing's own picture.
+            if (argument.texture)
+                residentOf(argument.texture.get()).bind(++lastUnit, argument.sampling);
+            glUniform1i(location, argument.texture ? static_cast<GLint>(lastUnit) : 0);
+        } else if (kind == PROGRAM_DATA_TYPE_ATTRIB && !argument.numbers.empty()) {
+            const GLuint attribute = ownAttributes.emplace_back(location);
+            glEnableVertexAttribArray(attribute);
+            glVertexAttribPointer(attribute, size, GL_FLOAT, GL_FALSE, 0, argument.numbers.data());
+        }
+    }
+    drawVertices(batch.item->state.primitive, batch.vertices);
+    for (const GLuint attribute : ownAttributes) {
+        if (attribute > GlProgram::kColor)
+            glDisableVertexAttribArray(attribute);
+    }
+}
+
+void GlBackend::present()
+{
+    m_window.makeCurrent();
+    const Box viewport = innerBox(m_window.viewport());
+    const bool sameSize = viewport.width() == m_frame.width() && viewport.height() == m_frame.height();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(viewport.left, viewport.top, viewport.width(), viewport.height());
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    setMasking({});
+    if (viewport.left > 0 || viewport.top > 0) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    constexpr std::array<Vertex, 4> kCorners{{{0, 0, 0, 0}, {1, 0, 1, 0}, {0, 1, 0, 1}, {1, 1, 1, 1}}};
+    m_frame.bind(0, sameSize ? Sampling::Nearest : Sampling::Linear);
+    m_copying.use(projection(1, 1, 0));
+    pointAt(kCorners);
+    drawVertices(Primitive::TriangleStrip, kCorners);
+    m_window.swap();
+}
+
+Bitmap GlBackend::readPixels()
+{
+    m_window.makeCurrent();
+    m_frameTarget.bind(false);
+    Bitmap bitmap(m_frame.width(), m_frame.height());
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (Pixel& pixel : bitmap.pixels)
+        pixel = {pixel.r, pixel.g, pixel.b, 255};
+    return bitmap;
+}
+
+int64_t GlBackend::textureBytes() const
+{
+    int64_t bytes = 0;
+    for (const auto& [key, resident] : m_residents) {
+        if (const auto texture = resident.source.lock())
+            bytes += texture->bytes();
+    }
+    return bytes;
+}
+
+} // namespace gamehall::platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/render/Bitmap.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/GlTexture.h"
+
+#include <map>
+#include <unordered_map>
+
+namespace gamehall::platform {
+
+class Window;
+
+/// Draws lists with OpenGL ES 2 into a frame that it keeps, so that only what changed is drawn again.
+class GlBackend {
+public:
+    /// Throws GraphicsError when the context cannot hold a frame of that size.
+    GlBackend(Window& window, int width, int height);
+    ~GlBackend();
+
+    void draw(const DrawList& list, std::span<const Box> boxes);
+    void present();
+    Bitmap readPixels();
+
+    int64_t textureBytes() const;
+    int textureSwitches() const { return m_textureSwitches; }
+
+private:
+    struct Resident {
+        std::weak_ptr<Texture> source;
+        std::unique_ptr<GlTexture> texture;
+    };
+    struct Batch {
+        const DrawItem* item = nullptr;
+        std::span<const Vertex> vertices;
+        bool opaque = false;
+    };
+
+    void upload(const DrawList& list);
+    void upload(const std::shared_ptr<Texture>& texture);
+    GlTexture& residentOf(const Texture* texture);
+
+    void render(const DrawList& list, GlTarget& target, std::span<const Box> boxes, float clearAlpha);
+    void renderBox(const DrawList& list, Box box, float clearAlpha);
+    bool isOpaque(const DrawItem& item);
+    void drawBatch(const Batch& batch, Box box);
+    void drawCall(const ProgramCall& call, const Batch& batch);
+
+    Window& m_window;
+    GlFeatures m_features;
+    GlTexture m_frame;
+    GlTarget m_frameTarget;
+    GlTexture m_white;
+    GlProgram m_tinted;
+    GlProgram m_copying;
+    std::map<std::shared_ptr<const ProgramDefinition>, GlProgram> m_programs;
+    std::unordered_map<const Texture*, Resident> m_residents;
+
+    std::array<float, 16> m_projection{};
+    const Texture* m_lastTexture = nullptr;
+    int m_textureSwitches = 0;
+};
+
+} // namespace gamehall::platform

@@ -1,0 +1,71 @@
+// Textures and render targets on the GPU. Row 0 is the top of the picture in both.
+#pragma once
+
+#include "platform/render/DrawList.h"
+
+#include <cstdint>
+
+namespace gamehall::platform {
+
+struct Bitmap;
+
+/// What the context offers beyond OpenGL ES 2.0.
+struct GlFeatures {
+    static GlFeatures query();
+
+    /// The order of a Bitmap's bytes, and the only one that Mesa's software rasteriser draws quickly.
+    bool bgra = false;
+    bool mipmapsOfAnySize = false;
+};
+
+class GlTexture {
+public:
+    GlTexture(const GlFeatures& features, Bitmap bitmap);
+    /// With undefined pixels, to be drawn into.
+    GlTexture(const GlFeatures& features, int width, int height);
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+    ~GlTexture();
+
+    void bind(unsigned unit, Sampling sampling);
+
+    unsigned name() const { return m_name; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool isOpaque() const { return m_opaque; }
+
+private:
+    void allocate(const GlFeatures& features, const void* pixels);
+
+    unsigned m_name = 0;
+    int m_width = 0;
+    int m_height = 0;
+    bool m_opaque = false;
+    bool m_canMipmap = false;
+    bool m_hasMipmaps = false;
+    Sampling m_sampling = Sampling::Nearest;
+};
+
+/// Lets a texture be drawn into.
+class GlTarget {
+public:
+    explicit GlTarget(const GlTexture& texture);
+    GlTarget(const GlTarget&) = delete;
+    GlTarget& operator=(const GlTarget&) = delete;
+    ~GlTarget();
+
+    /// A stencil buffer slows software rasterisers down, so it is there only while masks need it.
+    void bind(bool withStencil);
+    bool isComplete();
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+private:
+    unsigned m_framebuffer = 0;
+    unsigned m_stencil = 0;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+} // namespace gamehall::platform

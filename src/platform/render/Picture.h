@@ -1,0 +1,41 @@
+// What a drawing shows: a texture, and the part of it that stands for the picture.
+#pragma once
+
+#include "platform/render/Bitmap.h"
+#include "platform/render/Geometry.h"
+#include "platform/render/RenderConstants.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace gamehall::platform {
+
+struct DrawList;
+
+/// The recipe for pixels, which are made only when the texture is first drawn. They never change.
+struct Texture {
+    int width = 0;
+    int height = 0;
+    /// One of the two is given, and is dropped once the pixels are on the GPU.
+    std::function<Bitmap()> paint;
+    std::shared_ptr<const DrawList> recording;
+
+    int64_t bytes() const { return int64_t{width} * height * static_cast<int64_t>(sizeof(Pixel)); }
+};
+
+/// Rectangles are in layout units.
+struct Picture {
+    /// Null when there is nothing to see.
+    std::shared_ptr<Texture> texture;
+    /// What the whole texture covers.
+    Rect extent;
+    /// What is stretched over the drawing: a frame of a sprite sheet, a whole file or the box of a text.
+    Rect frame;
+    ImageFilter filter = kFilterLinear;
+    /// A text's texture holds only its ink, which is drawn whole, inside the frame or not.
+    std::optional<std::string> text;
+};
+
+} // namespace gamehall::platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/render/Picture.h"
+#include "platform/render/Renderer.h"
+
+#include <map>
+#include <set>
+
+namespace gamehall::platform {
+
+/// Turns picture names into textures. All users of a file share one texture, and those that nobody uses any
+/// more are kept up to a budget, since dialogs and frame animations soon ask for them again.
+class PictureStore {
+public:
+    using Finder = std::function<std::optional<PictureFile>(const std::string& name, int density)>;
+
+    explicit PictureStore(Finder finder);
+
+    /// A file that is missing or damaged is logged, counted and shown as a placeholder. The empty name gives
+    /// an empty picture.
+    Picture load(const std::string& name, std::optional<Rect> frame, double layoutScale);
+    /// Drops the longest unused textures that exceed the budget.
+    void trim();
+
+    const std::set<std::string>& missingNames() const { return m_missing; }
+
+private:
+    struct Entry {
+        std::shared_ptr<Texture> texture;
+        /// A download may replace the file.
+        std::filesystem::file_time_type written;
+        uint64_t lastUse = 0;
+    };
+
+    std::shared_ptr<Texture> textureOf(const std::string& name, const std::filesystem::path& file);
+    void reportMissing(const std::string& name);
+
+    Finder m_finder;
+    std::map<std::string, Entry> m_entries;
+    uint64_t m_uses = 0;
+    std::shared_ptr<Texture> m_placeholder;
+    std::set<std::string> m_missing;
+};
+
+} // namespace gamehall::platform

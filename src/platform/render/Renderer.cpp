@@ -1,0 +1,226 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/render/Animator.h"
+#include "platform/render/Damage.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/render/GlBackend.h"
+#include "platform/render/PictureStore.h"
+#include "platform/render/Program.h"
+#include "platform/render/Scene.h"
+#include "platform/render/TouchRouter.h"
+#include "platform/render/Window.h"
+#include "platform/text/TextEngine.h"
+
+namespace gamehall::platform {
+namespace {
+
+/// They have no sources: the standard program draws them, from the arrays that each one lists.
+std::vector<ProgramDefinition> ownPrograms()
+{
+    const ProgramParameter position{"a_position", PROGRAM_DATA_TYPE_ATTRIB, PROGRAM_ATTRIB_SIZE2};
+    const ProgramParameter index{"index", PROGRAM_DATA_TYPE_INDEX, PROGRAM_INDEX_SIZE};
+    const ProgramParameter color{"a_color", PROGRAM_DATA_TYPE_ATTRIB, PROGRAM_ATTRIB_SIZE4};
+    const ProgramParameter texture{"texture0", PROGRAM_DATA_TYPE_TEXTURE, PROGRAM_TEXTURE_SIZE};
+    const ProgramParameter coordinate{"a_tex_coord", PROGRAM_DATA_TYPE_ATTRIB, PROGRAM_ATTRIB_SIZE2};
+    return {
+        {.name = "image2d"},
+        {.name = "renderable1", .parameters = {position, index}},
+        {.name = "renderable2", .parameters = {position, index, color}},
+        {.name = "renderable3", .parameters = {position, index, texture, coordinate}},
+        {.name = "renderable4", .parameters = {position, index, color, texture, coordinate}},
+    };
+}
+
+} // namespace
+
+struct Renderer::Parts {
+    explicit Parts(Options options)
+        : screen(options.screen)
+        , window(options.window)
+        , pictures(std::move(options.findPicture))
+    {
+        damage.add(Placement::screen(screen).clip);
+    }
+
+    GlBackend& drawDamage();
+
+    Size screen;
+    Window* window;
+    HandlePools handles;
+    Scene scene;
+    PictureStore pictures;
+    TextEngine texts;
+    Animator animator{[this] { scene.invalidate(); }};
+    TouchRouter touches{scene.root(), screen};
+    std::map<std::string, std::shared_ptr<const ProgramDefinition>> programs;
+
+    DrawList list;
+    /// Kept for its capacity.
+    DrawList nextList;
+    Damage damage;
+    int64_t framesDrawn = 0;
+    bool windowIsStale = true;
+
+    std::optional<Window> offscreenWindow;
+    std::optional<GlBackend> backend;
+};
+
+GlBackend& Renderer::Parts::drawDamage()
+{
+    if (!backend) {
+        Window& context = window
+            ? *window
+            : offscreenWindow.emplace(Window::Options{.width = 1, .height = 1, .offscreen = true});
+        backend.emplace(context, static_cast<int>(screen.width), static_cast<int>(screen.height));
+    }
+    if (!damage.boxes().empty()) {
+        backend->draw(list, damage.boxes());
+        damage.clear();
+    }
+    return *backend;
+}
+
+Renderer::Renderer(Options options)
+    : m_parts(std::make_unique<Parts>(std::move(options)))
+{
+    for (ProgramDefinition& program : ownPrograms())
+        addProgram(std::move(program));
+}
+
+Renderer::~Renderer() = default;
+
+Size Renderer::screenSize() const
+{
+    return m_parts->screen;
+}
+
+void Renderer::advance(double milliseconds)
+{
+    m_parts->animator.advance(milliseconds);
+}
+
+void Renderer::touch(const TouchInput& input)
+{
+    m_parts->touches.route(input);
+}
+
+bool Renderer::update()
+{
+    Parts& parts = *m_parts;
+    if (!parts.scene.takeChange())
+        return false;
+    DrawListBuilder(parts.nextList, parts.screen).addTree(parts.scene.root());
+    // The old list still holds its textures here, so no new one can have taken the address of one of them.
+    const bool differs = parts.damage.addDifference(parts.list, parts.nextList);
+    std::swap(parts.list, parts.nextList);
+    parts.nextList.clear();
+    if (!differs)
+        return false;
+
+    constexpr int kFramesPerTrim = 30;
+    if (++parts.framesDrawn % kFramesPerTrim == 0)
+        parts.pictures.trim();
+    parts.windowIsStale = true;
+    return true;
+}
+
+void Renderer::present()
+{
+    Parts& parts = *m_parts;
+    if (!parts.window)
+        return;
+    update();
+    if (parts.window->takeExposure() || parts.windowIsStale)
+        parts.drawDamage().present();
+    parts.windowIsStale = false;
+}
+
+Bitmap Renderer::readPixels()
+{
+    update();
+    return m_parts->drawDamage().readPixels();
+}
+
+bool Renderer::saveScreenshot(const std::filesystem::path& file)
+{
+    return readPixels().savePng(file);
+}
+
+std::vector<VisibleText> Renderer::visibleTexts()
+{
+    std::vector<VisibleText> texts;
+    DrawList list;
+    DrawListBuilder(list, m_parts->screen, &texts).addTree(m_parts->scene.root());
+    return texts;
+}
+
+RenderStats Renderer::stats() const
+{
+    const Parts& parts = *m_parts;
+    return {
+        .drawings = parts.handles.drawings.live,
+        .resources = parts.handles.resources.live,
+        .anims = parts.handles.anims.live,
+        .props = parts.handles.props.live,
+        .framesDrawn = parts.framesDrawn,
+        .missingPictures = static_cast<int>(parts.pictures.missingNames().size()),
+        .textureBytes = parts.backend ? parts.backend->textureBytes() : 0,
+        .textureSwitches = parts.backend ? parts.backend->textureSwitches() : 0,
+    };
+}
+
+Picture Renderer::capture(const SceneNode& node, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("a capture needs a size");
+    const Rect extent{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    auto recording = std::make_shared<DrawList>();
+    DrawListBuilder(*recording, extent.size()).addFillingScreen(node);
+    auto texture =
+        std::make_shared<Texture>(Texture{.width = width, .height = height, .recording = recording});
+    return {.texture = std::move(texture), .extent = extent, .frame = extent};
+}
+
+void Renderer::addProgram(ProgramDefinition program)
+{
+    auto shared = std::make_shared<const ProgramDefinition>(std::move(program));
+    m_parts->programs[shared->name] = shared;
+}
+
+bool Renderer::hasProgram(const std::string& name) const
+{
+    return m_parts->programs.contains(name);
+}
+
+std::shared_ptr<const ProgramDefinition> Renderer::findProgram(const std::string& name) const
+{
+    const auto found = m_parts->programs.find(name);
+    return found == m_parts->programs.end() ? nullptr : found->second;
+}
+
+Scene& Renderer::scene()
+{
+    return m_parts->scene;
+}
+
+Animator& Renderer::animator()
+{
+    return m_parts->animator;
+}
+
+PictureStore& Renderer::pictures()
+{
+    return m_parts->pictures;
+}
+
+TextEngine& Renderer::texts()
+{
+    return m_parts->texts;
+}
+
+HandlePools& Renderer::handles()
+{
+    return m_parts->handles;
+}
+
+} // namespace gamehall::platform

@@ -1,0 +1,85 @@
+#include "platform/render/TouchRouter.h"
+
+#include "platform/render/Placement.h"
+#include "platform/render/SceneNode.h"
+
+namespace gamehall::platform {
+namespace {
+
+using Role = TouchTarget* NodeState::*;
+
+struct Search {
+    SceneNode* topmost(SceneNode& node, const Placement& parent) const;
+
+    Point position;
+    bool touchable = false;
+    bool draggable = false;
+};
+
+SceneNode* Search::topmost(SceneNode& node, const Placement& parent) const
+{
+    const NodeState& state = node.state();
+    if (!state.visible || !state.pickable)
+        return nullptr;
+    const Placement placed = parent.child(node);
+    if (!placed.clip.overlaps(outerBox({std::floor(position.x), std::floor(position.y), 1, 1})))
+        return nullptr;
+    for (auto child = node.children().rbegin(); child != node.children().rend(); ++child) {
+        if (SceneNode* found = topmost(**child, placed))
+            return found;
+    }
+    const bool wanted = (touchable && state.touchTarget) || (draggable && state.dragTarget);
+    const Rect area{0, 0, state.size.width, state.size.height};
+    return wanted && area.contains(placed.toLocal(position)) ? &node : nullptr;
+}
+
+TouchTarget* targetOf(const SceneNode* node, Role role)
+{
+    return node ? node->state().*role : nullptr;
+}
+
+} // namespace
+
+TouchRouter::TouchRouter(SceneNode& root, Size screen)
+    : m_root(root)
+    , m_screen(screen)
+{
+}
+
+void TouchRouter::route(const TouchInput& input)
+{
+    if (input.action == kFingerDown) {
+        // The release of the last gesture may have been lost.
+        deliver({kFingerCancel, input.position});
+        begin(input.position);
+    }
+    deliver(input);
+    if (input.action != kFingerDown && input.action != kFingerMove) {
+        m_touched.reset();
+        m_dragged.reset();
+    }
+}
+
+void TouchRouter::begin(Point position)
+{
+    const Placement screen = Placement::screen(m_screen);
+    SceneNode* touched = Search{.position = position, .touchable = true}.topmost(m_root, screen);
+    SceneNode* dragged = Search{.position = position, .draggable = true}.topmost(m_root, screen);
+    const SceneNode* either = Search{position, true, true}.topmost(m_root, screen);
+    const bool drags = dragged && either->isWithin(*dragged);
+    m_touched = touched ? touched->weak_from_this() : std::weak_ptr<SceneNode>();
+    m_dragged = drags ? dragged->weak_from_this() : std::weak_ptr<SceneNode>();
+}
+
+void TouchRouter::deliver(const TouchInput& input)
+{
+    const auto touchFor = [&](const Search& search, Role role) {
+        return Touch{input, targetOf(search.topmost(m_root, Placement::screen(m_screen)), role)};
+    };
+    if (TouchTarget* target = targetOf(m_touched.lock().get(), &NodeState::touchTarget))
+        target->onTouch(touchFor({.position = input.position, .touchable = true}, &NodeState::touchTarget));
+    if (TouchTarget* target = targetOf(m_dragged.lock().get(), &NodeState::dragTarget))
+        target->onDrag(touchFor({.position = input.position, .draggable = true}, &NodeState::dragTarget));
+}
+
+} // namespace gamehall::platform

@@ -1,0 +1,207 @@
+#include "platform/render/Window.h"
+
+#include "platform/input/KeyCodes.h"
+
+#include <SDL.h>
+
+#include <fmt/format.h>
+
+namespace gamehall::platform {
+namespace {
+
+[[noreturn]] void fail(std::string_view what)
+{
+    throw GraphicsError(fmt::format("cannot {}: {}", what, SDL_GetError()));
+}
+
+class VideoSystem {
+public:
+    explicit VideoSystem(bool offscreen)
+    {
+        if (offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            // Nobody polls the events of such a window, so SDL must not turn Ctrl-C into one.
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            fail("start the video system");
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* openWindow(const Window::Options& options)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // The switch to full screen comes too late for the first question about the size.
+    SDL_DisplayMode mode{.w = options.width, .h = options.height};
+    if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        fail("find the size of the display");
+    SDL_Window* window = SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.w, mode.h, flags);
+    if (!window)
+        fail("open a window with OpenGL ES 2");
+    return window;
+}
+
+} // namespace
+
+struct Window::Native {
+    explicit Native(const Options& options)
+        : video(options.offscreen)
+        , window(openWindow(options), &SDL_DestroyWindow)
+        , context(SDL_GL_CreateContext(window.get()), &SDL_GL_DeleteContext)
+    {
+        if (!context)
+            fail("create an OpenGL ES 2 context");
+        screen = drawableSize();
+    }
+
+    Size drawableSize() const;
+    Rect viewport() const;
+    TouchInput finger(FingerAction action, int x, int y) const;
+    std::optional<InputEvent> translate(const SDL_Event& event);
+    std::optional<InputEvent> translate(const SDL_WindowEvent& event);
+
+    VideoSystem video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+    Size screen;
+    bool exposed = false;
+    bool hidden = false;
+};
+
+Size Window::Native::drawableSize() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window.get(), &width, &height);
+    return {static_cast<double>(std::max(width, 1)), static_cast<double>(std::max(height, 1))};
+}
+
+Rect Window::Native::viewport() const
+{
+    const Size room = drawableSize();
+    const Size size = screen * std::min(room.width / screen.width, room.height / screen.height);
+    return {(room.width - size.width) / 2, (room.height - size.height) / 2, size.width, size.height};
+}
+
+TouchInput Window::Native::finger(FingerAction action, int x, int y) const
+{
+    int widthInPoints = 0;
+    SDL_GetWindowSize(window.get(), &widthInPoints, nullptr);
+    const double pixelsPerPoint = drawableSize().width / std::max(widthInPoints, 1);
+    const Rect picture = viewport();
+    const Point inPicture{x * pixelsPerPoint - picture.x, y * pixelsPerPoint - picture.y};
+    return {action, inPicture * (screen.width / picture.width)};
+}
+
+std::optional<InputEvent> Window::Native::translate(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        return WindowEvent::Closed;
+    case SDL_WINDOWEVENT:
+        return translate(event.window);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (const auto code = desktopKeyCode(event.key.keysym.sym))
+            return KeyInput{*code, event.type == SDL_KEYDOWN, event.key.repeat != 0};
+        break;
+    case SDL_TEXTINPUT:
+        return TextInput{event.text.text};
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            return finger(
+                event.type == SDL_MOUSEBUTTONDOWN ? kFingerDown : kFingerUp, event.button.x, event.button.y);
+        break;
+    case SDL_MOUSEMOTION:
+        if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
+            return finger(kFingerMove, event.motion.x, event.motion.y);
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<InputEvent> Window::Native::translate(const SDL_WindowEvent& event)
+{
+    if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        exposed = true;
+    if (event.event == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(hidden, true))
+        return WindowEvent::Hidden;
+    const bool back = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED;
+    if (back && std::exchange(hidden, false))
+        return WindowEvent::Shown;
+    return std::nullopt;
+}
+
+Window::Window(const Options& options)
+    : m_native(std::make_unique<Native>(options))
+{
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+}
+
+Window::~Window() = default;
+
+Size Window::screenSize() const
+{
+    return m_native->screen;
+}
+
+Rect Window::viewport() const
+{
+    return m_native->viewport();
+}
+
+std::optional<InputEvent> Window::pollEvent()
+{
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (auto input = m_native->translate(event))
+            return input;
+    }
+    return std::nullopt;
+}
+
+void Window::setTextInput(bool enable)
+{
+    if (enable)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+void Window::waitForEvent(int milliseconds)
+{
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+bool Window::takeExposure()
+{
+    return std::exchange(m_native->exposed, false);
+}
+
+void Window::makeCurrent()
+{
+    SDL_GL_MakeCurrent(m_native->window.get(), m_native->context.get());
+}
+
+void Window::swap()
+{
+    SDL_GL_SwapWindow(m_native->window.get());
+}
+
+} // namespace gamehall::platform
