@@ -1,8 +1,8 @@
 #include "hall/gameData/UserInfo.h"
 
 #include "Rivulon/ProjectConfig.h"
+#include "Rivulon/dump.h"
 #include "hall/gameData/FieldSync.h"
-#include "platform/Log.h"
 
 namespace gamehall {
 namespace {
@@ -49,7 +49,7 @@ HallRefresh UserInfo::getRefreshData() const
 
 void UserInfo::dumpInfo() const
 {
-    logInfo("UserInfo {}", toJsonText(getBaseInfo()));
+    dump(getBaseInfo(), "UserInfo");
 }
 
 } // namespace gamehall

@@ -37,9 +37,9 @@ public:
     std::optional<int> play(std::string_view key, bool loop = false);
     void stop(int id);
 
-    void setVolume(float volume);
-    float getVolume() const;
-    float getMaxVolume() const;
+    void setVolume(double volume);
+    double getVolume() const;
+    double getMaxVolume() const;
 
 private:
     std::set<std::string, std::less<>> mLoadedMap;
@@ -60,9 +60,9 @@ public:
     void resume();
     bool isPlaying() const;
 
-    void setVolume(float volume);
-    float getVolume() const;
-    float getMaxVolume() const;
+    void setVolume(double volume);
+    double getVolume() const;
+    double getMaxVolume() const;
 };
 
 } // namespace gamehall

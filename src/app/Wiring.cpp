@@ -1,0 +1,37 @@
+#include "app/Wiring.h"
+
+#include "Rivulon/api/Director.h"
+#include "Rivulon/ui/dialog/DialogManager.h"
+#include "config/DialogConfig.h"
+#include "config/Scenes.h"
+#include "hall/appinfo/AppInfoScene.h"
+#include "hall/common/dialog/TVActionDialog.h"
+#include "hall/common/dialog/TVDialog.h"
+#include "hall/common/dialog/TVLoadingDialog.h"
+#include "hall/common/event/Event.h"
+#include "hall/voice/VoiceConnectDialog.h"
+
+namespace gamehall {
+
+void registerScenes()
+{
+    g_Director->setHallScene(Scenes::HallScene);
+    g_Director->registerScene<AppInfoScene>(Scenes::AppInfoScene);
+}
+
+void registerDialogs()
+{
+    g_DialogManager->registerDialog<TVLoadingDialog>(DialogConfig::TVLoadingDialog);
+    g_DialogManager->registerDialog<TVDialog>(DialogConfig::TVDialog);
+    g_DialogManager->registerDialog<TVActionDialog>(DialogConfig::TVActionDialog);
+    g_DialogManager->registerDialog<VoiceConnectionDialog>(DialogConfig::VoiceConnectionDialog);
+}
+
+void announceFrameworkEvents()
+{
+    g_Director->setSceneRunListener([](GameScene* scene) { events().dispatch(g_Event->konSceneRun, scene); });
+    g_DialogManager->setLoadingDialog(DialogConfig::TVLoadingDialog,
+        [] { events().dispatch(g_Event->kHandleTVSocketLoadingDialog, kBackKey); });
+}
+
+} // namespace gamehall

@@ -1,0 +1,12 @@
+// The one place that knows which class stands behind each entry of Scenes and DialogConfig.
+#pragma once
+
+namespace gamehall {
+
+void registerScenes();
+void registerDialogs();
+
+/// The framework lies below the hall and cannot see g_Event, so this passes on what it has to tell.
+void announceFrameworkEvents();
+
+} // namespace gamehall

@@ -1,0 +1,37 @@
+// The hall's additions to the UI factory. Like g_UICreater, each returns a node that the caller attaches.
+#pragma once
+
+#include "VeskEngine/core/Constants.h"
+#include "VeskEngine/core/ImageSource.h"
+
+#include <optional>
+#include <string>
+
+namespace gamehall {
+
+class Slider;
+class TextView;
+
+namespace UICreaterEx {
+
+struct SliderParams {
+    std::optional<Insets> grid;
+    bool buttonVisible = false;
+};
+
+struct TextViewParams {
+    Align align = kAlignTopLeft;
+    double fontSize = kDefaultFontSize;
+    Color color{255, 255, 255};
+};
+
+/// An absent picture is the slider's default.
+Slider* createSlider(double width, double height, std::optional<ImageSource> bgImage,
+    std::optional<ImageSource> fgImage, std::optional<ImageSource> buttonImage = {},
+    const SliderParams& params = {});
+
+/// A width or height of 0 fits the view to the text.
+TextView* createTextView(std::string text, double width = 0, double height = 0, const TextViewParams& params = {});
+
+} // namespace UICreaterEx
+} // namespace gamehall
