@@ -120,7 +120,8 @@ void initDebug()
     const bool debugging = g_ProjectConfig->DEBUG > 0;
     if (debugging) {
         g_GameMonitor->start();
-        scheduler().scheduleGlobal([] { g_GameMonitor->update(GameMonitor::memLeaksInterval); }, kLeakReportMs);
+        scheduler().scheduleGlobal(
+            [] { g_GameMonitor->update(GameMonitor::memLeaksInterval); }, kLeakReportMs);
         create<Framerate>()->show();
     }
     if (g_ProjectConfig->simulate)
@@ -133,7 +134,8 @@ void initDebug()
 
 void engineDumpFileUpload()
 {
-    create<UploadDumpFile>(UploadDumpFile::Options{.appId = kCrashServerAppId, .server = g_Settings->crashServer})
+    create<UploadDumpFile>(
+        UploadDumpFile::Options{.appId = kCrashServerAppId, .server = g_Settings->crashServer})
         ->execute(true);
 }
 

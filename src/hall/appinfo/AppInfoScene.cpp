@@ -53,7 +53,8 @@ std::string environmentLine(const ProjectConfig& project)
     const std::string_view current = environmentLabel(project.verType);
     if (!project.srcVerType__)
         return fmt::format("网络类型: {}", current);
-    return fmt::format("当前网络类型: {} (原始网络类型 {} )", current, environmentLabel(*project.srcVerType__));
+    return fmt::format(
+        "当前网络类型: {} (原始网络类型 {} )", current, environmentLabel(*project.srcVerType__));
 }
 
 std::vector<std::string> loadMsg()
@@ -63,7 +64,8 @@ std::vector<std::string> loadMsg()
     const std::string_view channel = g_ChannelConfig->current().name;
 
     std::vector<std::string> lines;
-    lines.push_back(fmt::format("appid: {} ({})", project.appid, channel.empty() ? "您没有配置名称" : channel));
+    lines.push_back(
+        fmt::format("appid: {} ({})", project.appid, channel.empty() ? "您没有配置名称" : channel));
     if (const auto debug = debugLine(project))
         lines.push_back(*debug);
     lines.push_back(environmentLine(project));
@@ -86,7 +88,8 @@ std::vector<Json> makeChoices(const ProjectConfig& project)
     constexpr std::string_view kDebugLabels[] = {"开启DEBUG", "开启并保存DEBUG", "关闭DEBUG"};
     const int levels = std::ssize(kDebugLabels);
     if (const int level = project.DEBUG; level >= 0 && level < levels)
-        choices.push_back({{"text", kDebugLabels[level]}, {"DEBUG", (level + 1) % levels}, {"verType", project.verType}});
+        choices.push_back(
+            {{"text", kDebugLabels[level]}, {"DEBUG", (level + 1) % levels}, {"verType", project.verType}});
     return choices;
 }
 
@@ -153,7 +156,8 @@ void AppInfoScene::addButtons()
         y += kButtonPitch;
     }
     // Pushed, so that the screen below gets its focus back.
-    g_KeyManager->pushEntry(g_KeyManager->autoBind(buttons, this, &AppInfoScene::onKeyHandlerEvent, kVertical));
+    g_KeyManager->pushEntry(
+        g_KeyManager->autoBind(buttons, this, &AppInfoScene::onKeyHandlerEvent, kVertical));
 }
 
 void AppInfoScene::onKeyHandlerEvent(const FocusParam& param)

@@ -24,8 +24,10 @@ constexpr std::pair<std::string_view, RemoteKey> kPadKeys[] = {
 
 GlobalVoiceCtr::GlobalVoiceCtr()
 {
-    events().registerListener(VoiceCmd::GameVoiceHandleUIEvent, this, &GlobalVoiceCtr::onGameVoiceHandleUIEvent);
-    events().registerListener(VoiceCmd::GameVoiceHandlePadEvent, this, &GlobalVoiceCtr::onGameVoiceHandlePadEvent);
+    events().registerListener(
+        VoiceCmd::GameVoiceHandleUIEvent, this, &GlobalVoiceCtr::onGameVoiceHandleUIEvent);
+    events().registerListener(
+        VoiceCmd::GameVoiceHandlePadEvent, this, &GlobalVoiceCtr::onGameVoiceHandlePadEvent);
     scrj::callNative("initVoice");
 }
 

@@ -8,8 +8,8 @@
 
 namespace gamehall {
 
-/// The voice pad of the IPTV channels, a phone that acts as a remote. This starts the host's voice assistant, says
-/// when a pad has connected, and turns the pad's keys into remote keys.
+/// The voice pad of the IPTV channels, a phone that acts as a remote. This starts the host's voice assistant,
+/// says when a pad has connected, and turns the pad's keys into remote keys.
 class GlobalVoiceCtr : public Object {
 public:
     GlobalVoiceCtr();

@@ -8,7 +8,11 @@ namespace {
 
 TextOptions textOptions(double width, double height, const TextViewParams& params)
 {
-    return {.width = width, .height = height, .align = params.align, .fontSize = params.fontSize, .color = params.color};
+    return {.width = width,
+        .height = height,
+        .align = params.align,
+        .fontSize = params.fontSize,
+        .color = params.color};
 }
 
 } // namespace

@@ -31,7 +31,8 @@ Slider* createSlider(double width, double height, std::optional<ImageSource> bgI
     const SliderParams& params = {});
 
 /// A width or height of 0 fits the view to the text.
-TextView* createTextView(std::string text, double width = 0, double height = 0, const TextViewParams& params = {});
+TextView* createTextView(
+    std::string text, double width = 0, double height = 0, const TextViewParams& params = {});
 
 } // namespace UICreaterEx
 } // namespace gamehall

@@ -7,7 +7,8 @@ namespace gamehall {
 
 class Text;
 
-/// A debugging overlay: the frame rate and the texture memory at the top left, the heap in use at the top right.
+/// A debugging overlay: the frame rate and the texture memory at the top left, the heap in use at the top
+/// right.
 class Framerate : public Node {
 public:
     Framerate();

@@ -10,9 +10,9 @@
 
 namespace gamehall {
 
-/// Where the host calls in. Making it publishes the entry functions, which turn the host's records into events.
-/// It also routes every remote key: to the key-down delegate, then to the visible dialog or else the running
-/// scene, and at last to the focus manager.
+/// Where the host calls in. Making it publishes the entry functions, which turn the host's records into
+/// events. It also routes every remote key: to the key-down delegate, then to the visible dialog or else the
+/// running scene, and at last to the focus manager.
 class NativeEvent : public Object {
 public:
     NativeEvent();

@@ -7,8 +7,8 @@ namespace gamehall {
 
 struct AppleTVPayOrder;
 
-/// Hands orders to the channel's payment method on the host and, for as long as it lives, reports the payments
-/// of the channels that need it to the server.
+/// Hands orders to the channel's payment method on the host and, for as long as it lives, reports the
+/// payments of the channels that need it to the server.
 class PayManager : public Object {
 public:
     PayManager();

@@ -26,14 +26,15 @@ void answer(Answer flag)
 void showPayDialog(const Json& data)
 {
     const RichTextOptions question{
-        .str = {
-            {.text = "是否确认花费"},
-            {.text = checkstring(field(data, "productPrice")), .color = kYellow},
-            {.text = "元"},
-            {.text = "购买"},
-            {.text = checkstring(field(data, "productName")), .color = kYellow},
-            {.text = "?"},
-        },
+        .str =
+            {
+                {.text = "是否确认花费"},
+                {.text = checkstring(field(data, "productPrice")), .color = kYellow},
+                {.text = "元"},
+                {.text = "购买"},
+                {.text = checkstring(field(data, "productName")), .color = kYellow},
+                {.text = "?"},
+            },
         .fontSize = 30,
         .rowWidth = 530,
         .rowHeight = 60,

@@ -4,8 +4,8 @@
 
 namespace gamehall {
 
-/// A keypad at the bottom left of the screen, for developers who have a pointer but no remote. It also presses
-/// the keys that the host event "ServerRecv_" brings, as {"keyCode": code} or as the bare code.
+/// A keypad at the bottom left of the screen, for developers who have a pointer but no remote. It also
+/// presses the keys that the host event "ServerRecv_" brings, as {"keyCode": code} or as the bare code.
 class Simulate : public Node {
 public:
     Simulate();
