@@ -44,8 +44,10 @@ std::optional<ServerList> DefaultServerConfig(std::string_view environment)
     if (!row)
         return std::nullopt;
     const Settings& settings = *g_Settings;
-    if (settings.hallServer)
-        return ServerList{.hall = {*settings.hallServer}};
+    if (settings.hallServer) {
+        // A reconnect makes one attempt for each entry, up to three.
+        return ServerList{.hall = std::vector(3, *settings.hallServer)};
+    }
 
     ServerList list{.cdn = fmt::format("{}{}", (settings.*row->files).contentServer, row->serverListPath)};
     for (int port = row->firstHallPort; port <= row->lastHallPort; ++port)

@@ -21,7 +21,7 @@ struct UpdateEndpoints {
     std::string SUBMOD_URL;
 };
 
-/// When the settings name one `hallServer`, the list holds that alone and has no `cdn`.
+/// When the settings name one `hallServer`, the list holds that three times and has no `cdn`.
 std::optional<ServerList> DefaultServerConfig(std::string_view environment);
 std::optional<SystemEndpoints> SystemConfig(std::string_view environment);
 std::optional<UpdateEndpoints> UpdateConfig(std::string_view environment);

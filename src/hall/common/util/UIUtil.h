@@ -1,16 +1,16 @@
 // What any screen may show without holding an object, and helpers for positions.
 #pragma once
 
-#include "hall/common/ui/HallToast.h"
+#include "hall/common/ui/Toast.h"
 
 #include <optional>
 
 namespace gamehall::UIUtil {
 
 /// Shows the toast at once, in place of the one that is up: `showToast({.msg = "Saved"})`.
-HallToast* showToast(const ToastData& data);
+Toast* showToast(const ToastData& data);
 /// Shows the toast when those before it have ended. Returns null while it has to wait.
-HallToast* showToast2(const ToastData& data);
+Toast* showToast2(const ToastData& data);
 
 /// The view's position plus those of its ancestors up to and including `parent`; nothing when that is no
 /// ancestor. Throws for a view that is not aligned top left.

@@ -16,10 +16,10 @@ struct ToastData {
 
 /// The hall's toast: a band across the screen, above every dialog and tied to no scene, that fades in, fades
 /// out and removes itself. UIUtil shows them.
-class HallToast : public Node {
+class Toast : public Node {
 public:
     /// `onToastRemove` is called when the toast has gone, by itself or not.
-    explicit HallToast(const ToastData& data, Callback<void()> onToastRemove = {});
+    explicit Toast(const ToastData& data, Callback<void()> onToastRemove = {});
 
 protected:
     void dtor() override;

@@ -1,0 +1,131 @@
+#include "hall/common/socket/TVSocketTimeoutCtr.h"
+
+#include "Rivulon/ui/dialog/DialogManager.h"
+#include "config/DialogConfig.h"
+#include "hall/common/dialog/TVLoadingDialog.h"
+#include "hall/common/event/Event.h"
+#include "hall/common/language/Language.h"
+#include "hall/common/socket/TVSocket.h"
+#include "hall/gameData/DataManager.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace gamehall {
+namespace {
+
+TVLoadingDialog* loadingDialog()
+{
+    return g_DialogManager->getDialog<TVLoadingDialog>(DialogConfig::TVLoadingDialog);
+}
+
+} // namespace
+
+TVSocketTimeoutCtr::TVSocketTimeoutCtr(TVSocket& socket)
+    : m_socket(socket)
+{
+    using Self = TVSocketTimeoutCtr;
+    events().registerListener(g_Event->kCloseTVSocketLoadingDialog, this, &Self::onCloseLoadingDialog);
+    events().registerListener(g_Event->kShowTVSocketLoadingDialog, this, &Self::onShowLoadingDialog);
+    events().registerListener(g_Event->kTVSocketTimeout, this, &Self::onSocketTimeout);
+    events().registerListener(g_Event->kHandleTVSocketLoadingDialog, this, &Self::onLoadingDialogKeyDown);
+    events().registerListener(TVLoadingDialog::kClosed, this, &Self::onLoadingDialogClosed);
+}
+
+void TVSocketTimeoutCtr::addSocketTimeout(const SocketRequest& request)
+{
+    const int time = request.option.time.value_or(RequestOptions::kDefaultTime);
+    const int delay = request.option.delay.value_or(RequestOptions::kDefaultDelay);
+    if (time <= 0)
+        return;
+    if (time <= delay)
+        throw std::logic_error(g_Language->get("code_erro02"));
+    auto* record =
+        own<TVSocketMsgTimeout>(request, g_DataManager->getSocketTimeoutConfig().repliesTo(request.cmd));
+    mHandleMap.emplace_back(record);
+    record->start(delay, time);
+}
+
+void TVSocketTimeoutCtr::removeSocketTimeout(int32_t cmd)
+{
+    const auto found =
+        std::ranges::find_if(mHandleMap, [&](auto& record) { return record->completedBy(cmd); });
+    if (found == mHandleMap.end())
+        return;
+    TVSocketMsgTimeout* record = *found;
+    mHandleMap.erase(found);
+    record->destroy();
+}
+
+void TVSocketTimeoutCtr::onShowLoadingDialog(const LoadingRequest& data)
+{
+    g_DialogManager->showDialog(
+        DialogConfig::TVLoadingDialog, {.msg = data.msg, .showLoadingView = true, .cmd = data.cmd});
+}
+
+void TVSocketTimeoutCtr::onCloseLoadingDialog()
+{
+    // A later request may have covered the time-out view, which alone lets the user end the timed-out ones.
+    if (!mTimeoutMap.empty())
+        return showTimeoutView();
+
+    const auto holder = std::ranges::find_if(mHandleMap, [](auto& record) { return record->holdsDialog(); });
+    if (holder == mHandleMap.end())
+        return g_DialogManager->closeDialog(DialogConfig::TVLoadingDialog);
+
+    if (auto* dialog = loadingDialog(); dialog && dialog->showsTimeoutView()) {
+        const SocketRequest& request = (*holder)->request();
+        dialog->refreshUI({.msg = request.option.msg, .showLoadingView = true, .cmd = request.cmd});
+    }
+}
+
+void TVSocketTimeoutCtr::onSocketTimeout(TVSocketMsgTimeout* record)
+{
+    std::erase(mHandleMap, record);
+    mTimeoutMap.emplace_back(record);
+    record->holdDialog();
+    showTimeoutView();
+    record->request().option.onTimeout();
+}
+
+void TVSocketTimeoutCtr::onLoadingDialogKeyDown(int key)
+{
+    // Taken out first: a callback that replaces the scene brings another Back here.
+    const Records timedOut = std::exchange(mTimeoutMap, {});
+    for (const auto& record : timedOut) {
+        if (key == kEnterKey)
+            sendAgain(record->request());
+        else
+            record->request().option.onBackClick();
+    }
+    for (const auto& record : timedOut)
+        gamehall::destroy(record);
+}
+
+void TVSocketTimeoutCtr::onLoadingDialogClosed()
+{
+    // Opening, reconnecting and logging in share the dialog and close it too. Requests that still wait take
+    // hold of it again when they time out; the timed-out ones have lost their view and are given up.
+    for (const Records* records : {&mHandleMap, &mTimeoutMap}) {
+        for (const auto& record : *records)
+            record->forgetDialog();
+    }
+    onLoadingDialogKeyDown(kBackKey);
+}
+
+void TVSocketTimeoutCtr::sendAgain(SocketRequest request)
+{
+    if (request.data.contains("timestamp"))
+        request.data["timestamp"] = platform::current().clock().unixTime();
+    request.option.delay = 0;
+    m_socket.sendMsg(request);
+}
+
+void TVSocketTimeoutCtr::showTimeoutView()
+{
+    if (auto* dialog = loadingDialog())
+        dialog->refreshUI({.showTimeoutView = true, .cmd = mTimeoutMap.back()->request().cmd});
+}
+
+} // namespace gamehall
