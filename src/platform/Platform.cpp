@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/Workers.h"
 #include "platform/audio/Audio.h"
+#include "platform/input/ImeEditor.h"
 #include "platform/net/HttpCommands.h"
 #include "platform/net/SocketClient.h"
 #include "platform/render/Renderer.h"
@@ -35,6 +36,7 @@ Platform::Platform(Options options)
     , m_files(m_options.assetFolder.empty() ? executableFolder() / "assets" : m_options.assetFolder,
           m_options.dataFolder)
     , m_records(m_files.folder(Storage::Dict))
+    , m_ime(std::make_unique<ImeEditor>())
     , m_audio(std::make_unique<Audio>(m_files, m_options.mute))
     , m_sockets(std::make_unique<SocketClient>())
     , m_workers(std::make_unique<Workers>())
@@ -143,6 +145,7 @@ void Platform::settle()
 
 void Platform::endRun()
 {
+    m_ime->close();
     m_workers->cancelAll();
     if (m_host)
         m_host->endRun();

@@ -15,6 +15,7 @@
 namespace gamehall::platform {
 
 class Audio;
+class ImeEditor;
 class Renderer;
 class SocketClient;
 class Window;
@@ -60,6 +61,7 @@ public:
     Renderer& renderer() { return *m_renderer; }
     /// Null when the options ask for none.
     Window* window() { return m_window.get(); }
+    ImeEditor& ime() { return *m_ime; }
     Audio& audio() { return *m_audio; }
     Workers& workers() { return *m_workers; }
     SocketClient& sockets() { return *m_sockets; }
@@ -115,6 +117,7 @@ private:
     Request m_request = Request::None;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<Renderer> m_renderer;
+    std::unique_ptr<ImeEditor> m_ime;
     std::unique_ptr<Audio> m_audio;
     std::unique_ptr<SocketClient> m_sockets;
     std::unique_ptr<Workers> m_workers;

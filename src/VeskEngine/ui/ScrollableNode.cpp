@@ -134,6 +134,12 @@ void ScrollableNode::gotoBottom()
         m_scroller->scrollToBottom();
 }
 
+void ScrollableNode::takeDrags(TouchCallback callback)
+{
+    setEventTouch([] {});
+    setEventDrag(std::move(callback));
+}
+
 void ScrollableNode::scrollBy(const TouchEvent& touch)
 {
     if (m_scroller)

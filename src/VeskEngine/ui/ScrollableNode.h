@@ -59,6 +59,8 @@ protected:
     void dtor() override;
 
     void applyClip();
+    /// Hears every drag that begins in the view, and keeps its touches from the drawings behind it.
+    void takeDrags(TouchCallback callback);
     /// Hands the event to the scroller, if there is one.
     void scrollBy(const TouchEvent& touch);
 

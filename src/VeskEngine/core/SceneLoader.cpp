@@ -1,0 +1,163 @@
+#include "VeskEngine/core/SceneLoader.h"
+
+#include "VeskEngine/core/Runtime.h"
+#include "VeskEngine/core/SpriteSheet.h"
+#include "VeskEngine/core/WidgetLoaders.h"
+#include "platform/Platform.h"
+
+#include <fmt/format.h>
+
+namespace gamehall {
+namespace {
+
+struct LoaderState {
+    LoaderTable loadFuncMap = builtInLoaders();
+    SceneLoader::EffectHandler applyEffect;
+    SceneLoader::TextLookup lookUpText;
+    /// The parsed layouts by file name.
+    std::map<std::string, Json> layouts;
+    std::map<int, Ref<DrawingBase>> editorNodes;
+};
+
+constinit Global<LoaderState> g_LoaderState;
+
+LoaderState& state()
+{
+    return makeGlobal(g_LoaderState);
+}
+
+std::string typeNameOf(const LayoutNode& node)
+{
+    return node.text("typeName").value_or("View");
+}
+
+std::string afterLastSlash(const std::string& path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+void addChildren(DrawingBase& parent, const LayoutNode& node)
+{
+    for (const LayoutNode& childNode : node.children()) {
+        DrawingBase* child = SceneLoader::load(childNode);
+        if (!parent.addChild(child)) {
+            child->destroy();
+            childNode.fail("its parent takes no child of this type");
+        }
+    }
+}
+
+} // namespace
+
+LayoutNode SceneLoader::read(std::string_view layout)
+{
+    const std::string file = fmt::format("layouts/{}.json", layout);
+    auto found = state().layouts.find(file);
+    if (found == state().layouts.end()) {
+        const auto path = platform::current().files().findAsset(file);
+        const auto text = path ? platform::readFile(*path) : std::nullopt;
+        std::string error = "there is no such layout";
+        std::optional<Json> record = text ? parseJson(*text, &error) : std::nullopt;
+        if (!record || !record->is_object())
+            throw LayoutError(fmt::format("{}: {}", file, record ? "its root is not a record" : error));
+        found = state().layouts.emplace(file, std::move(*record)).first;
+    }
+    return {found->second, file};
+}
+
+DrawingBase* SceneLoader::load(const LayoutNode& node)
+{
+    if (!node.record().is_object())
+        return nullptr;
+    const std::optional<int> time = node.integer("time");
+    // Only an explicit type of 0 forgives an unknown type name: in a hand-written layout that is a slip.
+    const bool needsLoader = node.integer("type").value_or(typeNameOf(node) == "View" ? 0 : 1) > 0;
+
+    DrawingBase* built = needsLoader ? loadUI(node) : loadView(node);
+    return finishOrDestroy(built, [&] {
+        if (time)
+            state().editorNodes[*time] = built;
+        addChildren(*built, node);
+    });
+}
+
+DrawingBase* SceneLoader::loadUI(const LayoutNode& node)
+{
+    const auto loader = state().loadFuncMap.find(typeNameOf(node));
+    if (loader == state().loadFuncMap.end())
+        node.fail(fmt::format("there is no type \"{}\"", typeNameOf(node)));
+    DrawingBase* built = loader->second(node);
+    if (!built)
+        node.fail("its loader built nothing");
+
+    const Json& effect = field(node.record(), "effect");
+    auto* image = typeOf<DrawingImage>(built);
+    if (!image || effect.is_null())
+        return built;
+    return finishOrDestroy(built, [&] { state().applyEffect(*image, checkstring(field(effect, "shader")), effect); });
+}
+
+DrawingBase* SceneLoader::loadView(const LayoutNode& node)
+{
+    return state().loadFuncMap.contains(typeNameOf(node)) ? loadUI(node) : loadNilNode(node);
+}
+
+void SceneLoader::setBaseInfo(DrawingBase& drawing, const LayoutNode& node)
+{
+    const std::string name = node.text("name").value_or("");
+    drawing.setDebugName(typeNameOf(node) + "|" + name);
+    drawing.setFillParent(node.flag("fillParentWidth"), node.flag("fillParentHeight"));
+    if (const std::optional<Insets> region = node.fillRegion())
+        drawing.setFillRegion(true, region->left, region->top, region->right, region->bottom);
+    const auto [width, height] = getWH(node);
+    drawing.setSize(width, height);
+    setPlacement(drawing, node);
+}
+
+std::pair<DrawingBase::Length, DrawingBase::Length> SceneLoader::getWH(const LayoutNode& node)
+{
+    const auto positive = [](DrawingBase::Length length) { return length > 0 ? length : std::nullopt; };
+    return {positive(node.number("width")), positive(node.number("height"))};
+}
+
+ImageSource SceneLoader::getResPath(const LayoutNode& node, const std::string& file)
+{
+    const std::optional<std::string> packFile = node.text("packFile");
+    if (!packFile || file.empty())
+        return file;
+    const SpriteSheet* sheet = findSpriteSheet(packFile->substr(0, packFile->find('.')));
+    if (!sheet)
+        node.fail(fmt::format("there is no sprite sheet \"{}\"", *packFile));
+    const auto frame = sheet->find(afterLastSlash(file));
+    return frame == sheet->end() ? ImageSource() : frame->second;
+}
+
+std::string SceneLoader::getString(const LayoutNode& node)
+{
+    const std::optional<std::string> key = node.text("stringKey");
+    const std::optional<std::string> translated = key ? state().lookUpText(*key) : std::nullopt;
+    return translated.value_or(node.text("string").value_or(""));
+}
+
+void SceneLoader::registLoadFunc(const std::string& typeName, Loader loader)
+{
+    state().loadFuncMap[typeName] = std::move(loader);
+}
+
+void SceneLoader::setEffectHandler(EffectHandler applyEffect)
+{
+    state().applyEffect = std::move(applyEffect);
+}
+
+void SceneLoader::setTextLookup(TextLookup lookUp)
+{
+    state().lookUpText = std::move(lookUp);
+}
+
+DrawingBase* SceneLoader::editorNode(int time)
+{
+    const auto found = state().editorNodes.find(time);
+    return found == state().editorNodes.end() ? nullptr : found->second.get();
+}
+
+} // namespace gamehall

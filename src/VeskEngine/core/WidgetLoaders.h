@@ -1,0 +1,23 @@
+// The loaders that SceneLoader starts with, one for each widget that a layout can name.
+#pragma once
+
+#include "VeskEngine/core/SceneLoader.h"
+
+namespace gamehall {
+
+using LoaderTable = std::map<std::string, SceneLoader::Loader>;
+
+LoaderTable builtInLoaders();
+
+/// A plain Node.
+DrawingBase* loadNilNode(const LayoutNode& node);
+/// The loader that a layout editor registers for "CustomControl". Null for any `customName` but "Custom".
+DrawingBase* editor_loadCustom(const LayoutNode& node);
+
+/// Applies the name, position, alignment and visibility, which is all that a text takes of the common fields.
+void setPlacement(DrawingBase& drawing, const LayoutNode& node);
+
+/// Runs the rest of a node's loading. When that throws, the node does not stay behind on the screen.
+DrawingBase* finishOrDestroy(DrawingBase* built, const std::function<void()>& finish);
+
+} // namespace gamehall
