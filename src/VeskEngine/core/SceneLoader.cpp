@@ -94,7 +94,8 @@ DrawingBase* SceneLoader::loadUI(const LayoutNode& node)
     auto* image = typeOf<DrawingImage>(built);
     if (!image || effect.is_null())
         return built;
-    return finishOrDestroy(built, [&] { state().applyEffect(*image, checkstring(field(effect, "shader")), effect); });
+    return finishOrDestroy(
+        built, [&] { state().applyEffect(*image, checkstring(field(effect, "shader")), effect); });
 }
 
 DrawingBase* SceneLoader::loadView(const LayoutNode& node)

@@ -54,12 +54,14 @@ Rect frameOf(const LayoutNode& node)
 DrawingBase* loadImage(const LayoutNode& node)
 {
     return build<Image>(node, requiredPicture(node),
-        ImageOptions{enumField<ImageFormat>(node, "fmt"), enumField<ImageFilter>(node, "filter"), node.grid()});
+        ImageOptions{
+            enumField<ImageFormat>(node, "fmt"), enumField<ImageFilter>(node, "filter"), node.grid()});
 }
 
 DrawingBase* loadButton(const LayoutNode& node)
 {
-    return build<Button>(node, requiredPicture(node), SceneLoader::getResPath(node, node.text("file2").value_or("")),
+    return build<Button>(node, requiredPicture(node),
+        SceneLoader::getResPath(node, node.text("file2").value_or("")),
         ImageOptions{.fmt = enumField<ImageFormat>(node, "fmt"), .grid = node.grid()});
 }
 
@@ -109,8 +111,8 @@ DrawingBase* loadSlider(const LayoutNode& node)
 
 DrawingBase* loadSwitch(const LayoutNode& node)
 {
-    return build<Switch>(
-        node, sizeOf(node, 0), Switch::Pictures{node.text("onFile"), node.text("offFile"), node.text("buttonFile")});
+    return build<Switch>(node, sizeOf(node, 0),
+        Switch::Pictures{node.text("onFile"), node.text("offFile"), node.text("buttonFile")});
 }
 
 } // namespace

@@ -14,7 +14,10 @@ public:
     /// Shown at once when the field has no text of its own. An absent colour is the class default.
     void setHintText(std::string text, std::optional<Color> color = {});
     /// Called with getText() after the player has accepted a text.
-    void setOnTextChange(Callback<void(const std::string&)> callback) { m_onTextChange = std::move(callback); }
+    void setOnTextChange(Callback<void(const std::string&)> callback)
+    {
+        m_onTextChange = std::move(callback);
+    }
 
     /// In characters; absent for no limit.
     void setMaxLength(std::optional<int> length) { m_maxLength = length; }
@@ -83,7 +86,10 @@ protected:
     void dtor() override;
 
 private:
-    void showText(std::string text, const TextOptions& changes) override { Text::setText(std::move(text), changes); }
+    void showText(std::string text, const TextOptions& changes) override
+    {
+        Text::setText(std::move(text), changes);
+    }
     const std::string& shownText() const override { return getRes().getText(); }
 
     bool m_inputDefaultTextFlag = false;

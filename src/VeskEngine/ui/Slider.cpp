@@ -95,7 +95,8 @@ void Slider::onEventBarTouch(const Image& bar, const TouchEvent& touch)
     const double left = bar.getAbsolutePos().x;
     const double width = bar.getSize().width;
     const double ratio = (touch.x - left) / width;
-    Log::i(ahead ? "Slider.onEventBgTouch " : "Slider.onEventFgTouch ", m_progress, touch.x, left, width, ratio);
+    Log::i(
+        ahead ? "Slider.onEventBgTouch " : "Slider.onEventFgTouch ", m_progress, touch.x, left, width, ratio);
     if (ahead ? m_progress < ratio : m_progress > ratio) {
         setProgress(ratio);
         m_onChange(m_progress);

@@ -18,7 +18,10 @@ public:
     DrawingBase* getTab(int index) const;
     DrawingBase* getTabByName(std::string_view name) const { return getChildByName(name); }
     std::optional<int> getTabIndex(const DrawingBase* tab) const;
-    std::optional<int> getTabIndexByName(std::string_view name) const { return getTabIndex(getTabByName(name)); }
+    std::optional<int> getTabIndexByName(std::string_view name) const
+    {
+        return getTabIndex(getTabByName(name));
+    }
     int getCurIndex() const { return m_curIndex; }
     /// Called whenever scrolling stops, also on the same tab.
     void setTabChangedCallback(Callback<void(int newIndex, int oldIndex)> callback)

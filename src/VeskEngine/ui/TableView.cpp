@@ -9,7 +9,8 @@ namespace {
 
 double scrollBarWidthOf(const TableDefaults& kind)
 {
-    return kind.scrollBarWidth.value_or(widgetDefaults().tableView.scrollBarWidth.value_or(kDefaultScrollBarWidth));
+    return kind.scrollBarWidth.value_or(
+        widgetDefaults().tableView.scrollBarWidth.value_or(kDefaultScrollBarWidth));
 }
 
 } // namespace

@@ -27,7 +27,8 @@ public:
     DrawingBase* getView() const { return m_view; }
 
     static void setDefaultDisplayTime(std::optional<double> milliseconds = {});
-    static void setDefaultFontNameAndSize(std::optional<std::string> fontName, std::optional<double> fontSize);
+    static void setDefaultFontNameAndSize(
+        std::optional<std::string> fontName, std::optional<double> fontSize);
     static void setDefaultColor(std::optional<Color> color);
     /// An empty name changes nothing.
     static void setDefaultImage(const ImageSource& file);

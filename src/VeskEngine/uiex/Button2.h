@@ -7,7 +7,8 @@ namespace gamehall {
 /// A button of two pictures, of which the second is both its pressed and its disabled look.
 class Button2 : public Images {
 public:
-    explicit Button2(const ImageSource& file, const ImageSource& disableFile = {}, const ImageOptions& options = {});
+    explicit Button2(
+        const ImageSource& file, const ImageSource& disableFile = {}, const ImageOptions& options = {});
 
     void setOnClick(ClickCallback callback) { m_onClick = std::move(callback); }
     void setEnable(bool enable) override;

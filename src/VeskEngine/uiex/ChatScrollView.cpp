@@ -59,7 +59,8 @@ std::vector<DrawingBase*> ChatScrollView::removeAllChildren(bool doCleanup)
 std::vector<DrawingBase*> ChatScrollView::getChildren() const
 {
     std::vector<DrawingBase*> items;
-    std::ranges::copy_if(m_items, std::back_inserter(items), [](DrawingBase* item) { return item != nullptr; });
+    std::ranges::copy_if(
+        m_items, std::back_inserter(items), [](DrawingBase* item) { return item != nullptr; });
     return items;
 }
 

@@ -18,7 +18,8 @@ DrawingCircle::DrawingCircle(double x, double y, double radius)
     CustomNode::Options mesh{.renderType = kRenderLineLoop};
     for (uint16_t point = 0; point < kPointCount; ++point) {
         const double angle = (2 * point + 1) * kRadiansPerDegree;
-        mesh.vertices.insert(mesh.vertices.end(), {x + radius * std::cos(angle), y + radius * std::sin(angle)});
+        mesh.vertices.insert(
+            mesh.vertices.end(), {x + radius * std::cos(angle), y + radius * std::sin(angle)});
         mesh.indices.push_back(point);
     }
     m_drawing = create<CustomNode>(mesh);
