@@ -1,0 +1,82 @@
+#include "VeskEngine/atomAnim/DrawingEx.h"
+#include "VeskEngine/atomAnim/ResEx.h"
+#include "VeskEngine/core/Anim.h"
+#include "VeskEngine/core/DrawingEmpty.h"
+#include "platform/render/Renderer.h"
+#include "support/EngineFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace gamehall {
+namespace {
+
+using testing::ElementsAre;
+using Ease = EngineFixture;
+
+TEST(Easing, CurvesPassThroughTheirKnownPoints)
+{
+    const std::tuple<std::string_view, double, double> cases[] = {
+        {"linear", 0.3, 0.3},
+        {"swing", 0.5, 0.75},
+        {"easeInOutQuad", 0.75, 0.875},
+        {"easeOutCubic", 0.5, 0.875},
+        {"easeInOutQuart", 0.25, 0.03125},
+        {"easeInQuint", 0.5, 0.03125},
+        {"easeOutSine", 0.5, 0.70711},
+        {"easeInExpo", 0, 0},
+        {"easeOutExpo", 0.5, 0.96875},
+        {"easeInOutCirc", 0.75, 0.93301},
+        {"easeOutElastic", 0.15, 1.35355},
+        {"easeInOutElastic", 0.6125, 1.10511},
+        {"easeInBack", 0.5, -0.08770},
+        {"easeInOutBack", 0.25, -0.09968},
+        {"easeOutBounce", 0.5, 0.76563},
+        {"easeOutBounce", 0.8, 0.94},
+        {"easeInOutBounce", 0.5, 0.5},
+    };
+    for (auto [name, u, expected] : cases)
+        EXPECT_NEAR(easing::fns(name)(u * 1000, 100, -60, 1000), 100 - 60 * expected, 1e-3) << name;
+    EXPECT_THROW(easing::fns("easeIn"), std::invalid_argument);
+}
+
+TEST_F(Ease, ArraysHoldASampleForEveryFrameAndEndAtTheEnd)
+{
+    EXPECT_THAT(ResDoubleArrayEase(*EaseTypeMap("QuadIn"), 32, 0, 100).getData(), ElementsAre(0, 25, 100));
+    EXPECT_THAT(ResDoubleArrayEase(*EaseTypeMap("SinOut"), 0, 10, 4).getData(), ElementsAre(4));
+    const ResDoubleArrayEase back(*EaseTypeMap("BackOut"), 400, 0.9, 1);
+    EXPECT_EQ(back.getLength(), 26);
+    EXPECT_NEAR(std::ranges::max(back.getData()), 1.0099, 1e-4);
+    for (const char* linear : {"Nil", "quadin", "Quad", "SineIn", ""})
+        EXPECT_FALSE(EaseTypeMap(linear)) << linear;
+
+    EXPECT_EQ(ResDoubleArrayCurve(400, 0, 1, 5).getLength(), 24);
+    EXPECT_THAT(ResDoubleArrayCurve(16, 0, 7, 5).getData(), ElementsAre(7));
+    EXPECT_THAT(ResDoubleArrayCurve(50, 0, 8, 20).getData(), ElementsAre(0, 12, 8));
+    EXPECT_THAT(ResDoubleArrayJumpY(50, 0, 10, 1, 40).getData(), ElementsAre(0, -35, 10));
+    EXPECT_NEAR(ResDoubleArrayEllipseY(50, 10, 5, 0, 180).getData()[1], 15, 1e-9);
+}
+
+TEST_F(Ease, PropertiesStretchEachAxisAndTakeTheirArraysAlong)
+{
+    restart({.screenWidth = 1920, .screenHeight = 1200});
+    auto& node = *create<DrawingEmpty>();
+    const auto before = services().renderer().stats();
+
+    const PropAnims anims =
+        addAtomPropTranslateEase(node, 1, {.duration = 320}, "QuadIn", {0, 100}, {0, 100});
+    EXPECT_EQ(addAtomPropTranslateJump(node, 1, {.duration = 100}, {}, {}), PropAnims{});
+    EXPECT_EQ(addAtomPropColorEase(node, 2, {.duration = 320}, "SinIn", {1, 0}, {}, {})[1], nullptr);
+    advance(160);
+    EXPECT_NEAR(anims[0]->getCurValue(), 37.5, 0.01);
+    advance(200);
+    EXPECT_NEAR(anims[1]->getCurValue(), 166.67, 0.01);
+
+    EXPECT_TRUE(removeAtomPropEase(node, 1));
+    EXPECT_FALSE(removeAtomPropEase(node, 1));
+    EXPECT_TRUE(node.removeProp(2));
+    EXPECT_EQ(services().renderer().stats().resources, before.resources);
+    EXPECT_EQ(services().renderer().stats().anims, before.anims);
+}
+
+} // namespace
+} // namespace gamehall
