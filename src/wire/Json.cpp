@@ -1,7 +1,8 @@
 #include "wire/Json.h"
 
+#include "wire/ParseNumber.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -12,21 +13,6 @@ namespace {
 
 // Copying and printing a value recurse, so a peer must not choose the depth.
 constexpr int kMaxDepth = 64;
-
-template <class Number>
-std::optional<Number> parseNumber(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r\n";
-    const size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    const char* end = text.data() + text.find_last_not_of(blanks) + 1;
-    Number number{};
-    const auto result = std::from_chars(text.data() + first, end, number);
-    if (result.ec != std::errc() || result.ptr != end)
-        return std::nullopt;
-    return number;
-}
 
 } // namespace
 

@@ -1,0 +1,154 @@
+#include "app/Application.h"
+
+#include "VeskEngine/core/System.h"
+#include "platform/Log.h"
+#include "platform/host/LinuxHost.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "server/PracticeServer.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace gamehall {
+namespace {
+
+using platform::Clock;
+using platform::Platform;
+
+Platform::Options platformOptions(const Options& options, Application::Mode mode)
+{
+    const bool driven = mode == Application::Mode::Driven;
+    return {
+        .kind = options.platform,
+        .dataFolder = options.dataFolder,
+        .screenWidth = options.width,
+        .screenHeight = options.height,
+        .window = !driven,
+        .fullscreen = options.fullscreen,
+        .mute = options.mute || driven,
+        .clock = driven ? Clock::Kind::Virtual : Clock::Kind::Real,
+        .seed = options.seed,
+    };
+}
+
+/// What the program has asked for, within reason.
+Clock::Duration frameInterval(Platform& platform)
+{
+    const double seconds = platform.values().getDouble("anim_interval");
+    if (!(seconds > 0))
+        return Clock::kFrame;
+    return std::chrono::round<Clock::Duration>(std::chrono::duration<double>(std::min(seconds, 1.0)));
+}
+
+} // namespace
+
+Application::Application(const Options& options, Mode mode, Program program)
+    : m_program(std::move(program))
+    , m_settings(loadSettings(platform::executableFolder() / "assets/settings.json", options.settingsFile))
+    , m_platform(platformOptions(options, mode))
+    , m_input(m_platform)
+{
+    m_platform.setHost(std::make_unique<platform::LinuxHost>(m_platform));
+    if (options.server)
+        m_settings.hallServer = options.server;
+    else
+        startPracticeServer(options);
+    if (m_program.prepare)
+        m_program.prepare(m_platform);
+    startProgram();
+}
+
+Application::~Application() = default;
+
+void Application::startPracticeServer(const Options& options)
+{
+    const server::PracticeServer::Options serverOptions{
+        .hall = {.seed = options.seed.value_or(std::random_device()())}};
+    m_practiceServer = std::make_unique<server::PracticeServer>(serverOptions);
+    m_settings.hallServer = ServerAddress{serverOptions.host, m_practiceServer->port()};
+    m_platform.setLocalPeer([this] { return m_practiceServer->poll(server::Millis(m_platform.clock().nowMs())); });
+}
+
+void Application::input(const platform::InputEvent& event)
+{
+    runEvent([&] { m_input.route(event); });
+}
+
+void Application::frame()
+{
+    runEvent([this] {
+        m_run->frame();
+        m_platform.renderer().present();
+    });
+}
+
+void Application::settle()
+{
+    runEvent([this] { m_run->settle(); });
+}
+
+void Application::runEvent(const std::function<void()>& step)
+{
+    if (!m_run)
+        return;
+    const auto error = attempt(step);
+    const Platform::Request request = m_platform.takeRequest();
+    if (request == Platform::Request::Exit)
+        m_run.reset();
+    else if (error)
+        showError(*error);
+    else if (request == Platform::Request::Restart)
+        startProgram();
+}
+
+void Application::startProgram()
+{
+    m_run.emplace(m_platform);
+    m_showsError = false;
+    // What the start-up itself asks for waits until the first event, so that it cannot restart without end.
+    if (const auto error = attempt([this] { m_program.start(m_settings); }))
+        showError(*error);
+}
+
+void Application::showError(const std::string& error)
+{
+    if (std::exchange(m_showsError, true)) {
+        m_failed = true;
+        m_run.reset();
+        return;
+    }
+    ++m_errorCount;
+    m_run.emplace(m_platform);
+    System::setScrError(error);
+    if (const auto secondError = attempt([this] { m_program.startError(m_settings); }))
+        showError(*secondError);
+}
+
+std::optional<std::string> Application::attempt(const std::function<void()>& step)
+{
+    try {
+        const Runtime::EventScope event;
+        step();
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        logError("{}", error.what());
+        // The error screen may show it, and reports it.
+        return maskSecrets(error.what());
+    }
+}
+
+void Application::runFrameLoop()
+{
+    auto nextFrame = std::chrono::steady_clock::now();
+    while (isRunning()) {
+        while (const auto event = m_platform.window()->pollEvent())
+            input(*event);
+        frame();
+        // A late frame is not made up for: the animated values follow the clock anyway.
+        nextFrame = std::max(nextFrame + frameInterval(m_platform), std::chrono::steady_clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+} // namespace gamehall

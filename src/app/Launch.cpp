@@ -1,0 +1,29 @@
+#include "app/Launch.h"
+
+#include "platform/render/Window.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+
+namespace gamehall {
+namespace {
+
+constexpr int kExitBadInput = 2;
+
+} // namespace
+
+int launch(int argc, char** argv, const std::function<bool(const Options&)>& run)
+{
+    // A peer or a reader that has gone shows as a failed write.
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        const auto options = parseOptions({argv, argv + argc}, std::cout);
+        return !options || run(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::runtime_error& error) {
+        std::cerr << "gamehall: " << error.what() << '\n';
+        return dynamic_cast<const platform::GraphicsError*>(&error) ? EXIT_FAILURE : kExitBadInput;
+    }
+}
+
+} // namespace gamehall
