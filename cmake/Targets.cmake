@@ -6,6 +6,9 @@ add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PUBLIC fmt::fmt nlohmann_json::nlohmann_json)
 target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
 
+# Every executable links it, so that a sanitized one runs as it is, without options in the environment.
+add_library(leak-suppressions OBJECT ${PROJECT_SOURCE_DIR}/cmake/LeakSuppressions.cpp)
+
 # A file named main.cpp or *Main.cpp is the entry of a program and stays out of the library.
 function(gamehall_library name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -18,7 +21,7 @@ endfunction()
 
 function(gamehall_program name entry)
     add_executable(${name} ${entry})
-    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_link_libraries(${name} PRIVATE leak-suppressions ${ARGN})
     target_precompile_headers(${name} REUSE_FROM precompiled)
     add_dependencies(programs ${name})
 endfunction()

@@ -64,10 +64,11 @@ Application::~Application() = default;
 void Application::startPracticeServer(const Options& options)
 {
     const server::PracticeServer::Options serverOptions{
-        .hall = {.seed = options.seed.value_or(std::random_device()())}};
+        .hall = {.roomKey = m_settings.roomKey, .seed = options.seed}};
     m_practiceServer = std::make_unique<server::PracticeServer>(serverOptions);
     m_settings.hallServer = ServerAddress{serverOptions.host, m_practiceServer->port()};
-    m_platform.setLocalPeer([this] { return m_practiceServer->poll(server::Millis(m_platform.clock().nowMs())); });
+    m_platform.setLocalPeer(
+        [this] { return m_practiceServer->poll(server::Millis(m_platform.clock().nowMs())); });
 }
 
 void Application::input(const platform::InputEvent& event)

@@ -51,7 +51,8 @@ public:
     void input(const platform::InputEvent& event);
     void frame();
     void settle();
-    /// Runs `step` as one engine event, and then does what it has led to: an error screen, a restart, an exit.
+    /// Runs `step` as one engine event, and then does what it has led to: an error screen, a restart, an
+    /// exit.
     void runEvent(const std::function<void()>& step);
 
     /// The frame loop on the real clock, until the program exits or the window is closed.

@@ -47,7 +47,9 @@ Json toJson(const std::vector<Driver::ScreenText>& texts)
 
 Json toJson(const Driver::Stats& stats)
 {
-    const auto nameOrNull = [](const std::optional<std::string>& name) { return name ? Json(*name) : Json(); };
+    const auto nameOrNull = [](const std::optional<std::string>& name) {
+        return name ? Json(*name) : Json();
+    };
     return {
         {"ok", true},
         {"scene", nameOrNull(stats.scene)},

@@ -84,7 +84,8 @@ std::filesystem::path defaultDataFolder()
 void describeOptions(CLI::App& parser, Options& options)
 {
     using Text = const std::string&;
-    const auto add = [&](const char* name, const char* form, const char* help, std::function<void(Text)> take) {
+    const auto add = [&](const char* name, const char* form, const char* help,
+                         std::function<void(Text)> take) {
         parser.add_option_function<std::string>(name, take, help)->type_name(form);
     };
     add("--server", "HOST:PORT", "Play on this hall server instead of the built-in practice server",

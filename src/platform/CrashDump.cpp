@@ -43,7 +43,7 @@ void writeDumpOnCrash(const std::filesystem::path& file)
     backtrace(&frame, 1);
 
     for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
-        struct sigaction former { };
+        struct sigaction former {};
         if (sigaction(signal, nullptr, &former) == 0 && former.sa_handler == SIG_DFL)
             std::signal(signal, onCrash);
     }

@@ -13,8 +13,8 @@ namespace gamehall {
 /// The whole application behind a Driver, with a fixed seed and an empty data folder.
 class AppFixture : public testing::Test {
 protected:
-    /// Starts the application, as in `start({.platform = kPlatformAndroid})`. A second call starts it again on
-    /// the same data folder.
+    /// Starts the application, as in `start({.platform = kPlatformAndroid})`. A second call starts it again
+    /// on the same data folder.
     Driver& start(Options options = {}, Program program = {})
     {
         options.dataFolder = dataFolder();
