@@ -4,6 +4,7 @@
 #include "VeskEngine/core/System.h"
 #include "VeskEngine/core/SystemEvent.h"
 #include "platform/Platform.h"
+#include "platform/input/ImeEditor.h"
 #include "platform/render/Renderer.h"
 
 namespace gamehall {
@@ -56,7 +57,14 @@ InputRouter::InputRouter(Platform& platform)
 
 void InputRouter::route(const InputEvent& event)
 {
-    std::visit([this](const auto& input) { handle(input); }, event);
+    if (m_platform.ime().handle(event))
+        return;
+    if (const auto* key = std::get_if<KeyInput>(&event))
+        handle(*key);
+    else if (const auto* touch = std::get_if<TouchInput>(&event))
+        handle(*touch);
+    else if (const auto* windowEvent = std::get_if<WindowEvent>(&event))
+        handle(*windowEvent);
 }
 
 void InputRouter::handle(const KeyInput& key)
@@ -92,8 +100,6 @@ void InputRouter::handle(const TouchInput& touch)
         event_touch_raw(touch.action, touch.position.x, touch.position.y, kNoDrawing);
     m_platform.renderer().touch(touch);
 }
-
-void InputRouter::handle(const TextInput&) {}
 
 void InputRouter::handle(WindowEvent event)
 {

@@ -19,7 +19,6 @@ public:
 private:
     void handle(const platform::KeyInput& key);
     void handle(const platform::TouchInput& touch);
-    void handle(const platform::TextInput& text);
     void handle(platform::WindowEvent event);
     void sendRemoteKey(int code, const platform::KeyInput& key);
 
