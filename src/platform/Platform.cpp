@@ -36,7 +36,6 @@ Platform::Platform(Options options)
     , m_files(m_options.assetFolder.empty() ? executableFolder() / "assets" : m_options.assetFolder,
           m_options.dataFolder)
     , m_records(m_files.folder(Storage::Dict))
-    , m_ime(std::make_unique<ImeEditor>())
     , m_audio(std::make_unique<Audio>(m_files, m_options.mute))
     , m_sockets(std::make_unique<SocketClient>())
     , m_workers(std::make_unique<Workers>())
@@ -44,6 +43,7 @@ Platform::Platform(Options options)
     if (s_current)
         throw std::logic_error("a second Platform while there is one");
     openScreen();
+    m_ime = std::make_unique<ImeEditor>(window());
     defineValues();
     defineCounters();
     defineFileOperations();

@@ -25,7 +25,8 @@ bool ChatScrollView::insertChild(DrawingBase* child, int position)
     makeRoom();
     m_content->addChild(child);
     child->setPos(m_contentEnd.x, std::nullopt);
-    m_items.insert(m_items.begin() + std::clamp<ptrdiff_t>(position, 1, std::ssize(m_items) + 1) - 1, child);
+    const int itemsBefore = std::clamp(position, 1, static_cast<int>(m_items.size()) + 1) - 1;
+    m_items.insert(m_items.begin() + itemsBefore, child);
     restack();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "platform/input/ImeEditor.h"
 
+#include "platform/render/Window.h"
+
 #include <utility>
 
 #include <glib.h>
@@ -17,6 +19,8 @@ void ImeEditor::open(Request request, std::function<void()> onChange, CloseCallb
     if (m_request.text != " ")
         append(m_request.text);
     m_entry = Entry{std::move(onChange), std::move(onClose)};
+    if (m_window)
+        m_window->setTextInput(true);
 }
 
 int ImeEditor::length() const
@@ -65,8 +69,12 @@ void ImeEditor::press(const KeyInput& key)
 
 void ImeEditor::finish(bool accepted)
 {
-    if (const std::optional<Entry> entry = std::exchange(m_entry, std::nullopt))
-        entry->onClose(std::exchange(m_text, {}), accepted);
+    const std::optional<Entry> entry = std::exchange(m_entry, std::nullopt);
+    if (!entry)
+        return;
+    if (m_window)
+        m_window->setTextInput(false);
+    entry->onClose(std::exchange(m_text, {}), accepted);
 }
 
 } // namespace gamehall::platform

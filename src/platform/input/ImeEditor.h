@@ -8,6 +8,8 @@
 
 namespace gamehall::platform {
 
+class Window;
+
 /// The input-method editor: one modal text entry at a time. While it is open it takes all keys, touches and
 /// typed text. Enter accepts and Back cancels. Whoever opens it draws it.
 class ImeEditor {
@@ -22,6 +24,12 @@ public:
         std::optional<int> maxLength;
     };
     using CloseCallback = std::function<void(const std::string& text, bool accepted)>;
+
+    /// The window, if there is one, delivers typed text while the editor is open.
+    explicit ImeEditor(Window* window = nullptr)
+        : m_window(window)
+    {
+    }
 
     /// Cancels an entry that is open already.
     void open(Request request, std::function<void()> onChange, CloseCallback onClose);
@@ -48,6 +56,7 @@ private:
     void press(const KeyInput& key);
     void finish(bool accepted);
 
+    Window* m_window;
     std::optional<Entry> m_entry;
     Request m_request;
     std::string m_text;

@@ -115,6 +115,9 @@ std::optional<InputEvent> Window::Native::translate(const SDL_Event& event)
         return translate(event.window);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+        // While text is being typed Q is a letter, so a remote's Back has to come as Escape.
+        if (event.key.keysym.sym == SDLK_AC_BACK && SDL_IsTextInputActive())
+            return KeyInput{kDesktopEscape, event.type == SDL_KEYDOWN, event.key.repeat != 0};
         if (const auto code = desktopKeyCode(event.key.keysym.sym))
             return KeyInput{*code, event.type == SDL_KEYDOWN, event.key.repeat != 0};
         break;
