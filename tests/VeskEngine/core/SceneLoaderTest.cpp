@@ -38,8 +38,9 @@ TEST_F(Layouts, EveryTypeNameGivesItsWidget)
     for (const DrawingBase* child : root->getChildren())
         classes.push_back(child->className());
     EXPECT_THAT(classes,
-        testing::ElementsAre("Text", "Button", "Slider", "Switch", "CheckBoxGroup", "RadioButtonGroup", "TextView",
-            "EditText", "EditTextView", "ScrollView", "ScrollView", "ListView", "ViewPager", "Node"));
+        testing::ElementsAre("Text", "Button", "Slider", "Switch", "CheckBoxGroup", "RadioButtonGroup",
+            "TextView", "EditText", "EditTextView", "ScrollView", "ScrollView", "ListView", "ViewPager",
+            "Node"));
     EXPECT_EQ(root->getSize(), (Size{1200, 660}));
     EXPECT_EQ(root->find("button")->getSize(), (Size{220, 44}));
     EXPECT_EQ(root->find<ScrollView>("stack")->getViewLength(), 210);
@@ -72,7 +73,8 @@ TEST_F(Layouts, OnlyImageDrawingsGetTheirEffect)
 {
     std::vector<std::string> applied;
     SceneLoader::setEffectHandler([&](DrawingImage& image, const std::string& shader, const Json& effect) {
-        applied.push_back(fmt::format("{} {} {}", image.getName(), shader, checkint(field(effect, "intensity"))));
+        applied.push_back(
+            fmt::format("{} {} {}", image.getName(), shader, checkint(field(effect, "intensity"))));
     });
     build(R"({"effect": {"shader": "blur"}, "children": [
         {"name": "bg", "typeName": "Image", "file": "ui/scroll.png", "effect": {"shader": "blur", "intensity": 5}}]})");
@@ -81,7 +83,8 @@ TEST_F(Layouts, OnlyImageDrawingsGetTheirEffect)
 
 TEST_F(Layouts, FramesComeFromSheetsInsideTheAssets)
 {
-    const std::string table = R"({"dot.png": {"file": "ui/checkBox1.png", "x": 4, "y": 2, "width": 30, "height": 20}})";
+    const std::string table =
+        R"({"dot.png": {"file": "ui/checkBox1.png", "x": 4, "y": 2, "width": 30, "height": 20}})";
     addAsset("sheets/test/dots_pin.json", table);
     const auto* image = typeOf<Image>(
         build(R"({"typeName": "Image", "file": "any/folder/dot.png", "packFile": "test/dots_pin.json"})"));
@@ -119,8 +122,8 @@ TEST_F(Layouts, AFaultNamesTheFileAndTheNodeAndLeavesNothingBehind)
 
     addAsset("layouts/cut.json", R"({"name": )");
     for (const std::string name : {"cut", "absent"}) {
-        EXPECT_THAT(
-            [&] { SceneLoader::load(name); }, ThrowsMessage<LayoutError>(HasSubstr("layouts/" + name + ".json")));
+        EXPECT_THAT([&] { SceneLoader::load(name); },
+            ThrowsMessage<LayoutError>(HasSubstr("layouts/" + name + ".json")));
     }
 }
 

@@ -145,7 +145,8 @@ TEST_F(Controls, ARadioGroupHasAtMostOneSelection)
 {
     auto* group = groupOfThree<RadioButtonGroup, RadioButton>();
     std::vector<std::pair<int, int>> changes;
-    group->setOnChange([&](int index, std::optional<int> old) { changes.emplace_back(index, old.value_or(0)); });
+    group->setOnChange(
+        [&](int index, std::optional<int> old) { changes.emplace_back(index, old.value_or(0)); });
     for (const int index : {1, 2, 2})
         tap(*group->getItem(index));
     group->getItem(2)->setChecked(false);

@@ -39,7 +39,8 @@ std::string rows(const DrawingBase& view)
     std::string text;
     for (const DrawingBase* child : children) {
         if (!child->getName().empty())
-            text += fmt::format("{}{}@{}", text.empty() ? "" : " ", child->getName(), child->getPos().y + 0.0);
+            text +=
+                fmt::format("{}{}@{}", text.empty() ? "" : " ", child->getName(), child->getPos().y + 0.0);
     }
     return text;
 }
@@ -69,12 +70,14 @@ TEST_F(ScrollingViews, AScrollViewStacksItsChildrenAndReportsItsRebounds)
     EXPECT_EQ(rows(*view), "a@0 a@100 a@150");
 
     std::vector<std::pair<ScrollerStatus, Align>> notices;
-    view->setOnMarginRebounding([&](ScrollerStatus status, Align edge) { notices.emplace_back(status, edge); });
+    view->setOnMarginRebounding(
+        [&](ScrollerStatus status, Align edge) { notices.emplace_back(status, edge); });
     drag({50, 150}, {50, 90});
     runFrames(30);
     EXPECT_EQ(view->getChildren().front()->getAbsolutePos().y, -30);
     EXPECT_THAT(notices,
-        ElementsAre(std::pair(kScrollerStatusStart, kAlignBottom), std::pair(kScrollerStatusStop, kAlignBottom)));
+        ElementsAre(
+            std::pair(kScrollerStatusStart, kAlignBottom), std::pair(kScrollerStatusStop, kAlignBottom)));
 }
 
 TEST_F(ScrollingViews, AFullChatDropsAnItemAndLeavesNoGap)
@@ -140,7 +143,8 @@ TEST_F(ScrollingViews, AGridCentresItsLinesAndFindsTheTappedItem)
     EXPECT_EQ(rows(*grid), "1@0 2@0 3@0 4@50 5@50");
 
     std::vector<std::pair<int, Point>> clicks;
-    grid->setOnItemClick([&](const TableView::ItemClick& click) { clicks.emplace_back(click.index, click.point); });
+    grid->setOnItemClick(
+        [&](const TableView::ItemClick& click) { clicks.emplace_back(click.index, click.point); });
     tap({4, 20});
     tap({250, 70});
     drag({120, 60}, {125, 60});

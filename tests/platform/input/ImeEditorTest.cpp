@@ -65,7 +65,8 @@ TEST_F(ImeEditorTest, IsModalUntilEnterAcceptsOrBackCancels)
     open("three");
     editor.handle(KeyInput{kDesktopEscape});
     editor.close();
-    EXPECT_THAT(results, testing::ElementsAre(Result{"one", true}, Result{"two", false}, Result{"three", false}));
+    EXPECT_THAT(
+        results, testing::ElementsAre(Result{"one", true}, Result{"two", false}, Result{"three", false}));
 }
 
 } // namespace
