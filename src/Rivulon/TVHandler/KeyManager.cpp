@@ -6,7 +6,6 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
-#include <set>
 
 namespace gamehall {
 namespace {
@@ -114,9 +113,10 @@ void KeyManager::onTargetDestroyed(const Object* target)
 {
     // A target that was only handed the focus has nothing of its own on the stack to pop.
     const bool hasFocus = m_curHandler && m_curHandler->target == target;
-    if (!hasFocus || std::ranges::count(m_pushers, target) > 0)
+    if (!hasFocus || m_pushers.contains(target))
         popEntry(target);
     unBindAllByTarget(target);
+    m_pushers.erase(target);
 }
 
 bool KeyManager::unBind(int entry)
@@ -138,8 +138,6 @@ bool KeyManager::unBindAllByTarget(const Object* target)
         if (entry >= kFirstAutoEntry)
             m_keysMap.erase(entry);
     }
-    if (target && target->isDestroyed())
-        std::erase(m_pushers, target);
     return !entries.empty();
 }
 
@@ -162,9 +160,8 @@ void KeyManager::pushEntry(int entry)
     if (m_curHandler && m_curHandler->entry == entry)
         return;
     m_entryStack.push_back(m_curHandler ? m_curHandler->entry : entry);
-    if (const Binding binding = findBinding(entry);
-        binding && std::ranges::count(m_pushers, binding->target.get()) == 0)
-        m_pushers.push_back(binding->target);
+    if (const Binding binding = findBinding(entry))
+        m_pushers.insert(binding->target);
     setCurEntry(entry);
 }
 
@@ -174,6 +171,8 @@ std::optional<int> KeyManager::popEntry()
         return std::nullopt;
     const int entry = m_entryStack.back();
     m_entryStack.pop_back();
+    if (m_curHandler)
+        m_pushers.extract(m_curHandler->target);
     logInfo("lastEntry .........{}", entry);
     setCurEntry(entry);
     return entry;
@@ -182,18 +181,15 @@ std::optional<int> KeyManager::popEntry()
 std::optional<int> KeyManager::popEntry(const Object* target)
 {
     const auto belongsToTarget = [&](const Binding& binding) { return binding && binding->target == target; };
-    if (belongsToTarget(m_curHandler)) {
-        // What it pushed is given back now, so its end must not pop a second time.
-        if (!m_entryStack.empty() && !belongsToTarget(findBinding(m_entryStack.back())))
-            std::erase(m_pushers, target);
+    if (belongsToTarget(m_curHandler))
         return popEntry();
-    }
     const auto found =
         std::ranges::find_if(m_entryStack, [&](int entry) { return belongsToTarget(findBinding(entry)); });
     if (found == m_entryStack.end())
         return std::nullopt;
     const int entry = *found;
     m_entryStack.erase(found);
+    m_pushers.extract(target);
     if (m_entryStack.empty() || m_entryStack.back() != entry)
         return std::nullopt;
     setCurEntry(entry);

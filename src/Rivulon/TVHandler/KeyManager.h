@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <ranges>
+#include <set>
 #include <vector>
 
 namespace gamehall {
@@ -151,8 +152,8 @@ private:
     std::map<int, Binding> m_keysList;
     Binding m_curHandler;
     std::vector<int> m_entryStack;
-    /// The targets that took the focus with pushEntry().
-    std::vector<const Object*> m_pushers;
+    /// Each target, once for every pushEntry() of its own that has not been popped.
+    std::multiset<const Object*> m_pushers;
     std::optional<int> m_autoEntry;
     std::optional<KeyName> m_key;
     bool m_isRunning = true;

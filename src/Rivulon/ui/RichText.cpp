@@ -1,6 +1,7 @@
 #include "Rivulon/ui/RichText.h"
 
 #include "Rivulon/UICreater.h"
+#include "VeskEngine/util/StringLib.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -15,24 +16,6 @@ constexpr double kEndlessRow = 1'000'000;
 constexpr int kMaxBlanks = 256;
 constexpr int kMaxBreaks = 100;
 constexpr size_t kMaxCharacters = 4096;
-
-size_t characterLength(unsigned char first)
-{
-    if (first >= 0xF8 || first < 0xC0)
-        return 1;
-    if (first >= 0xF0)
-        return 4;
-    return first >= 0xE0 ? 3 : 2;
-}
-
-/// Where each of the first `limit` characters begins, and then where the last of them ends.
-std::vector<size_t> cutTextToTable(std::string_view text, size_t limit)
-{
-    std::vector<size_t> cuts{0};
-    while (cuts.back() < text.size() && cuts.size() <= limit)
-        cuts.push_back(std::min(cuts.back() + characterLength(text[cuts.back()]), text.size()));
-    return cuts;
-}
 
 double textWidth(const std::string& text, double fontSize)
 {
@@ -100,13 +83,13 @@ private:
     void addText(RichElement element)
     {
         const std::string text = std::exchange(element.text, {});
-        const std::vector<size_t> cuts = cutTextToTable(text, m_charactersLeft);
-        const size_t total = cuts.size() - 1;
+        const std::vector<std::string_view> characters = utf8Characters(text);
+        const size_t total = std::min(characters.size(), m_charactersLeft);
         m_charactersLeft -= total;
 
         for (size_t done = 0; done < total;) {
             const auto prefix = [&](size_t count) {
-                return text.substr(cuts[done], cuts[done + count] - cuts[done]);
+                return std::string(characters[done].begin(), characters[done + count - 1].end());
             };
             const size_t fitting = calculateWords(total - done, [&](size_t count) {
                 return textWidth(prefix(count), *element.fontSize) <= m_rowWidth - m_used;
