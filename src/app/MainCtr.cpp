@@ -62,6 +62,7 @@ void loadConfig()
 {
     registerScenes();
     registerDialogs();
+    registerGames();
     makeGlobal(g_ChannelConfig);
     g_KeyManager->setKeysMap(hallKeysMap());
 }

@@ -3,7 +3,9 @@
 #include "Rivulon/api/Director.h"
 #include "Rivulon/ui/dialog/DialogManager.h"
 #include "config/DialogConfig.h"
+#include "config/ModleConfig.h"
 #include "config/Scenes.h"
+#include "games/texas/GameMainCtr.h"
 #include "hall/appinfo/AppInfoScene.h"
 #include "hall/common/dialog/TVActionDialog.h"
 #include "hall/common/dialog/TVDialog.h"
@@ -25,6 +27,11 @@ void registerDialogs()
     g_DialogManager->registerDialog<TVDialog>(DialogConfig::TVDialog);
     g_DialogManager->registerDialog<TVActionDialog>(DialogConfig::TVActionDialog);
     g_DialogManager->registerDialog<VoiceConnectionDialog>(DialogConfig::VoiceConnectionDialog);
+}
+
+void registerGames()
+{
+    makeGlobal(g_GameRegistry)[ModleConfig::Texas] = GameMainCtr::entry();
 }
 
 void announceFrameworkEvents()

@@ -5,6 +5,8 @@ namespace gamehall {
 
 void registerScenes();
 void registerDialogs();
+/// A game registers its own scenes and dialogs when it is loaded.
+void registerGames();
 
 /// The framework lies below the hall and cannot see g_Event, so this passes on what it has to tell.
 void announceFrameworkEvents();

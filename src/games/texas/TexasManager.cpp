@@ -1,0 +1,184 @@
+#include "games/texas/TexasManager.h"
+
+#include "Rivulon/api/Director.h"
+#include "Rivulon/ui/dialog/DialogManager.h"
+#include "config/DialogConfig.h"
+#include "config/ModleConfig.h"
+#include "config/PayConfig.h"
+#include "games/texas/animation/ToastAnim.h"
+#include "games/texas/common/dialog/TexasDialog.h"
+#include "games/texas/config/Scenes.h"
+#include "hall/common/dialog/TVActionDialog.h"
+#include "hall/common/event/Event.h"
+#include "hall/common/language/Language.h"
+#include "hall/common/pay/PayManager.h"
+#include "hall/common/report/Report.h"
+#include "hall/common/socket/TVSocket.h"
+#include "hall/common/util/UIUtil.h"
+#include "hall/gameData/DataManager.h"
+#include "hall/gameData/UserInfo.h"
+#include "hall/global/GameModule.h"
+#include "hall/market/payScene/PaySceneData.h"
+#include "platform/Log.h"
+
+namespace gamehall {
+namespace {
+
+/// With fewer coins than this, not even the lowest table is offered.
+constexpr int64_t kLowestTableCoins = 20;
+constexpr int kLowestZone = 1;
+constexpr int kOrderTime = 3'000;
+constexpr double kOfferFontSize = 30;
+
+void showTip(std::string text)
+{
+    g_DialogManager->showDialog(DialogConfig::TVDialog,
+        {.title = g_Language->get("texas_winxin_tishi"),
+            .msg = std::move(text),
+            .roleFile = kTexasDialogFigure});
+}
+
+PaySceneData productOf(const Json& offer)
+{
+    PaySceneData product{.name = checkstring(field(offer, "item_name")),
+        .amount = checkint64(field(offer, "item_price")),
+        .gid = checkint(field(offer, "item_id"))};
+    const Json modes = parseJson(checkstring(field(offer, "pmodes"))).value_or(Json());
+    for (const Json& mode : checktable(modes))
+        product.pmodes.push_back(checkint(mode));
+    return product;
+}
+
+RichTextOptions offerText(const Json& offer)
+{
+    constexpr size_t kCoinsIndent = 10;
+    constexpr size_t kPriceIndent = 15;
+    const std::string coins = checkstring(field(offer, "item_number"));
+    const std::string price = checkstring(field(offer, "item_price"));
+    return {.str = {{.text = "哎呀，想要进高倍场，兜里还缺点金币~"}, RichElement::br(),
+                {.text = std::string(kCoinsIndent, ' ') + "立即购买" + coins + "金币"}, RichElement::br(),
+                {.text = std::string(kPriceIndent, ' ') + "￥" + price}},
+        .fontSize = kOfferFontSize,
+        .rowWidth = 550,
+        .rowHeight = 60,
+        .rowSpace = 8};
+}
+
+void buy(const PaySceneData& product)
+{
+    g_Report->reportD(ReportEvent::kTexasLackWindowBuy);
+    const int mode = product.pmodes.empty() ? 0 : product.pmodes.front();
+    if (std::to_string(mode) == PayConfig::TVMAIN_PMODE.code) {
+        g_Director->runWithScene(Scenes::PayScene, product);
+        return;
+    }
+    g_TVSocket->sendMsg(PHPCMD::PHP_CREATE_PAY_ORDER, {{"item_id", product.gid}, {"ptype", mode}},
+        {.time = kOrderTime, .delay = 0, .msg = g_Language->get("texas_orderring")});
+}
+
+} // namespace
+
+TexasManager::TexasManager(GameHost& host)
+    : m_host(host)
+    , m_toastAnim(own<ToastAnim>())
+{
+    events().registerListener(PHPCMD::PHP_GUIDE_GOOD, this, &TexasManager::onGuideGood);
+    events().registerListener(PHPCMD::PHP_CREATE_PAY_ORDER, this, &TexasManager::onPayOrder);
+    events().registerListener(g_Event->kBankruptDialogClosed, this, &TexasManager::onBankruptDialogClosed);
+}
+
+void TexasManager::showToast(std::string text)
+{
+    m_toastAnim->showText(std::move(text));
+}
+
+void TexasManager::offerCoins(Shortage shortage)
+{
+    if (!showBankrupt(shortage))
+        sendGuideGoodMsg(shortage.level);
+}
+
+bool TexasManager::showBankrupt(Shortage shortage)
+{
+    m_bankRuptData.reset();
+    if (!m_host.isBankrupt() || !m_host.hasHelpCount())
+        return false;
+    events().dispatch(g_Event->kBankruptCheck);
+    m_bankRuptData = shortage;
+    return true;
+}
+
+void TexasManager::onBankruptDialogClosed()
+{
+    if (m_bankRuptData && m_bankRuptData->needMoney > g_UserInfo->getMoney())
+        sendGuideGoodMsg(m_bankRuptData->level);
+}
+
+void TexasManager::sendGuideGoodMsg(int level)
+{
+    g_TVSocket->sendMsg(PHPCMD::PHP_GUIDE_GOOD, {{"game", ModleConfig::Texas}, {"level", level}});
+}
+
+void TexasManager::onGuideGood(const Json& reply)
+{
+    const Json& offer = field(field(reply, "info"), "data");
+    if (!checkbool(field(offer, "item_val"))) {
+        UIUtil::showToast({.msg = g_Language->get("texas_lessMoney_tips"), .fontSize = kOfferFontSize});
+        return;
+    }
+    g_Report->reportD(ReportEvent::kTexasLackWindow);
+    if (field(offer, "item_val") == "copytip") {
+        showTip(checkstring(field(offer, "tipContent")));
+        return;
+    }
+    if (checknumber(field(offer, "item_number")) == 0 || checknumber(field(offer, "item_price")) == 0)
+        UIUtil::showToast({.msg = g_Language->get("texas_market_sever_config_erro")});
+
+    const bool mustBuy = g_UserInfo->getMoney() < kLowestTableCoins;
+    g_DialogManager->showDialog(DialogConfig::TVActionDialog,
+        {.msg = offerText(offer),
+            .firstBtnText = "充值",
+            .secondBtnText = "去低倍场",
+            .secondBtnDisable = mustBuy,
+            .firstBtnCB = [product = productOf(offer)] { buy(product); },
+            .secondBtnCB = handler(this, &TexasManager::goToLowestRoom),
+            .focus = mustBuy ? TVActionDialogData::Focus::first : TVActionDialogData::Focus::second});
+}
+
+void TexasManager::goToLowestRoom()
+{
+    RoomLevel lowest;
+    if (const auto zone = m_severList.find(kLowestZone); zone != m_severList.end())
+        lowest.min_money = zone->second.minMoney;
+    else if (!g_DataManager->getRoomList().empty())
+        lowest = g_DataManager->getRoomList().front();
+
+    g_Report->reportD(ReportEvent::kTexasLackWindowLow);
+    if (lowest.isShort(g_UserInfo->getMoney()))
+        showTip(g_Language->get("texas_lessMoney_tips"));
+    else
+        g_Director->replaceScene(Scenes::Texas::Room);
+}
+
+void TexasManager::onPayOrder(const Json& reply)
+{
+    // The market pays its own orders.
+    if (g_Director->isRunningScene(Scenes::MarketScene))
+        return;
+    const Json& payment = field(field(reply, "info"), "pay_ct");
+    if (payment.is_null()) {
+        logInfo("The pay order holds no payment");
+        return;
+    }
+    if (!mPayManager)
+        mPayManager = own<PayManager>();
+    mPayManager->pay(payment);
+}
+
+void TexasManager::onGetGameLevelList(const Json& reply)
+{
+    if (!field(field(reply, "info"), "levels").is_null())
+        m_severList = groupIntoZones(readRoomLevels(reply));
+}
+
+} // namespace gamehall

@@ -1,0 +1,50 @@
+#include "games/texas/room/TexasRoomScene.h"
+
+#include "games/texas/room/TexasRoomSceneCtr.h"
+#include "games/texas/room/TexasRoomView.h"
+
+namespace gamehall {
+
+TexasRoomScene::TexasRoomScene(TexasRoomSceneData data)
+    : mServerLoginData(std::move(data))
+{
+}
+
+void TexasRoomScene::ctor()
+{
+    GameScene::ctor();
+    mCtr = own<TexasRoomSceneCtr>(this);
+    mUI = createUI();
+    addChild(mUI);
+}
+
+void TexasRoomScene::run()
+{
+    GameScene::run();
+    const TexasRoomSceneData data = std::exchange(mServerLoginData, {});
+    if (!data.login || !mCtr->tryReconnect(*data.login))
+        mCtr->onRequestEnterRoom(data.level);
+}
+
+KeyAnswer TexasRoomScene::onKeyDown(int key, int)
+{
+    if (key == kBackKey)
+        mUI->onKeyDownBack();
+    else if (key == kMenuKey)
+        mUI->onShowRoomMenu();
+    else
+        return KeyAnswer::HandOn;
+    return KeyAnswer::Consumed;
+}
+
+TexasRoomSceneCtr* TexasRoomScene::getCtr() const
+{
+    return mCtr;
+}
+
+TexasRoomView* TexasRoomScene::getUI() const
+{
+    return mUI;
+}
+
+} // namespace gamehall

@@ -1,0 +1,27 @@
+#include "games/texas/room/data/UserSelf.h"
+
+#include "hall/gameData/UserInfo.h"
+
+namespace gamehall {
+
+UserSelf::UserSelf(const UserRecord& record)
+    : User({.mid = g_UserInfo->getMid(),
+        .nick = g_UserInfo->getNick(),
+        .sex = g_UserInfo->sex,
+        .icon = g_UserInfo->icon,
+        .diamond = g_UserInfo->diamond})
+{
+    init(record);
+}
+
+int64_t UserSelf::getTotalMoney() const
+{
+    return g_UserInfo->getMoney();
+}
+
+void UserSelf::setTotalMoney(int64_t money)
+{
+    g_UserInfo->setMoney(money);
+}
+
+} // namespace gamehall
