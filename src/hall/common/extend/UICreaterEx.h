@@ -2,13 +2,16 @@
 #pragma once
 
 #include "VeskEngine/core/Constants.h"
-#include "VeskEngine/core/ImageSource.h"
+#include "VeskEngine/ui/Image.h"
 
 #include <optional>
 #include <string>
 
 namespace gamehall {
 
+class CircleImage;
+class QRCodeImage;
+class ScrollTextView;
 class Slider;
 class TextView;
 
@@ -25,6 +28,12 @@ struct TextViewParams {
     Color color{255, 255, 255};
 };
 
+CircleImage* createCircleImg(const ImageSource& file, const std::string& url = {});
+
+/// With both a width and a height, the node takes that size.
+QRCodeImage* createQRImage(const ImageSource& defaultFile, std::string str, std::optional<int> width = {},
+    std::optional<int> height = {}, const ImageOptions& params = {});
+
 /// An absent picture is the slider's default.
 Slider* createSlider(double width, double height, std::optional<ImageSource> bgImage,
     std::optional<ImageSource> fgImage, std::optional<ImageSource> buttonImage = {},
@@ -32,6 +41,8 @@ Slider* createSlider(double width, double height, std::optional<ImageSource> bgI
 
 /// A width or height of 0 fits the view to the text.
 TextView* createTextView(
+    std::string text, double width = 0, double height = 0, const TextViewParams& params = {});
+ScrollTextView* createScrollTextView(
     std::string text, double width = 0, double height = 0, const TextViewParams& params = {});
 
 } // namespace UICreaterEx
