@@ -1,17 +1,23 @@
-// LeakSanitizer asks for these two at start. Only third-party libraries that keep memory until the process
-// ends belong in the list; a leak of our own is mended, not listed.
+// What LeakSanitizer is told at start. Only third-party libraries that keep memory until the process ends
+// belong in the list; a leak of our own is mended, not listed.
+#if GAMEHALL_SANITIZE
 
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig\n"
            "leak:libEGL_mesa\n"
-           "leak:_dri.so\n"
-           "leak:libLLVM\n"
-           "leak:libdbus-1\n"
-           "leak:libX11\n";
+           "leak:_dri.so\n";
 }
 
 extern "C" const char* __lsan_default_options()
 {
     return "print_suppressions=0";
 }
+
+/// Keeps the GL driver loaded. Unloaded, it would leave its global state behind as leaks without a name.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+
+#endif

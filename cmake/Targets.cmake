@@ -8,6 +8,7 @@ target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precom
 
 # Every executable links it, so that a sanitized one runs as it is, without options in the environment.
 add_library(leak-suppressions OBJECT ${PROJECT_SOURCE_DIR}/cmake/LeakSuppressions.cpp)
+target_compile_definitions(leak-suppressions PRIVATE GAMEHALL_SANITIZE=$<BOOL:${GAMEHALL_SANITIZE}>)
 
 # A file named main.cpp or *Main.cpp is the entry of a program and stays out of the library.
 function(gamehall_library name folder)

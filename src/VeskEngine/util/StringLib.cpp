@@ -99,8 +99,9 @@ std::string utf8SubStr(std::string_view text, int count)
     std::string start;
     for (const std::string_view character : utf8Characters(text)) {
         start += character;
-        if (count-- <= 1)
+        if (count <= 1)
             break;
+        --count;
     }
     return start;
 }

@@ -79,10 +79,12 @@ bool isInside(const Path& folder, const Path& path)
 
 std::optional<Path> resolveInside(const Path& folder, std::string_view name)
 {
-    Path path = (folder / name).lexically_normal();
-    if (!isInside(folder, path))
+    const Path path = folder / name;
+    const Path plain = path.lexically_normal();
+    // Both, because they differ where ".." follows a link or a zero byte.
+    if (!isInside(folder, path) || (plain != path && !isInside(folder, plain)))
         return std::nullopt;
-    return path;
+    return plain;
 }
 
 Path executableFolder()

@@ -1,0 +1,165 @@
+#include "app/Application.h"
+
+#include "VeskEngine/core/Dict.h"
+#include "VeskEngine/core/Socket.h"
+#include "VeskEngine/core/System.h"
+#include "VeskEngine/core/SystemEvent.h"
+#include "VeskEngine/core/Timer.h"
+#include "VeskEngine/ui/Text.h"
+#include "platform/Workers.h"
+#include "support/AppFixture.h"
+#include "support/TcpPeer.h"
+
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+namespace gamehall {
+namespace {
+
+using testing::ElementsAre;
+
+/// Shows a text, and runs a step half a second later.
+struct Screen : Text {
+    Screen(const std::string& text, Callback<void(Screen&)> later)
+        : Text(text)
+    {
+        setPos(100, 50);
+        timer.once(500, [this, later] { later(*this); });
+    }
+    Timer timer;
+};
+
+struct Runs : AppFixture {
+    Driver& run(Callback<void(Screen&)> later, Options options = {})
+    {
+        const auto show = [](const std::string& text, Callback<void(Screen&)> step) {
+            System::setLayoutWidth(1280);
+            System::setLayoutHeight(720);
+            create<Screen>(text, step);
+        };
+        return start(options,
+            {.start = [=](const Settings&) { show("hall", later); },
+                .startError = [=, this](
+                                  const Settings&) { show(System::getScrError().value(), onErrorScreen); }});
+    }
+
+    std::vector<std::string> answers(const std::string& commands)
+    {
+        std::istringstream input(commands);
+        std::stringstream output;
+        driver().serve(input, output);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(output, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    Callback<void(Screen&)> onErrorScreen;
+};
+
+TEST_F(Runs, AnEscapedErrorEndsTheRunAndARestartBeginsClean)
+{
+    TcpPeer peer;
+    onErrorScreen = [] { platform::current().requestRestart(); };
+    run([] {
+        Dict("left").setInt("over", 1);
+        platform::current().workers().post([] { FAIL(); });
+        throw std::logic_error("broken, ssid=abc");
+    });
+    const Driver::Stats fresh = driver().stats();
+    create<Socket>("hall", PROTOCOL_TYPE_QE)->open("127.0.0.1", peer.port());
+
+    ASSERT_TRUE(driver().until(600, "broken, ssid=***"));
+    EXPECT_FALSE(driver().shows("hall"));
+    EXPECT_EQ(Dict("left").getInt("over"), 0);
+    EXPECT_EQ(peer.connectionCount(), 1);
+    EXPECT_FALSE(peer.isConnected());
+
+    ASSERT_TRUE(driver().until(600, "hall"));
+    const Driver::Stats again = driver().stats();
+    EXPECT_EQ(std::tie(again.drawings, again.resources, again.anims),
+        std::tie(fresh.drawings, fresh.resources, fresh.anims));
+    EXPECT_EQ(again.errors, 1);
+    EXPECT_EQ(System::getScrError(), std::nullopt);
+}
+
+TEST_F(Runs, AnErrorOnTheErrorScreenEndsTheApplication)
+{
+    onErrorScreen = [] { throw std::logic_error("broken too"); };
+    run([] { throw std::logic_error("broken"); }).wait(5000);
+    EXPECT_FALSE(driver().application().isRunning());
+    EXPECT_TRUE(driver().application().hasFailed());
+}
+
+TEST_F(Runs, KeysTakeThePathOfThePlatform)
+{
+    const std::pair<PlatformKind, std::string_view> cases[] = {
+        {kPlatformWin32, "win:27 win:38 win:38 "},
+        {kPlatformAndroid,
+            "onAndroidKeyDown:4 onAndroidKeyUp:4 onAndroidKeyDown:19 onKeyLongPress:19 "
+            "onAndroidKeyDown:19 "},
+        {kPlatformIOS,
+            "onAppleTVKeyDown:4 onAndroidKeyUp:4 onAppleTVKeyDown:19 onKeyLongPress:19 "
+            "onAppleTVKeyDown:19 "},
+    };
+    for (const auto& [kind, expected] : cases) {
+        std::string heard;
+        run({}, {.platform = kind});
+        systemEventHooks().onWinKeyDown = [&](int key) { heard += fmt::format("win:{} ", key); };
+        for (const std::string_view entry :
+            {"onAndroidKeyDown", "onAppleTVKeyDown", "onAndroidKeyUp", "onKeyLongPress"}) {
+            platform::current().setEntry(entry, [&, entry] {
+                const Dict record(entry == "onKeyLongPress" ? entry : "AndroidKeyDown");
+                heard += fmt::format("{}:{} ", entry, record.getInt("keyCode"));
+            });
+        }
+        driver().key("back");
+        for (const int held : {platform::kDesktopUp, platform::kDesktopUp, platform::kDesktopEnter})
+            driver().application().input(platform::KeyInput{.code = held, .repeat = true});
+        EXPECT_EQ(heard, expected);
+    }
+}
+
+TEST_F(Runs, TheDriverAnswersEachLineInLayoutUnits)
+{
+    run([](Screen& screen) { screen.setText("two words"); }, {.width = 1920, .height = 1080});
+    const auto shot = dataFolder() / "a shot.png";
+    EXPECT_THAT(answers("texts\nuntil 499 two words\nuntil 1 two words\r\nshot " + shot.string()),
+        ElementsAre(R"({"ok":true,"texts":[{"text":"hall","x":100,"y":50}]})", R"({"ok":false})",
+            R"({"ok":true})", R"({"ok":true})"));
+    EXPECT_TRUE(platform::isFile(shot));
+
+    driver().wait(10'000);
+    const Json stats = driver().execute("stats");
+    EXPECT_EQ(stats["framesDrawn"], 2);
+    EXPECT_EQ(stats["scene"], nullptr);
+
+    for (const auto bad : {"", "dance", "key", "key x", "wait", "wait -1", "wait nan", "wait 1e99", "until 5",
+             "shot", "shot /no/such/folder.png", "\xFF"}) {
+        const Json answer = driver().execute(bad);
+        EXPECT_TRUE(answer["ok"] == false && answer.contains("error")) << bad;
+    }
+    EXPECT_EQ(System::getTickTime(), 10'500);
+}
+
+TEST_F(Runs, TheDriverStopsWhenTheProgramExits)
+{
+    run([] { platform::current().requestExit(); });
+    EXPECT_THAT(answers("wait 1000000\nstats\n"), ElementsAre(R"({"ok":true})"));
+    EXPECT_FALSE(driver().application().hasFailed());
+}
+
+TEST_F(Runs, TheFrameLoopRunsTimersOnTheRealClockUntilTheExit)
+{
+    Timer timer;
+    const auto exitSoon = [&](const Settings&) { timer.once(30, [] { platform::current().requestExit(); }); };
+    Application application(
+        {.dataFolder = dataFolder(), .mute = true}, Application::Mode::Window, {.start = exitSoon});
+    application.runFrameLoop();
+    EXPECT_GE(application.platform().clock().nowMs(), 30);
+    EXPECT_FALSE(application.hasFailed());
+}
+
+} // namespace
+} // namespace gamehall

@@ -1,0 +1,48 @@
+#include "platform/CrashDump.h"
+#include "platform/storage/FileIo.h"
+#include "support/TempFolder.h"
+
+#include <csignal>
+#include <cstdlib>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+namespace gamehall {
+namespace {
+
+TEST(Programs, AnswerOrRefuseWithOneLineAndTheirExitCode)
+{
+    const TempFolder temp;
+    platform::writeFile(temp.path() / "bad.json", "{");
+    const std::tuple<std::string_view, int, std::string_view> cases[] = {
+        {"gamehall --version", 0, "Game Hall [0-9.]+\n"},
+        {"gamehall --size big", 2, "gamehall: --size[^\n]*\n"},
+        {"gamehall --data-dir data --settings bad.json", 2, "gamehall: [^\n]*bad.json[^\n]*\n"},
+        {"gamehall --data-dir bad.json/data", 2, "gamehall: cannot use the data folder[^\n]*\n"},
+        {"SDL_VIDEODRIVER=dummy gamehall --data-dir data", 1, "gamehall: cannot open a window[^\n]*\n"},
+        {"echo wait 100 | (gamehall-drive --data-dir data 2>/dev/null)", 0, "[{]\"ok\":true[}]\n"},
+    };
+    for (const auto& [command, exitCode, output] : cases) {
+        const std::string line = fmt::format("cd '{}' && PATH='{}' && {} >output 2>&1", temp.path().string(),
+            platform::executableFolder().string(), command);
+        EXPECT_EQ(WEXITSTATUS(std::system(line.c_str())), exitCode) << command;
+        EXPECT_THAT(
+            platform::readFile(temp.path() / "output").value(), testing::MatchesRegex(std::string(output)));
+    }
+}
+
+TEST(ProgramsDeathTest, ACrashLeavesADump)
+{
+    const TempFolder temp;
+    const auto crash = [&] {
+        platform::writeDumpOnCrash(temp.path() / "dump");
+        std::abort();
+    };
+    EXPECT_EXIT(crash(), testing::KilledBySignal(SIGABRT), "");
+    EXPECT_THAT(platform::readFile(temp.path() / "dump").value_or(""), testing::StartsWith("ABRT\n"));
+}
+
+} // namespace
+} // namespace gamehall

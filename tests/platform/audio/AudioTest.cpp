@@ -1,0 +1,56 @@
+#include "platform/audio/Audio.h"
+
+#include "platform/storage/Files.h"
+#include "support/TempFolder.h"
+
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+namespace gamehall::platform {
+namespace {
+
+using namespace std::string_literals;
+
+struct Sounds : testing::TestWithParam<const char*> {
+    Sounds()
+    {
+        // A WAV file with 256 samples of 8 bits at 8000 Hz.
+        const std::string header = "RIFF\x24\x01\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1F\0\0\x40\x1F\0\0"
+                                   "\x01\0\x08\0data\0\x01\0\0"s;
+        writeFile(temp.path() / "audio/hum.wav", header + std::string(256, '\x80'));
+        setenv("SDL_AUDIODRIVER", GetParam(), 1);
+    }
+    ~Sounds() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
+    TempFolder temp;
+    Files files{temp.path(), temp.path() / "data"};
+    Audio audio{files, false};
+};
+
+TEST_P(Sounds, BehaveTheSameWithAndWithoutADevice)
+{
+    audio.playMusic("hum.wav", true);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.pauseMusic();
+    EXPECT_FALSE(audio.isMusicPlaying());
+    audio.resumeMusic();
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.stopMusic(true);
+    audio.resumeMusic();
+    EXPECT_FALSE(audio.isMusicPlaying());
+
+    EXPECT_EQ(audio.playEffect("hum.wav", true), 1);
+    audio.unloadEffect("hum.wav");
+    EXPECT_EQ(audio.playEffect("hum.wav", false), 2);
+    EXPECT_EQ(audio.playEffect("gone.wav", false), 0);
+    EXPECT_THAT(files.missingAssets(), testing::ElementsAre("gone.wav"));
+
+    audio.setMusicVolume(7);
+    EXPECT_EQ(audio.musicVolume(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, Sounds, testing::Values("dummy", "no such driver"));
+
+} // namespace
+} // namespace gamehall::platform

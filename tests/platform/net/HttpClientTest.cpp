@@ -1,0 +1,70 @@
+#include "platform/net/HttpClient.h"
+
+#include "support/HttpPeer.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace gamehall::platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct HttpClient : testing::Test {
+    HttpResponse download(
+        const std::string& path, const std::stop_token& stop = {}, HttpProgress progress = {})
+    {
+        return performHttp({.url = peer.url(path), .saveTo = file}, stop, progress);
+    }
+    auto fileCount() const { return std::ranges::distance(std::filesystem::directory_iterator(temp.path())); }
+
+    HttpPeer peer;
+    TempFolder temp;
+    Path file = temp.path() / "file";
+};
+
+TEST_F(HttpClient, ADownloadReportsItsProgressAndAppearsWhenComplete)
+{
+    peer.reply("/file", {.body = "0123456789", .stall = true});
+    std::vector<std::pair<int64_t, int64_t>> steps;
+    const auto response = download("/file", {}, [&](int64_t received, int64_t total) {
+        EXPECT_FALSE(isFile(file));
+        steps.emplace_back(received, total);
+        peer.release();
+    });
+    EXPECT_TRUE(response.succeeded());
+    EXPECT_EQ(steps, (decltype(steps){{5, 10}, {10, 10}}));
+    EXPECT_EQ(readFile(file), "0123456789");
+}
+
+TEST_F(HttpClient, AFailedOrCancelledDownloadKeepsTheOldFile)
+{
+    writeFile(file, "old");
+    EXPECT_EQ(download("/missing").status, 404);
+
+    peer.reply("/file", {.body = "0123456789", .stall = true});
+    std::stop_source cancel;
+    EXPECT_EQ(download("/file", cancel.get_token(), [&](auto...) { cancel.request_stop(); }).error,
+        HttpError::Cancelled);
+
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(fileCount(), 1);
+}
+
+TEST_F(HttpClient, EachFailureHasItsError)
+{
+    peer.reply("/slow", {.body = "0123456789", .stall = true});
+    writeFile(file, "private");
+    const std::pair<HttpRequest, HttpError> cases[] = {
+        {{.url = peer.url("/slow"), .timeout = 50ms}, HttpError::Timeout},
+        {{.url = "http://127.0.0.1:1/"}, HttpError::Network},
+        {{.url = "file://" + file.string()}, HttpError::BadRequest},
+        {{.url = ""}, HttpError::BadRequest},
+        {{.url = peer.url("/"), .saveTo = file / "below a file"}, HttpError::Storage},
+    };
+    for (const auto& [request, error] : cases)
+        EXPECT_EQ(performHttp(request, {}).error, error) << request.url;
+}
+
+} // namespace
+} // namespace gamehall::platform
