@@ -7,11 +7,6 @@
 #include <iostream>
 
 namespace gamehall {
-namespace {
-
-constexpr int kExitBadInput = 2;
-
-} // namespace
 
 int launch(int argc, char** argv, const std::function<bool(const Options&)>& run)
 {

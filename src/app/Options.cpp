@@ -19,7 +19,7 @@ constexpr int kLargestSide = 8192;
     throw UsageError(fmt::format("{}: \"{}\" is not {}", option, value, expected));
 }
 
-ServerAddress parseServer(std::string_view text)
+ServerAddress parseAddress(std::string_view option, std::string_view text)
 {
     const size_t colon = text.rfind(':');
     std::string_view host = text.substr(0, colon);
@@ -27,7 +27,7 @@ ServerAddress parseServer(std::string_view text)
         host = host.substr(1, host.size() - 2);
     const int port = parseNumber<uint16_t>(text.substr(colon + 1)).value_or(0);
     if (colon == std::string_view::npos || host.empty() || port == 0)
-        reject("--server", text, "HOST:PORT with a port from 1 to 65535");
+        reject(option, text, "HOST:PORT with a port from 1 to 65535");
     return {std::string(host), port};
 }
 
@@ -81,28 +81,55 @@ std::filesystem::path defaultDataFolder()
     throw UsageError("neither XDG_DATA_HOME nor HOME is set: name a folder with --data-dir");
 }
 
-void describeOptions(CLI::App& parser, Options& options)
+using Text = const std::string&;
+
+/// A parser whose options each take one text, which a function checks and stores.
+class Parser : public CLI::App {
+public:
+    explicit Parser(std::string description)
+        : CLI::App(std::move(description))
+    {
+        set_version_flag("--version", "Game Hall " GAMEHALL_VERSION);
+    }
+
+    void add(const char* name, const char* form, const char* help, const std::function<void(Text)>& take)
+    {
+        add_option_function<std::string>(name, take, help)->type_name(form);
+    }
+
+    /// False after it has answered --help or --version.
+    bool read(const std::vector<std::string>& arguments, std::ostream& output)
+    {
+        name(std::filesystem::path(arguments.at(0)).filename());
+        try {
+            // It takes its arguments last first.
+            parse(std::vector(arguments.rbegin(), arguments.rend() - 1));
+            return true;
+        } catch (const CLI::Success& answered) {
+            exit(answered, output);
+            return false;
+        } catch (const CLI::ParseError& error) {
+            throw UsageError(fmt::format("{} (see --help)", error.what()));
+        }
+    }
+};
+
+void describeOptions(Parser& parser, Options& options)
 {
-    using Text = const std::string&;
-    const auto add = [&](const char* name, const char* form, const char* help,
-                         std::function<void(Text)> take) {
-        parser.add_option_function<std::string>(name, take, help)->type_name(form);
-    };
-    add("--server", "HOST:PORT", "Play on this hall server instead of the built-in practice server",
-        [&](Text text) { options.server = parseServer(text); });
-    add("--settings", "FILE", "Addresses and keys, laid over the built-in settings",
+    parser.add("--server", "HOST:PORT", "Play on this hall server instead of the built-in practice server",
+        [&](Text text) { options.server = parseAddress("--server", text); });
+    parser.add("--settings", "FILE", "Addresses and keys, laid over the built-in settings",
         [&](Text text) { options.settingsFile = parsePath("--settings", text); });
-    add("--data-dir", "DIR", "Where the player's data is kept (default: $XDG_DATA_HOME/gamehall)",
+    parser.add("--data-dir", "DIR", "Where the player's data is kept (default: $XDG_DATA_HOME/gamehall)",
         [&](Text text) { options.dataFolder = parsePath("--data-dir", text); });
-    add("--platform", "KIND", "Behave as this device: desktop (the default), android or ios",
+    parser.add("--platform", "KIND", "Behave as this device: desktop (the default), android or ios",
         [&](Text text) { options.platform = parsePlatform(text); });
-    add("--size", "WxH", "The window's size in pixels (default: 1280x720)",
+    parser.add("--size", "WxH", "The window's size in pixels (default: 1280x720)",
         [&](Text text) { std::tie(options.width, options.height) = parseSize(text); });
     parser.add_flag("--fullscreen", options.fullscreen, "Fill the display");
     parser.add_flag("--mute", options.mute, "Play no sound");
-    add("--seed", "N", "Fix the random numbers, so that a run repeats",
+    parser.add("--seed", "N", "Fix the random numbers, so that a run repeats",
         [&](Text text) { options.seed = parseSeed(text); });
-    parser.set_version_flag("--version", "Game Hall " GAMEHALL_VERSION);
 }
 
 } // namespace
@@ -110,22 +137,28 @@ void describeOptions(CLI::App& parser, Options& options)
 std::optional<Options> parseOptions(const std::vector<std::string>& arguments, std::ostream& output)
 {
     Options options;
-    CLI::App parser("Game Hall: Texas Hold'em for the TV. Play with the arrow keys, Enter, Esc (Back) and "
-                    "Space (Menu).",
-        std::filesystem::path(arguments.at(0)).filename());
+    Parser parser("Game Hall: Texas Hold'em for the TV. Play with the arrow keys, Enter, Esc (Back) and "
+                  "Space (Menu).");
     describeOptions(parser, options);
-    try {
-        // The parser takes its arguments last first.
-        parser.parse(std::vector(arguments.rbegin(), arguments.rend() - 1));
-    } catch (const CLI::Success& answered) {
-        parser.exit(answered, output);
+    if (!parser.read(arguments, output))
         return std::nullopt;
-    } catch (const CLI::ParseError& error) {
-        throw UsageError(fmt::format("{} (see --help)", error.what()));
-    }
     if (options.dataFolder.empty())
         options.dataFolder = defaultDataFolder();
     return options;
+}
+
+std::optional<ServerOptions> parseServerOptions(
+    const std::vector<std::string>& arguments, std::ostream& output)
+{
+    ServerOptions options;
+    Parser parser("Game Hall's practice server, for several players. Accounts last as long as it runs.");
+    parser.add("--listen", "HOST:PORT", "Where players connect (default: 127.0.0.1:7000)",
+        [&](Text text) { options.listen = parseAddress("--listen", text); });
+    parser.add("--settings", "FILE", "The settings that hold the room key, as the players use them",
+        [&](Text text) { options.settingsFile = parsePath("--settings", text); });
+    parser.add("--seed", "N", "Fix the shuffle. Whoever knows the number knows the cards",
+        [&](Text text) { options.seed = parseSeed(text); });
+    return parser.read(arguments, output) ? std::optional(options) : std::nullopt;
 }
 
 } // namespace gamehall
