@@ -3,12 +3,24 @@
 namespace gamehall {
 namespace {
 
+constinit Global<HttpModule> s_instance;
+
 std::string postDataOrganizer(const std::string&, const Json& data)
 {
     return "api=" + toJsonText(checktable(data));
 }
 
 } // namespace
+
+HttpModule& HttpModule::getInstance()
+{
+    return makeGlobal(s_instance);
+}
+
+void HttpModule::releaseInstance()
+{
+    releaseGlobal(s_instance);
+}
 
 HttpModule::HttpModule()
     : m_manager(own<HttpManager>(HttpManager::ConfigMap(), postDataOrganizer, nullptr))

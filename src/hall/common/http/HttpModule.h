@@ -21,6 +21,10 @@ public:
         OnResponse callback;
     };
 
+    /// A second module beside g_HttpModule, made on first use.
+    static HttpModule& getInstance();
+    static void releaseInstance();
+
     HttpModule();
 
     /// The callback is called once. False, and no call, for an empty address.
