@@ -44,11 +44,15 @@ TEST_F(Dialogs, BackCancelsAMessageUnlessItIsShutOut)
         bool hint;
         const char* outcome;
     };
-    for (const Case& row : {Case{{}, false, "cancelled"}, {false, true, "cancelled"}, {true, false, "confirmed"}}) {
+    for (const Case& row :
+        {Case{{}, false, "cancelled"}, {false, true, "cancelled"}, {true, false, "confirmed"}}) {
         calls.clear();
         soundsPlayed.clear();
         open(DialogConfig::TVDialog,
-            {.msg = "Hi", .ignoreBack = row.ignoreBack, .callBack = note("confirmed"), .closeCallBack = note("cancelled")});
+            {.msg = "Hi",
+                .ignoreBack = row.ignoreBack,
+                .callBack = note("confirmed"),
+                .closeCallBack = note("cancelled")});
         EXPECT_EQ(shows("press"), row.hint);
         press(kLeftKey);
         press(kBackKey);
@@ -149,8 +153,8 @@ TEST_F(Dialogs, ARichMessageGetsTheRoomThatThePictureLeaves)
         double width;
     };
     for (const Case& row : {Case{"", 0, 661}, {"hall/common/loadingDialog/nloading1.png", 170, 481}}) {
-        TVDialogBase* dialog =
-            open(DialogConfig::TVActionDialog, {.msg = RichTextOptions{.rowWidth = 1000}, .img = row.picture});
+        TVDialogBase* dialog = open(
+            DialogConfig::TVActionDialog, {.msg = RichTextOptions{.rowWidth = 1000}, .img = row.picture});
         const auto* message = typeOf<RichText>(dialog->find("textBg")->getChildren().back());
         EXPECT_EQ(message->textParam().rowWidth, row.width);
         EXPECT_EQ(message->getPos().x, row.left);

@@ -33,10 +33,10 @@ TEST_F(HallHttp, EachRequestHearsItsOwnOutcome)
 
     std::map<std::string, Outcome> outcomes;
     for (const auto& row : expected) {
-        g_HttpModule->execute({.url = web.url(row.first),
-            .callback = [&](bool success, const Json& data, HttpErrorType error) {
-                EXPECT_TRUE(outcomes.emplace(row.first, Outcome(success, data, error)).second);
-            }});
+        g_HttpModule->execute(
+            {.url = web.url(row.first), .callback = [&](bool success, const Json& data, HttpErrorType error) {
+                 EXPECT_TRUE(outcomes.emplace(row.first, Outcome(success, data, error)).second);
+             }});
     }
     advance(6000);
     EXPECT_EQ(outcomes, expected);
@@ -60,8 +60,8 @@ TEST_F(HallHttp, ASilentHostTimesOut)
     };
     services().setHost(std::make_unique<SilentHost>());
     std::vector<HttpErrorType> errors;
-    g_HttpModule->execute(
-        {.url = web.url("/"), .callback = [&](bool, const Json&, HttpErrorType error) { errors.push_back(error); }});
+    g_HttpModule->execute({.url = web.url("/"),
+        .callback = [&](bool, const Json&, HttpErrorType error) { errors.push_back(error); }});
     advance(4950);
     EXPECT_TRUE(errors.empty());
     advance(10'000);
@@ -94,7 +94,8 @@ TEST_F(HallHttp, ADownloadReportsToItsFirstCallerUnlessThatOneCancelled)
     const auto start = [&](const std::string& caller) {
         g_HttpFileGrap->grapFile(
             "http://files/" + caller, "patch", 3000,
-            [&calls, caller](DownloadResult result) { calls.push_back(fmt::format("{} {}", caller, int{result})); },
+            [&calls, caller](
+                DownloadResult result) { calls.push_back(fmt::format("{} {}", caller, int{result})); },
             [&calls, caller](double percent) { calls.push_back(fmt::format("{} {}%", caller, percent)); });
         return host().callsOf("httpGetFile").back()["id"].get<int>();
     };

@@ -65,8 +65,8 @@ TEST_F(Connection, AFailedFirstOpenIsReportedAtOnce)
     peer.stopListening();
     connect();
     EXPECT_THAT(states,
-        ElementsAre(
-            kSocketStatus_connecting, kSocketStatus_connectfailure, kSocketStatus_closing, kSocketStatus_closed));
+        ElementsAre(kSocketStatus_connecting, kSocketStatus_connectfailure, kSocketStatus_closing,
+            kSocketStatus_closed));
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(isLoading());
 }
@@ -125,7 +125,8 @@ TEST_F(Connection, ADroppedConnectionComesBackWithOneRelogin)
     const auto packets = sent();
     ASSERT_EQ(packets.size(), 1u);
     wire::PacketWriter expected(0x0116);
-    expected.writeInt(7).writeShort(0).writeShort(1).writeInt(1).writeString(R"({"api":1,"version":"1.6.9"})");
+    expected.writeInt(7).writeShort(0).writeShort(1).writeInt(1).writeString(
+        R"({"api":1,"version":"1.6.9"})");
     EXPECT_EQ(packets[0], expected.writeString(System::getGuid()).writeString("1.6.9").packet());
     EXPECT_EQ(g_TVSocket->getSocketConfig().getBestHostIndex(), 0u);
     EXPECT_EQ(failures, 0);
@@ -229,7 +230,8 @@ TEST_F(Connection, ABadFetchChangesNothingAndUsesUpTheRunsFetch)
         settle();
         EXPECT_EQ(config.getIpPort()->port, 5) << body;
     }
-    EXPECT_EQ(content.requests().back().target, fmt::format("/list.json?v={}&x=2", services().clock().unixTime()));
+    EXPECT_EQ(
+        content.requests().back().target, fmt::format("/list.json?v={}&x=2", services().clock().unixTime()));
     EXPECT_EQ(Dict("TVSocketConfig").getString("online"), toJsonText(list));
 }
 

@@ -67,14 +67,17 @@ TEST_F(Packets, SubsidyRepliesAreRead)
 {
     const auto config = read(
         RESPONSE_BANKRUPT_CONFIG, bytes("00000001 00000001000003e8 00000002 0000000a 0000003c 00000258"));
-    EXPECT_EQ(std::tuple(config.curBankruptTime, config.lowestMoney, config.brokeOutCountTimer, config.reward),
+    EXPECT_EQ(
+        std::tuple(config.curBankruptTime, config.lowestMoney, config.brokeOutCountTimer, config.reward),
         std::tuple(1, 0x1000003e8, 600, 2500));
     EXPECT_THAT(config.intervals, ElementsAre(10, 60));
 
-    const auto boastful = read(RESPONSE_BANKRUPT_CONFIG, bytes("00000000 0000000000000000 7fffffff 00000005"));
+    const auto boastful =
+        read(RESPONSE_BANKRUPT_CONFIG, bytes("00000000 0000000000000000 7fffffff 00000005"));
     EXPECT_THAT(boastful.intervals, ElementsAre(5));
 
-    const auto claim = read(RESPONSE_BANKRUPT_MONEY, bytes("00000001 00000000000009c4 0000000000000a00 00000003"));
+    const auto claim =
+        read(RESPONSE_BANKRUPT_MONEY, bytes("00000001 00000000000009c4 0000000000000a00 00000003"));
     EXPECT_EQ(std::tuple(claim.bankruptFlag, claim.bankruptMoney, claim.totalMoney, claim.errono),
         std::tuple(1, 2500, 2560, 3));
 
@@ -95,7 +98,8 @@ TEST_F(Packets, PushesCarryAJsonObjectOrNothing)
 TEST_F(Packets, TheNewestReaderIsAskedFirstWhileItLives)
 {
     const auto fixed = [](wire::PacketReader&) { return MultiDeviceLogin{99}; };
-    auto* reader = create<TVSocketReader>(std::vector<TVSocketReader::Row>{{SERVER_MULTI_DEVICE_LOGIN, fixed}});
+    auto* reader =
+        create<TVSocketReader>(std::vector<TVSocketReader::Row>{{SERVER_MULTI_DEVICE_LOGIN, fixed}});
     EXPECT_EQ(read(SERVER_MULTI_DEVICE_LOGIN, bytes("00000001")).mid, 99);
     reader->destroy();
     EXPECT_EQ(read(SERVER_MULTI_DEVICE_LOGIN, bytes("00000001")).mid, 1);
@@ -129,10 +133,12 @@ TEST_F(Packets, WebRequestsAreSignedAndWrapped)
 
     // The signature is the MD5 of "action:hall.getConfig,appid:2100002,cmd:8192,isDebug:0,isNew:1,mid:258,
     // param:{a:x,game_id:801,},seq:1,ssid:s1,timestamp:5,version:9,".
-    const std::string text = R"({"action":"hall.getConfig","appid":2100002,"cmd":8192,"isDebug":0,"isNew":1,)"
-                             R"("mid":258,"param":{"a":"x","game_id":801},"seq":1,)"
-                             R"("sig":"5c359994a2767ef28708a2bdc2ca5d78","ssid":"s1","timestamp":5,"version":"9"})";
-    EXPECT_EQ(sent().at(0).bytes(), bytes("000000df 00000038 0001 0001  00000102 00002000 00000000 000000cf") + text);
+    const std::string text =
+        R"({"action":"hall.getConfig","appid":2100002,"cmd":8192,"isDebug":0,"isNew":1,)"
+        R"("mid":258,"param":{"a":"x","game_id":801},"seq":1,)"
+        R"("sig":"5c359994a2767ef28708a2bdc2ca5d78","ssid":"s1","timestamp":5,"version":"9"})";
+    EXPECT_EQ(sent().at(0).bytes(),
+        bytes("000000df 00000038 0001 0001  00000102 00002000 00000000 000000cf") + text);
 
     g_PHPManager->syncMoney();
     const Json second = sentWebRequest();
@@ -186,7 +192,8 @@ TEST_F(Packets, SecretsStayOutOfTheLog)
     g_TVSocket->sendMsg(ROOM_LOGIN_GAME_ONE_KEY,
         {.gameId = 801, .key = "SECRET", .userInfo = toJsonText(g_UserInfo->getBaseInfo())});
     g_TVSocket->sendMsg(HALL_SEND_LOGIN, {.guid = "SECRET"});
-    g_TVSocket->sendMsg(PHPCMD::PHP_CORE_LOGIN, {{"pwd", "SECRET"}, {"param", {{"platformToken", "SECRET"}}}});
+    g_TVSocket->sendMsg(
+        PHPCMD::PHP_CORE_LOGIN, {{"pwd", "SECRET"}, {"param", {{"platformToken", "SECRET"}}}});
     receiveWebReply(PHPCMD::PHP_CORE_LOGIN, {{"info", {{"account", {{"ssid", "SECRET"}}}}}});
 
     EXPECT_TRUE(log.count("sent 0x0119") && log.count("received 0x11001"));

@@ -62,7 +62,8 @@ TEST_F(RequestTimeout, QuickAndUntrackedRequestsShowNothing)
     EXPECT_FALSE(isLoading());
     EXPECT_EQ(sent().size(), 2u);
 
-    EXPECT_THROW(g_TVSocket->sendMsg(SEND_BANKRUPT_MONEY, {}, {.time = 5000, .delay = 5000}), std::logic_error);
+    EXPECT_THROW(
+        g_TVSocket->sendMsg(SEND_BANKRUPT_MONEY, {}, {.time = 5000, .delay = 5000}), std::logic_error);
     EXPECT_TRUE(sent().empty());
 }
 
@@ -103,7 +104,8 @@ TEST_F(RequestTimeout, EnterSendsTheTimedOutRequestsAgain)
     const auto again = sent();
     ASSERT_EQ(again.size(), 2u);
     EXPECT_EQ(again[0].body, bytes("00000007"));
-    EXPECT_THAT(again[1].body, testing::HasSubstr(fmt::format("\"timestamp\":{}", services().clock().unixTime())));
+    EXPECT_THAT(
+        again[1].body, testing::HasSubstr(fmt::format("\"timestamp\":{}", services().clock().unixTime())));
 
     receiveWebReply(PHPCMD::PHP_GET_NOTICE, Json::object());
     EXPECT_TRUE(isLoading());
