@@ -1,0 +1,24 @@
+#pragma once
+
+#include "VeskEngine/core/Callback.h"
+#include "VeskEngine/ui/Node.h"
+
+#include <array>
+
+namespace gamehall {
+
+class Image;
+
+/// The quick turn of two cards on a seat's head at the showdown. It is hidden between its plays.
+class ShowCardAnim : public Node {
+public:
+    ShowCardAnim();
+
+    /// Replaces a running play, whose callback never comes.
+    void play(Callback<void()> callBack);
+
+private:
+    std::array<Ref<Image>, 2> m_cards;
+};
+
+} // namespace gamehall

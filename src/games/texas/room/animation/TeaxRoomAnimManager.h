@@ -1,0 +1,31 @@
+#pragma once
+
+#include "games/texas/room/animation/TeaxsAnimObject.h"
+
+#include <deque>
+
+namespace gamehall {
+
+/// The room's animation queue. Room events come in bursts; the queue shows their consequences one step at a
+/// time, first in, first out, and starts each within the call in which the one before it finishes. Its steps
+/// end with it.
+class TeaxRoomAnimManager : public Object {
+public:
+    /// On an idle queue the step starts inside this call. One added from a callback of the running step waits
+    /// behind all that wait already.
+    void addAnim(TeaxsAnimObject* step);
+    /// Queues a change that is no animation but must keep its place among them.
+    void addCall(Callback<void()> func);
+    void addPause(double milliseconds);
+
+    /// The waiting steps and the running one.
+    size_t size() const { return m_steps.size(); }
+
+private:
+    void onFinish();
+
+    /// The first is the running step.
+    std::deque<Ref<TeaxsAnimObject>> m_steps;
+};
+
+} // namespace gamehall
