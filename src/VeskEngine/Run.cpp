@@ -17,6 +17,7 @@ Run::Run(platform::Platform& platform)
     : m_platform(platform)
     , m_runtime(std::in_place)
     , m_lastFrame(platform.clock().elapsed())
+    , m_lastAdvance(m_lastFrame)
     , m_secondStart(m_lastFrame)
 {
     loadEngine();
@@ -37,21 +38,24 @@ void Run::settle()
 
 bool Run::frame()
 {
-    bool arrived = false;
-    {
-        const Runtime::EventScope event;
-        arrived = m_platform.poll();
-        const Clock::Duration now = m_platform.clock().elapsed();
-        countFrame(now);
-        m_platform.renderer().advance(Milliseconds(now - std::exchange(m_lastFrame, now)).count());
-    }
+    const Runtime::EventScope event;
+    const bool arrived = m_platform.poll();
+    countFrame(m_platform.clock().elapsed());
+    catchUp();
     return m_platform.renderer().update() || arrived;
+}
+
+void Run::catchUp()
+{
+    const Clock::Duration now = m_platform.clock().elapsed();
+    m_platform.renderer().advance(Milliseconds(now - std::exchange(m_lastAdvance, now)).count());
 }
 
 void Run::countFrame(Clock::Duration now)
 {
     m_platform.values().setInt(
         "frame_time", std::chrono::round<std::chrono::milliseconds>(now - m_lastFrame).count());
+    m_lastFrame = now;
     ++m_framesThisSecond;
     if (const std::chrono::duration<double> counted = now - m_secondStart; counted >= 1s) {
         m_platform.values().setInt("frame_rate", std::lround(m_framesThisSecond / counted.count()));

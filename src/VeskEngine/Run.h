@@ -24,6 +24,9 @@ public:
     /// Delivers what has arrived, moves the animated values on to the clock's time and brings the draw list
     /// up to date. Returns whether anything arrived or changed on the screen.
     bool frame();
+    /// Only moves the animated values on. After a long sleep this comes before the input, so that what the
+    /// input starts does not begin with the slept time on its clock.
+    void catchUp();
 
 private:
     void countFrame(platform::Clock::Duration now);
@@ -31,6 +34,7 @@ private:
     platform::Platform& m_platform;
     std::optional<Runtime> m_runtime;
     platform::Clock::Duration m_lastFrame;
+    platform::Clock::Duration m_lastAdvance;
     platform::Clock::Duration m_secondStart;
     int m_framesThisSecond = 0;
 };

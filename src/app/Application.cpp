@@ -4,11 +4,7 @@
 #include "platform/Log.h"
 #include "platform/host/LinuxHost.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
 #include "server/PracticeServer.h"
-
-#include <algorithm>
-#include <thread>
 
 namespace gamehall {
 namespace {
@@ -30,15 +26,6 @@ Platform::Options platformOptions(const Options& options, Application::Mode mode
         .clock = driven ? Clock::Kind::Virtual : Clock::Kind::Real,
         .seed = options.seed,
     };
-}
-
-/// What the program has asked for, within reason.
-Clock::Duration frameInterval(Platform& platform)
-{
-    const double seconds = platform.values().getDouble("anim_interval");
-    if (!(seconds > 0))
-        return Clock::kFrame;
-    return std::chrono::round<Clock::Duration>(std::chrono::duration<double>(std::min(seconds, 1.0)));
 }
 
 } // namespace
@@ -76,12 +63,19 @@ void Application::input(const platform::InputEvent& event)
     runEvent([&] { m_input.route(event); });
 }
 
-void Application::frame()
+bool Application::frame()
 {
-    runEvent([this] {
-        m_run->frame();
+    bool changed = true;
+    runEvent([&] {
+        changed = m_run->frame();
         m_platform.renderer().present();
     });
+    return changed;
+}
+
+void Application::catchUp()
+{
+    runEvent([this] { m_run->catchUp(); });
 }
 
 void Application::settle()
@@ -136,19 +130,6 @@ std::optional<std::string> Application::attempt(const std::function<void()>& ste
         logError("{}", error.what());
         // The error screen may show it, and reports it.
         return maskSecrets(error.what());
-    }
-}
-
-void Application::runFrameLoop()
-{
-    auto nextFrame = std::chrono::steady_clock::now();
-    while (isRunning()) {
-        while (const auto event = m_platform.window()->pollEvent())
-            input(*event);
-        frame();
-        // A late frame is not made up for: the animated values follow the clock anyway.
-        nextFrame = std::max(nextFrame + frameInterval(m_platform), std::chrono::steady_clock::now());
-        std::this_thread::sleep_until(nextFrame);
     }
 }
 

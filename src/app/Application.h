@@ -47,16 +47,14 @@ public:
     /// Null when the options name another server.
     server::PracticeServer* practiceServer() { return m_practiceServer.get(); }
 
-    /// All of these do nothing once the application has ended.
+    /// These do nothing once the application has ended. Run says what the last three are for.
     void input(const platform::InputEvent& event);
-    void frame();
+    bool frame();
+    void catchUp();
     void settle();
     /// Runs `step` as one engine event, and then does what it has led to: an error screen, a restart, an
     /// exit.
     void runEvent(const std::function<void()>& step);
-
-    /// The frame loop on the real clock, until the program exits or the window is closed.
-    void runFrameLoop();
 
 private:
     void startPracticeServer(const Options& options);

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/FrameLoop.h"
 #include "app/Launch.h"
 #include "platform/CrashDump.h"
 
@@ -8,7 +9,7 @@ int main(int argc, char** argv)
     return launch(argc, argv, [](const Options& options) {
         Application application(options, Application::Mode::Window);
         platform::writeDumpOnCrash(application.platform().dumpFile());
-        application.runFrameLoop();
+        runFrameLoop(application);
         return !application.hasFailed();
     });
 }

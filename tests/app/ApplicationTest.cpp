@@ -1,12 +1,16 @@
 #include "app/Application.h"
 
+#include "Rivulon/actions/Actions.h"
 #include "VeskEngine/core/Dict.h"
 #include "VeskEngine/core/Socket.h"
 #include "VeskEngine/core/System.h"
 #include "VeskEngine/core/SystemEvent.h"
 #include "VeskEngine/core/Timer.h"
 #include "VeskEngine/ui/Text.h"
+#include "app/FrameLoop.h"
 #include "platform/Workers.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Renderer.h"
 #include "support/AppFixture.h"
 #include "support/TcpPeer.h"
 
@@ -150,14 +154,29 @@ TEST_F(Runs, TheDriverStopsWhenTheProgramExits)
     EXPECT_FALSE(driver().application().hasFailed());
 }
 
+TEST_F(Runs, TheLoopMaySleepUntilTheNextTimerButNotThroughAMovement)
+{
+    Ref<Screen> screen;
+    run([&](Screen& shown) { screen = &shown; }).wait(200);
+    const platform::Animator& animator = platform::current().renderer().animator();
+    EXPECT_NEAR(animator.quietTime(), 300, 0.01);
+
+    driver().wait(300);
+    screen->runAction(FadeOut::create({.time = 1000}));
+    driver().wait(100);
+    EXPECT_EQ(animator.quietTime(), 0);
+}
+
 TEST_F(Runs, TheFrameLoopRunsTimersOnTheRealClockUntilTheExit)
 {
     Timer timer;
-    const auto exitSoon = [&](const Settings&) { timer.once(30, [] { platform::current().requestExit(); }); };
+    const auto exitSoon = [&](const Settings&) {
+        timer.once(400, [] { platform::current().requestExit(); });
+    };
     Application application(
         {.dataFolder = dataFolder(), .mute = true}, Application::Mode::Window, {.start = exitSoon});
-    application.runFrameLoop();
-    EXPECT_GE(application.platform().clock().nowMs(), 30);
+    runFrameLoop(application);
+    EXPECT_GE(application.platform().clock().nowMs(), 400);
     EXPECT_FALSE(application.hasFailed());
 }
 

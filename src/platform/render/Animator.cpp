@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace gamehall::platform {
 namespace {
@@ -107,6 +108,16 @@ void Animator::advance(double milliseconds)
         if (value->isDue())
             value->raiseEvent();
     }
+}
+
+double Animator::quietTime() const
+{
+    double quiet = std::numeric_limits<double>::infinity();
+    for (const auto& value : m_running) {
+        if (!value->m_stopped && !value->m_paused)
+            quiet = std::min(quiet, value->m_watched ? -value->m_elapsed : -value->overdue());
+    }
+    return std::max(quiet, 0.0);
 }
 
 } // namespace gamehall::platform

@@ -64,6 +64,8 @@ public:
     /// Moves all values, then raises their events in the order in which they fell due. A value that is
     /// started by one of these events begins to move with the next call.
     void advance(double milliseconds);
+    /// How long nothing will move the picture or raise an event; infinite when nothing runs.
+    double quietTime() const;
 
 private:
     std::function<void()> m_onWatchedMoved;

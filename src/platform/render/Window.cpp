@@ -189,7 +189,12 @@ void Window::setTextInput(bool enable)
 
 void Window::waitForEvent(int milliseconds)
 {
-    SDL_WaitEventTimeout(nullptr, milliseconds);
+    // With its other drivers SDL waits by looking every millisecond, which costs more than running frames.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "x11" || driver == "wayland")
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+    else
+        SDL_Delay(milliseconds);
 }
 
 bool Window::takeExposure()

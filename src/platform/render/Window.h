@@ -39,7 +39,7 @@ public:
 
     std::optional<InputEvent> pollEvent();
     void setTextInput(bool enable);
-    /// Sleeps until an event is waiting or the time is over.
+    /// Sleeps until the time is over or, under X11 and Wayland, until an event is waiting.
     void waitForEvent(int milliseconds);
     /// Whether the window has lost its picture since the last call, by being uncovered or resized.
     bool takeExposure();
