@@ -51,13 +51,13 @@ PaySceneData productOf(const Json& offer)
 
 RichTextOptions offerText(const Json& offer)
 {
-    constexpr size_t kCoinsIndent = 10;
-    constexpr size_t kPriceIndent = 15;
+    constexpr int kCoinsIndent = 10;
+    constexpr int kPriceIndent = 15;
     const std::string coins = checkstring(field(offer, "item_number"));
     const std::string price = checkstring(field(offer, "item_price"));
     return {.str = {{.text = "哎呀，想要进高倍场，兜里还缺点金币~"}, RichElement::br(),
-                {.text = std::string(kCoinsIndent, ' ') + "立即购买" + coins + "金币"}, RichElement::br(),
-                {.text = std::string(kPriceIndent, ' ') + "￥" + price}},
+                RichElement::space(kCoinsIndent), {.text = "立即购买" + coins + "金币"}, RichElement::br(),
+                RichElement::space(kPriceIndent), {.text = "￥" + price}},
         .fontSize = kOfferFontSize,
         .rowWidth = 550,
         .rowHeight = 60,

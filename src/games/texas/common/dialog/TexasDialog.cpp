@@ -14,6 +14,8 @@ constexpr double kLabelMargin = 40;
 // From the place of the message dialog's own button.
 constexpr double kTwoButtons[] = {-140, 160};
 constexpr double kThreeButtons[] = {-180, 60, 300};
+/// Three buttons stand closer than that button is wide.
+constexpr double kNarrowWidth = kThreeButtons[1] - kThreeButtons[0];
 
 std::span<const double> offsetsFor(size_t buttonCount)
 {
@@ -70,6 +72,8 @@ void TexasDialog::createButton(double offset, const std::string& text)
     button->setAlign(kAlignBottom);
     button->setPos(mButton->getPos() + Point{offset, 0});
     button->setSize(mButton->getSize());
+    if (m_data.buttons->size() >= std::size(kThreeButtons))
+        button->setSize(kNarrowWidth, std::nullopt);
     button->setLevel(mButton->getLevel());
     auto* label = button->add<Text>("", TextOptions{.color = Color{255, 255, 255}});
     label->setAlign(kAlignCenter);
