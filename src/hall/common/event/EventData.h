@@ -26,6 +26,8 @@ struct HallRefresh {
     std::optional<std::string> bgUrl;
     /// Whether the toolbar's drop-down is open.
     std::optional<bool> spinner;
+    /// Whether the user has just registered.
+    std::optional<bool> newer;
 };
 
 struct KeyLongPress {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "VeskEngine/core/Callback.h"
+#include "platform/render/Geometry.h"
+
+namespace gamehall {
+
+class DrawingBase;
+class MoveEffectAnim;
+
+/// The focus frame of the English toolbar or of one of its drop-downs, which exists only while the focus is
+/// there.
+class MenuFrame {
+public:
+    /// Makes the frame unless it exists. Returns whether it is new.
+    bool create(DrawingBase& parent, Point pos, Size size, int level);
+    void remove();
+    void setVisible(bool visible);
+
+    /// Glides to a view that has just got the focus. From now on the ends of earlier glides do nothing.
+    void focus(Point pos, Callback<void()> onArrive);
+    /// Glides on from the focused view.
+    void glide(Point pos, Callback<void()> onArrive);
+    void bounce(Point towards);
+
+private:
+    Ref<MoveEffectAnim> m_frame;
+    int m_index = 0;
+};
+
+} // namespace gamehall
