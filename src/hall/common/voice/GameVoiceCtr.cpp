@@ -48,4 +48,10 @@ void GameVoiceCtr::switchGame(int gameId) const
     send(VoiceCmd::SwitchGame, {{"gameId", gameId}});
 }
 
+void GameVoiceCtr::onGameVoiceHandleVoiceEvent(const Json& data) const
+{
+    if (checkstring(field(data, "eventType")) == VoiceCmd::Rob)
+        enterRobTurn({{"cards", {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}}});
+}
+
 } // namespace gamehall

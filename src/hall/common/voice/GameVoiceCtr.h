@@ -14,6 +14,9 @@ public:
     void leaveUserTurn(Json data = {}) const;
     void gameFinish(Json data = {}) const;
     void switchGame(int gameId) const;
+
+    /// For trying the assistant out: answers the spoken "Rob" with a sample hand. Nothing registers it.
+    void onGameVoiceHandleVoiceEvent(const Json& data) const;
 };
 
 } // namespace gamehall
