@@ -7,6 +7,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Scene.h"
 
+#include <utility>
+
 namespace gamehall {
 
 DrawingBase::DrawingBase()

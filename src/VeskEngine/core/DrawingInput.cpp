@@ -5,6 +5,7 @@
 #include "VeskEngine/core/System.h"
 #include "platform/render/SceneNode.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gamehall {

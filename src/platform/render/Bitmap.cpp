@@ -4,7 +4,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace gamehall::platform {
 namespace {
@@ -49,6 +51,17 @@ std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file)
                 premultiplied(pixel.r, alpha), alpha};
     }
     return bitmap;
+}
+
+bool Bitmap::isOpaque() const
+{
+    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+void Bitmap::swapRedAndBlue()
+{
+    for (Pixel& pixel : pixels)
+        std::swap(pixel.r, pixel.b);
 }
 
 bool Bitmap::savePng(const std::filesystem::path& file) const

@@ -26,6 +26,9 @@ struct Bitmap {
     static std::optional<Bitmap> load(const std::filesystem::path& file);
     bool savePng(const std::filesystem::path& file) const;
 
+    bool isOpaque() const;
+    void swapRedAndBlue();
+
     Pixel& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     const Pixel& at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 

@@ -2,6 +2,8 @@
 
 #include "platform/render/DrawList.h"
 
+#include <algorithm>
+
 namespace gamehall::platform {
 namespace {
 

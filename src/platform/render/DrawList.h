@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,13 +18,16 @@ namespace gamehall::platform {
 
 struct Texture;
 
-/// In pixels of the target. The colour is premultiplied r, g, b, a.
+/// Premultiplied r, g, b, a.
+using VertexColor = std::array<uint8_t, 4>;
+
+/// In pixels of the target.
 struct Vertex {
     float x = 0;
     float y = 0;
     float s = 0;
     float t = 0;
-    std::array<uint8_t, 4> color{};
+    VertexColor color{};
 };
 
 enum class Sampling {
@@ -41,6 +45,8 @@ struct DrawState {
     /// Null draws plain colour.
     Texture* texture = nullptr;
     Sampling sampling = Sampling::Linear;
+    /// The colour of all the vertices, unless they differ.
+    std::optional<VertexColor> tint;
     Blend blend;
     /// Points, Lines or Triangles.
     Primitive primitive = Primitive::Triangles;

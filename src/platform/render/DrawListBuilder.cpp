@@ -4,6 +4,7 @@
 #include "platform/render/Program.h"
 #include "platform/render/SceneNode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -105,7 +106,7 @@ std::shared_ptr<const ProgramCall> callOf(
 
 } // namespace
 
-std::array<uint8_t, 4> vertexColor(const glm::dvec4& color)
+VertexColor vertexColor(const glm::dvec4& color)
 {
     const auto toByte = [](double share) {
         return static_cast<uint8_t>(share > 0 ? std::min(share, 1.0) * 255 + 0.5 : 0);
@@ -210,6 +211,9 @@ void DrawListBuilder::endItem(
     const bool plain =
         !item.call && state.blend == Blend{} && m_maskDepth == 0 && m_maskStep == MaskStep::None;
     item.solid = plain && placed.color.a == 1 ? item.solid.intersected(placed.clip) : Box{};
+    const VertexColor first = vertices.front().color;
+    if (std::ranges::all_of(vertices, [&](const Vertex& vertex) { return vertex.color == first; }))
+        item.state.tint = first;
     item.state.texture = item.texture.get();
     item.fingerprint = fingerprintOf(item, vertices);
     m_list.items.push_back(std::move(item));

@@ -41,6 +41,6 @@ private:
 };
 
 /// Premultiplies a colour for a vertex.
-std::array<uint8_t, 4> vertexColor(const glm::dvec4& color);
+VertexColor vertexColor(const glm::dvec4& color);
 
 } // namespace gamehall::platform

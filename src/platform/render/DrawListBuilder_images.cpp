@@ -3,7 +3,9 @@
 #include "platform/render/Picture.h"
 #include "platform/render/SceneNode.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace gamehall::platform {
 namespace {

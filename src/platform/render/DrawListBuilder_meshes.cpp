@@ -4,6 +4,8 @@
 #include "platform/render/Program.h"
 #include "platform/render/SceneNode.h"
 
+#include <algorithm>
+
 namespace gamehall::platform {
 namespace {
 

@@ -5,10 +5,13 @@
 #include "platform/render/Window.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace gamehall::platform {
 namespace {
@@ -36,12 +39,13 @@ precision mediump float;
 uniform highp sampler2D texture0;
 varying vec2 v_tex_coord;
 varying vec4 v_color;
+uniform vec4 u_color;
 )";
 
 ProgramDefinition standardProgram(std::string name, const std::string& color)
 {
-    return {
-        std::move(name), kVertexSource, kFragmentStart + ("void main() { gl_FragColor = " + color + "; }")};
+    return {std::move(name), kVertexSource,
+        kFragmentStart + ("void main() { gl_FragColor = " + color + "; }"), {{"u_color"}}};
 }
 
 GlFeatures featuresOf(Window& window)
@@ -90,12 +94,6 @@ void drawVertices(Primitive primitive, std::span<const Vertex> vertices)
     glDrawArrays(static_cast<GLenum>(primitive), 0, static_cast<GLsizei>(vertices.size()));
 }
 
-bool isUntinted(std::span<const Vertex> vertices)
-{
-    constexpr std::array<uint8_t, 4> kWhite{255, 255, 255, 255};
-    return std::ranges::all_of(vertices, [&](const Vertex& vertex) { return vertex.color == kWhite; });
-}
-
 } // namespace
 
 GlBackend::GlBackend(Window& window, int width, int height)
@@ -104,10 +102,13 @@ GlBackend::GlBackend(Window& window, int width, int height)
     , m_frame(m_features, width, height)
     , m_frameTarget(m_frame)
     , m_white(m_features, Bitmap(1, 1, {255, 255, 255, 255}))
-    , m_tinted(standardProgram("tinted", "texture2D(texture0, v_tex_coord) * v_color"))
     , m_copying(standardProgram("copying", "texture2D(texture0, v_tex_coord)"))
+    , m_tinted(standardProgram("tinted", "texture2D(texture0, v_tex_coord) * u_color"))
+    // Mesa 22's shortcut for simple programs gets vertex colours wrong. The needless min() keeps this one off
+    // it.
+    , m_shaded(standardProgram("shaded", "min(texture2D(texture0, v_tex_coord) * v_color, 1.0)"))
 {
-    if (!m_frameTarget.isComplete() || !m_tinted.isUsable() || !m_copying.isUsable())
+    if (!m_frameTarget.isComplete() || !m_copying.isUsable() || !m_tinted.isUsable() || !m_shaded.isUsable())
         throw GraphicsError("the OpenGL ES 2 driver cannot draw a frame of this size");
     glDisable(GL_DITHER);
     for (const GLuint attribute : {GlProgram::kPosition, GlProgram::kTexCoord, GlProgram::kColor})
@@ -228,14 +229,28 @@ void GlBackend::drawBatch(const Batch& batch, Box box)
         drawCall(*batch.item->call, batch);
         return;
     }
-    (isUntinted(batch.vertices) ? m_copying : m_tinted).use(m_projection);
+    useStandardProgram(state.tint);
     drawVertices(state.primitive, batch.vertices);
+}
+
+void GlBackend::useStandardProgram(const std::optional<VertexColor>& tint)
+{
+    constexpr VertexColor kWhite{255, 255, 255, 255};
+    if (!tint) {
+        m_shaded.use(m_projection);
+    } else if (tint == kWhite) {
+        m_copying.use(m_projection);
+    } else {
+        m_tinted.use(m_projection);
+        const auto [r, g, b, a] = *tint;
+        glUniform4f(m_tinted.location(0), r / 255.0F, g / 255.0F, b / 255.0F, a / 255.0F);
+    }
 }
 
 void GlBackend::drawCall(const ProgramCall& call, const Batch& batch)
 {
     GlProgram& program = m_programs.try_emplace(call.program, *call.program).first->second;
-    (program.isUsable() ? program : m_tinted).use(m_projection);
+    (program.isUsable() ? program : m_shaded).use(m_projection);
 
     unsigned lastUnit = 0;
     std::vector<GLuint> ownAttributes;
@@ -293,10 +308,16 @@ Bitmap GlBackend::readPixels()
 {
     m_window.makeCurrent();
     m_frameTarget.bind(false);
+    // Whatever is drawn again is cleared first, so the frame has no more use for its alpha.
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     Bitmap bitmap(m_frame.width(), m_frame.height());
-    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    for (Pixel& pixel : bitmap.pixels)
-        pixel = {pixel.r, pixel.g, pixel.b, 255};
+    const GLenum format = m_features.bgra ? GL_BGRA_EXT : GL_RGBA;
+    glReadPixels(0, 0, bitmap.width, bitmap.height, format, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    if (!m_features.bgra)
+        bitmap.swapRedAndBlue();
     return bitmap;
 }
 

@@ -45,6 +45,7 @@ private:
     void renderBox(const DrawList& list, Box box, float clearAlpha);
     bool isOpaque(const DrawItem& item);
     void drawBatch(const Batch& batch, Box box);
+    void useStandardProgram(const std::optional<VertexColor>& tint);
     void drawCall(const ProgramCall& call, const Batch& batch);
 
     Window& m_window;
@@ -52,8 +53,9 @@ private:
     GlTexture m_frame;
     GlTarget m_frameTarget;
     GlTexture m_white;
-    GlProgram m_tinted;
     GlProgram m_copying;
+    GlProgram m_tinted;
+    GlProgram m_shaded;
     std::map<std::shared_ptr<const ProgramDefinition>, GlProgram> m_programs;
     std::unordered_map<const Texture*, Resident> m_residents;
 

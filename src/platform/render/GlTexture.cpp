@@ -5,7 +5,9 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace gamehall::platform {
 namespace {
@@ -25,8 +27,8 @@ GlFeatures GlFeatures::query()
     const auto* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     const std::string_view extensions = text ? text : "";
     const auto has = [&](std::string_view name) { return extensions.find(name) != std::string_view::npos; };
-    GlFeatures features{
-        .bgra = has("GL_EXT_texture_format_BGRA8888"), .mipmapsOfAnySize = has("GL_OES_texture_npot")};
+    GlFeatures features{.bgra = has("GL_EXT_texture_format_BGRA8888") && has("GL_EXT_read_format_bgra"),
+        .mipmapsOfAnySize = has("GL_OES_texture_npot")};
     // Not every driver that reads such textures can draw into them.
     features.bgra = features.bgra && GlTarget(GlTexture(features, 1, 1)).isComplete();
     return features;
@@ -35,12 +37,10 @@ GlFeatures GlFeatures::query()
 GlTexture::GlTexture(const GlFeatures& features, Bitmap bitmap)
     : m_width(bitmap.width)
     , m_height(bitmap.height)
-    , m_opaque(std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; }))
+    , m_opaque(bitmap.isOpaque())
 {
-    if (!features.bgra) {
-        for (Pixel& pixel : bitmap.pixels)
-            std::swap(pixel.b, pixel.r);
-    }
+    if (!features.bgra)
+        bitmap.swapRedAndBlue();
     allocate(features, bitmap.pixels.data());
 }
 

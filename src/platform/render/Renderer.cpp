@@ -11,6 +11,8 @@
 #include "platform/render/Window.h"
 #include "platform/text/TextEngine.h"
 
+#include <utility>
+
 namespace gamehall::platform {
 namespace {
 

@@ -3,6 +3,7 @@
 #include "platform/render/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gamehall::platform {
 

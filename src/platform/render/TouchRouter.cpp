@@ -3,6 +3,8 @@
 #include "platform/render/Placement.h"
 #include "platform/render/SceneNode.h"
 
+#include <cmath>
+
 namespace gamehall::platform {
 namespace {
 

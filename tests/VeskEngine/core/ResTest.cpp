@@ -1,0 +1,186 @@
+#include "VeskEngine/core/Rendering.h"
+#include "VeskEngine/core/ResImage.h"
+#include "VeskEngine/core/ResText.h"
+#include "VeskEngine/core/System.h"
+#include "platform/render/Box.h"
+#include "platform/render/Renderer.h"
+#include "support/DrawingFixture.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+namespace gamehall {
+namespace {
+
+using Pictures = DrawingFixture;
+
+TEST_F(Pictures, ADrawingFollowsItsResourceToAnotherFile)
+{
+    ResImage::setPathPicker([] { return "x_"; });
+    ResImage::setFilterPicker([](const std::string& prefix, const std::string& name) {
+        return prefix + name == "x_sheet.png" ? std::optional(kFilterLinear) : std::nullopt;
+    });
+    paint({"rg"}, "x_sheet.png");
+    paint({"bbb"}, "x_plain.png");
+    EXPECT_EQ(ResImage("plain.png").getFilter(), kFilterNearest);
+    EXPECT_EQ(ResImage("sheet.png", {}, kFilterNearest).getFilter(), kFilterNearest);
+
+    ResImage res(SheetEntry{"sheet.png", 1, 0, 1, 1});
+    EXPECT_EQ(create<DrawingImage>(res)->getSize(), (Size{1, 1}));
+    EXPECT_TRUE(showsColors({{{0, 0}, kGreen}}));
+
+    res.setFile("plain.png");
+    EXPECT_EQ(res.getSize(), (Size{3, 1}));
+    EXPECT_FALSE(res.getSubTextureCoord());
+    EXPECT_EQ(res.getFilter(), kFilterLinear);
+    EXPECT_TRUE(showsColors({{{0, 0}, kBlue}}));
+    res.releaseImage();
+    EXPECT_TRUE(showsColors({{{0, 0}, kBlack}}));
+    res.reloadImage();
+    EXPECT_TRUE(showsColors({{{0, 0}, kBlue}}));
+}
+
+TEST_F(Pictures, TheSharperFileServesALargeScreenAtTheSameSize)
+{
+    const auto sizeAndBytes = [this] {
+        const Size size = create<DrawingImage>(ResImage("ui/black.png"))->getSize();
+        create<DrawingImage>(ResImage("ui/black.png"));
+        pixels();
+        return std::pair(size, renderer().stats().textureBytes);
+    };
+    const auto [size, bytes] = sizeAndBytes();
+    EXPECT_EQ(bytes, size.width * size.height * 4) << "both drawings share one texture";
+    restart({.screenWidth = 1920, .screenHeight = 1080});
+    EXPECT_EQ(sizeAndBytes(), std::pair(size, bytes * 4));
+}
+
+TEST_F(Pictures, MissingAndDamagedFilesAreCountedAndShowThePlaceholder)
+{
+    const std::filesystem::path folder = System::getStorageImagePath();
+    std::ofstream(folder / "junk.png") << "<html>not found</html>";
+    std::filesystem::resize_file(folder / paint({"rgb"}, "cut.png"), 40);
+
+    for (const char* name : {"absent.png", "junk.png", "cut.png", "absent.png"}) {
+        auto* drawing = create<DrawingImage>(ResImage(name));
+        drawing->setSize(64, 64);
+        EXPECT_TRUE(showsColors({{{8, 8}, {255, 0, 255}}})) << name;
+        drawing->destroy();
+    }
+    EXPECT_EQ(renderer().stats().missingPictures, 3);
+    EXPECT_EQ(log.count("absent.png"), 1);
+}
+
+class Texts : public DrawingFixture {
+protected:
+    /// The box around all that is not black when the text is shown alone at (20, 20), and the sum of its red.
+    std::pair<platform::Box, int> inkOf(const ResText& text)
+    {
+        auto* drawing = create<DrawingImage>(text);
+        drawing->setPos(20, 20);
+        const platform::Bitmap screen = pixels();
+        drawing->destroy();
+        platform::Box box{screen.width, screen.height, 0, 0};
+        int red = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                red += screen.at(x, y).r;
+                if (screen.at(x, y) != platform::Pixel{.a = 255})
+                    box = box.united({x, y, x + 1, y + 1});
+            }
+        }
+        return {box, red};
+    }
+};
+
+TEST_F(Texts, AreAlignedInABoxThatGrowsToHoldThem)
+{
+    ResText text("Fold", {.width = 200, .height = 100, .align = kAlignBottomRight, .color = kWhite});
+    EXPECT_EQ(text.getSize(), (Size{200, 100}));
+    EXPECT_NEAR(inkOf(text).first.right, 220, 3);
+    EXPECT_NEAR(inkOf(text).first.bottom, 115, 4);
+    text.setTextAlign(kAlignTopLeft);
+    EXPECT_NEAR(inkOf(text).first.left, 21, 2);
+
+    text.setText(std::string(30, 'W'));
+    const Size grown = text.getSize();
+    EXPECT_GT(grown.width, 600);
+    text.setText("W");
+    EXPECT_EQ(text.getSize(), grown);
+    text.setText("W", {.width = 0, .height = 0});
+    EXPECT_LT(text.getWidth(), 30);
+}
+
+TEST_F(Texts, WrapLatinAndChineseAtTheWidthOfTheBox)
+{
+    const double line = ResText("x").getHeight();
+    for (const char* words : {"The dealer shuffles and deals two cards",
+             "庄家洗牌之后给每位玩家发两张底牌再开始下注", "0123456789012345678901234567890123"}) {
+        const ResText text(words, {.width = 200, .color = kWhite}, kTextMultiLines);
+        EXPECT_EQ(text.getWidth(), 200);
+        EXPECT_NEAR(text.getHeight(), 3 * line, line / 2) << words;
+        EXPECT_LE(inkOf(text).first.right, 221) << words;
+    }
+    EXPECT_EQ(ResText("a\nb").getHeight(), line);
+    // A glyph that no font has would be a box of another width.
+    EXPECT_EQ(ResText("德州扑克").getWidth(), 4 * kDefaultFontSize);
+}
+
+TEST_F(Texts, KeepTheirStyleWhenTheyAreSetAgain)
+{
+    ResText::setDefaultColor(kWhite);
+    ResText text("HHH");
+    const auto [plain, plainRed] = inkOf(text);
+    text.setText("HHH", {.bold = true});
+    text.setText("HHH");
+    EXPECT_GT(inkOf(text).second, plainRed * 1.3);
+    text.setText("HHH", {.bold = false, .italic = true});
+    EXPECT_GT(inkOf(text).first.width(), plain.width());
+
+    text.setText("HHH", {.italic = false, .shadow = TextShadow{2, 6, 6, kBlue}});
+    text.setColor(kRed);
+    const auto [shadowed, red] = inkOf(text);
+    EXPECT_EQ(red, plainRed);
+    EXPECT_EQ(shadowed.top, plain.top);
+    EXPECT_GT(shadowed.bottom, plain.bottom + 6);
+}
+
+TEST_F(Texts, AreRasterisedForTheScreenAndMeasuredInLayoutUnits)
+{
+    const TextOptions style{.fontSize = 30, .color = kWhite};
+    const Size size = ResText("Raise", style).getSize();
+    const int inkWidth = inkOf(ResText("Raise", style)).first.width();
+    restart({.screenWidth = 1920, .screenHeight = 1080});
+    EXPECT_NEAR(ResText("Raise", style).getWidth(), size.width, 3);
+    EXPECT_NEAR(inkOf(ResText("Raise", style)).first.width(), inkWidth * 1.5, 4);
+}
+
+TEST_F(Texts, SurviveWhateverAServerSends)
+{
+    const TextOptions wild{
+        .width = 1e300, .height = std::nan(""), .fontSize = 1e9, .shadow = TextShadow{1e9, -1e9, 1e9}};
+    for (const std::string& words :
+        {std::string("ok\xff\xc3\0end", 8), std::string(3'000'000, 'W'), std::string(100'000, '\n') + "x"}) {
+        create<DrawingImage>(ResText(words));
+        create<DrawingImage>(ResText(words, {.width = 1}, kTextMultiLines));
+    }
+    create<DrawingImage>(ResText("W", wild, kTextMultiLines));
+    pixels();
+    EXPECT_TRUE(shows("ok\uFFFD\uFFFD\uFFFDend"));
+    EXPECT_LT(renderer().stats().textureBytes, 16 << 20);
+}
+
+TEST_F(Texts, CountAsVisibleOnlyWhileTheyAreDrawn)
+{
+    const auto text = [](const char* words) { return create<DrawingImage>(ResText(words)); };
+    text("hidden")->setVisible(false);
+    text("faded")->setTransparency(0);
+    text("outside")->setPos(0, 720);
+    text("clipped")->setClip(true, 0, 0, 0, 0);
+    text("shown")->addPropTranslateSolid(1, 30, 40);
+    ASSERT_THAT(texts(), testing::ElementsAre("shown"));
+    EXPECT_EQ(renderer().visibleTexts()[0].bounds.x, 30);
+}
+
+} // namespace
+} // namespace gamehall

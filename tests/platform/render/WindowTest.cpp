@@ -1,0 +1,67 @@
+#include "platform/render/Window.h"
+
+#include "platform/render/Picture.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Scene.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+namespace gamehall::platform {
+namespace {
+
+template <class Input>
+std::optional<Input> send(Window& window, SDL_Event event)
+{
+    SDL_PushEvent(&event);
+    std::optional<Input> last;
+    while (const auto input = window.pollEvent())
+        last = std::get<Input>(*input);
+    return last;
+}
+
+TEST(Window, TheKeysOfARemoteArriveAsDesktopCodesAndTheMouseAsAFinger)
+{
+    Window window({.width = 64, .height = 36});
+    const std::pair<SDL_Keycode, int> keys[] = {{SDLK_AC_BACK, 81}, {SDLK_q, 81}, {SDLK_ESCAPE, 27},
+        {SDLK_MENU, 32}, {SDLK_SELECT, 13}, {SDLK_LEFT, 37}, {SDLK_DOWN, 40}, {SDLK_VOLUMEUP, 187},
+        {SDLK_F5, 0}};
+    for (const auto& [key, code] : keys) {
+        const auto input = send<KeyInput>(window, {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}});
+        EXPECT_EQ(input.value_or(KeyInput{}).code, code) << SDL_GetKeyName(key);
+    }
+
+    EXPECT_FALSE(send<TouchInput>(window, {.motion = {.type = SDL_MOUSEMOTION}}));
+    const auto up = send<TouchInput>(
+        window, {.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 5, .y = 7}});
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->action, kFingerUp);
+    EXPECT_EQ(up->position, (Point{5, 7}));
+}
+
+TEST(Window, ShowsTheFrameTheRightWayUp)
+{
+    Window window({.width = 64, .height = 36});
+    Renderer renderer({.screen = window.screenSize(), .window = &window});
+    const auto red = [] { return Bitmap(1, 1, {.r = 255, .a = 255}); };
+    SceneNode topLeft(renderer.scene());
+    topLeft.setParent(&renderer.scene().root());
+    topLeft.edit().size = {10, 10};
+    topLeft.edit().images[0].picture = std::make_shared<Picture>(
+        Picture{std::make_shared<Texture>(Texture{1, 1, red}), {0, 0, 1, 1}, {0, 0, 1, 1}});
+    renderer.present();
+
+    // An offscreen window keeps its pixels through the swap. OpenGL counts rows from the bottom.
+    const auto redAt = [](int x, int row) {
+        std::array<uint8_t, 4> pixel{};
+        glReadPixels(x, row, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        return pixel[0];
+    };
+    EXPECT_EQ(redAt(5, 30), 255);
+    EXPECT_EQ(redAt(5, 5), 0);
+}
+
+} // namespace
+} // namespace gamehall::platform
