@@ -1,5 +1,6 @@
 #include "platform/render/Window.h"
 
+#include "platform/Log.h"
 #include "platform/input/KeyCodes.h"
 
 #include <SDL.h>
@@ -28,6 +29,9 @@ public:
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             fail("start the video system");
+        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)
+            && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
+            logError("no display was found, so the window cannot be seen");
     }
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;
