@@ -36,6 +36,18 @@ constexpr BlurPass kBlurPasses[] = {
     {"blurShaderHorizontal", "texture1", "width", "vec2(1.0, 0.0)", kHorizontalTaps, "u_color"},
 };
 
+// Medium precision cannot tell the texels of a large sprite sheet apart.
+constexpr const char* kFragmentStart = R"(
+precision mediump float;
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+varying highp vec2 v_tex_coord;
+#else
+varying vec2 v_tex_coord;
+#endif
+uniform sampler2D texture0;
+uniform vec4 u_color;
+)";
+
 constexpr std::string_view kOwnAlpha = " + vec4(0.0, 0.0, 0.0, texture2D(texture0, v_tex_coord).a)";
 
 ProgramParameter uniform(std::string name, ProgramDataSize size)
@@ -118,8 +130,7 @@ ProgramDefinition imageProgram(
     ProgramDefinition program{
         .name = std::move(name),
         .vertexSource = vertexStage(),
-        .fragmentSource = "precision mediump float;\nvarying vec2 v_tex_coord;\nuniform sampler2D "
-                          "texture0;\nuniform vec4 u_color;\n",
+        .fragmentSource = kFragmentStart,
         .parameters =
             {
                 uniform("u_mvp_matrix", PROGRAM_UNIFORM_MATRIX_4X4),

@@ -41,6 +41,25 @@ std::string displayable(std::string_view text, bool multiLines)
     return shown;
 }
 
+/// Pango takes quadratic time over a word that it must break itself, so an endless one is cut into pieces.
+std::string withBreakableWords(const std::string& text)
+{
+    constexpr int kLongestWord = 48;
+    constexpr std::string_view kZeroWidthSpace = "\u200B";
+    std::string result;
+    int wordLength = 0;
+    for (const char* letter = text.c_str(); *letter != 0; letter = g_utf8_next_char(letter)) {
+        const gunichar code = g_utf8_get_char(letter);
+        const bool afterSpace = !result.empty() && g_ascii_isspace(result.back());
+        const bool startsWord = g_unichar_isalnum(code) && (afterSpace || g_unichar_iswide(code));
+        wordLength = startsWord ? 1 : wordLength + 1;
+        if (wordLength % kLongestWord == 0)
+            result += kZeroWidthSpace;
+        result.append(letter, static_cast<size_t>(g_utf8_next_char(letter) - letter));
+    }
+    return result;
+}
+
 void setFont(PangoLayout* layout, const TextStyle& style, double scale)
 {
     const std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)> font(
@@ -64,6 +83,11 @@ void setWrapping(PangoLayout* layout, Align align, double width)
     if (width >= 1) {
         pango_layout_set_width(layout, static_cast<int>(std::lround(width)) * PANGO_SCALE);
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        // A hyphen would read as part of a broken name or address.
+        const std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)> attributes(
+            pango_attr_list_new(), &pango_attr_list_unref);
+        pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
+        pango_layout_set_attributes(layout, attributes.get());
     }
 }
 
@@ -209,7 +233,7 @@ Picture TextEngine::set(std::string_view text, const TextStyle& style, double la
     pango_layout_set_auto_dir(layout.get(), FALSE);
     if (style.multiLines)
         setWrapping(layout.get(), style.align, box.width * layoutScale);
-    pango_layout_set_text(layout.get(), shown.c_str(), -1);
+    pango_layout_set_text(layout.get(), (style.multiLines ? withBreakableWords(shown) : shown).c_str(), -1);
 
     PangoRectangle ink;
     PangoRectangle lines;
