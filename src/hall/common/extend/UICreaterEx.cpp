@@ -1,7 +1,9 @@
 #include "hall/common/extend/UICreaterEx.h"
 
 #include "VeskEngine/ui/Slider.h"
-#include "VeskEngine/ui/TextView.h"
+#include "hall/common/ui/CircleImage.h"
+#include "hall/common/ui/QRCodeImage.h"
+#include "hall/common/ui/ScrollTextView.h"
 
 namespace gamehall::UICreaterEx {
 namespace {
@@ -17,6 +19,20 @@ TextOptions textOptions(double width, double height, const TextViewParams& param
 
 } // namespace
 
+CircleImage* createCircleImg(const ImageSource& file, const std::string& url)
+{
+    return create<CircleImage>(file, url);
+}
+
+QRCodeImage* createQRImage(const ImageSource& defaultFile, std::string str, std::optional<int> width,
+    std::optional<int> height, const ImageOptions& params)
+{
+    auto* image = create<QRCodeImage>(defaultFile, std::move(str), width, height, params);
+    if (width && height)
+        image->setSize(*width, *height);
+    return image;
+}
+
 Slider* createSlider(double width, double height, std::optional<ImageSource> bgImage,
     std::optional<ImageSource> fgImage, std::optional<ImageSource> buttonImage, const SliderParams& params)
 {
@@ -31,6 +47,12 @@ Slider* createSlider(double width, double height, std::optional<ImageSource> bgI
 TextView* createTextView(std::string text, double width, double height, const TextViewParams& params)
 {
     return create<TextView>(std::move(text), textOptions(width, height, params));
+}
+
+ScrollTextView* createScrollTextView(
+    std::string text, double width, double height, const TextViewParams& params)
+{
+    return create<ScrollTextView>(std::move(text), textOptions(width, height, params));
 }
 
 } // namespace gamehall::UICreaterEx
