@@ -7,6 +7,7 @@
 #include "games/texas/config/DialogConfig.h"
 #include "games/texas/config/KeysConfig.h"
 #include "games/texas/event/TeaxsEvent.h"
+#include "games/texas/room/subView/QuickPop.h"
 
 namespace gamehall {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 void registerViews()
 {
     g_DialogManager->registerDialog<TexasDialog>(DialogConfig::Texas::TexasDialog);
+    g_DialogManager->registerDialog<QuickPop>(DialogConfig::Texas::QuickPop);
 }
 
 void mergeKeys()

@@ -16,6 +16,7 @@ public:
 
     /// Replaces a running play, whose callback never comes.
     void play(Callback<void()> callBack);
+    void stop();
 
 private:
     std::array<Ref<Image>, 2> m_cards;

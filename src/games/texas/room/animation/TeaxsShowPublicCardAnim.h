@@ -50,6 +50,7 @@ private:
 
     Ref<DrawingBase> m_layer;
     Ref<Image> m_card;
+    std::vector<ImageSource> m_frames;
 };
 
 } // namespace gamehall

@@ -51,6 +51,8 @@ public:
     void setPlayState(PlayState state) { m_state = state; }
     bool getIsFold() const { return m_isFold; }
     void setIsFold(bool isFold) { m_isFold = isFold; }
+    /// In the hand and not folded.
+    bool isPlaying() const { return m_state == PlayState::PLAY_STATUS && !m_isFold; }
     /// Whether the player is away and holds the seat.
     bool getIsLeave() const { return m_isLeave; }
     void setIsLeave(bool isLeave) { m_isLeave = isLeave; }

@@ -38,6 +38,7 @@ private:
     void showRaiseBtn();
     void bindKey();
     void unBindKey();
+    const BetButton& buttonOf(const Image* view) const;
     void onKeyHandlerEvent(const FocusParam& param);
     void moveHighlight(const BetButton& button);
 

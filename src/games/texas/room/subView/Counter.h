@@ -25,6 +25,9 @@ public:
     /// From the bottom up.
     using Stack = std::vector<Chip>;
 
+    /// The most stacks that a bet is drawn with.
+    static constexpr int kBetStacks = 3;
+
     explicit Counter(const CounterOptions& data = {});
 
     void setAmount(int64_t money);

@@ -66,8 +66,10 @@ private:
     bool isLocalPlayer() const;
     /// A player who is away is grey whatever `isGray` says.
     void tint(const User* user, bool isGray);
+    /// The nickname, or in grey why the player is not playing.
+    void showPlayState(const User& user);
+    void setStatusLine(std::string text);
     void showStatus(std::string_view textKey);
-    void showMoney(std::string money);
 
     void onSitDown(const UserPtr& user);
     void sitDown(const User& user);
