@@ -50,8 +50,10 @@ Application::~Application() = default;
 
 void Application::startPracticeServer(const Options& options)
 {
-    const server::PracticeServer::Options serverOptions{
+    server::PracticeServer::Options serverOptions{
         .hall = {.roomKey = m_settings.roomKey, .seed = options.seed}};
+    if (m_program.prepareServer)
+        m_program.prepareServer(serverOptions.hall);
     m_practiceServer = std::make_unique<server::PracticeServer>(serverOptions);
     m_settings.hallServer = ServerAddress{serverOptions.host, m_practiceServer->port()};
     m_platform.setLocalPeer(

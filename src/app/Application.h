@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "config/Settings.h"
 #include "platform/Platform.h"
+#include "server/Hall.h"
 
 #include <functional>
 #include <memory>
@@ -21,6 +22,8 @@ class PracticeServer;
 struct Program {
     /// Called once before the first run, to replace the host or to lay down saved data.
     std::function<void(platform::Platform&)> prepare;
+    /// Changes the rules of the practice server, such as the coins that a guest starts with.
+    std::function<void(server::Hall::Options&)> prepareServer;
     std::function<void(const Settings&)> start = startRun;
     std::function<void(const Settings&)> startError = startErrorScreen;
 };

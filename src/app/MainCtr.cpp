@@ -2,6 +2,7 @@
 
 #include "Rivulon/ImageCacheManager.h"
 #include "Rivulon/TVHandler/KeyManager.h"
+#include "Rivulon/api/Director.h"
 #include "Rivulon/init.h"
 #include "Rivulon/scheduler.h"
 #include "Rivulon/scrj.h"
@@ -13,6 +14,7 @@
 #include "app/Wiring.h"
 #include "config/ChannelConfig.h"
 #include "config/KeysConfig.h"
+#include "config/Scenes.h"
 #include "config/Settings.h"
 #include "hall/common/audio/AudioManager.h"
 #include "hall/common/download/HttpFileGrap.h"
@@ -186,6 +188,7 @@ MainCtr::MainCtr(const Settings& settings)
 
 void MainCtr::run() const
 {
+    g_Director->runWithScene(Scenes::HallScene);
     scrj::callNative(NativeCMD::kCloseStartScreen);
 }
 

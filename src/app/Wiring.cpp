@@ -7,10 +7,16 @@
 #include "config/Scenes.h"
 #include "games/texas/GameMainCtr.h"
 #include "hall/appinfo/AppInfoScene.h"
+#include "hall/bankrupt/BankruptDialog.h"
 #include "hall/common/dialog/TVActionDialog.h"
 #include "hall/common/dialog/TVDialog.h"
 #include "hall/common/dialog/TVLoadingDialog.h"
 #include "hall/common/event/Event.h"
+#include "hall/feature/FeatureScene.h"
+#include "hall/help/feedback/FeedBackDialog.h"
+#include "hall/main/HallScene.h"
+#include "hall/market/payScene/PayScene.h"
+#include "hall/notice/NoticeDialog.h"
 #include "hall/voice/VoiceConnectDialog.h"
 
 namespace gamehall {
@@ -18,6 +24,16 @@ namespace gamehall {
 void registerScenes()
 {
     g_Director->setHallScene(Scenes::HallScene);
+    g_Director->registerScene<HallScene>(Scenes::HallScene);
+    g_Director->registerScene<PayScene>(Scenes::PayScene);
+    g_Director->registerScene<NotOfferedScene>(Scenes::MarketScene);
+    g_Director->registerScene<NotOfferedScene>(Scenes::UserInfoScene);
+    g_Director->registerScene<NotOfferedScene>(Scenes::AboutScene);
+    g_Director->registerScene<NotOfferedScene>(Scenes::HelpScene);
+    g_Director->registerScene<NotOfferedScene>(Scenes::FeedBackScene);
+    g_Director->registerScene<NotOfferedScene>(Scenes::AudioSettingScene);
+    g_Director->registerScene<NotOfferedScene>(Scenes::ExchangeScene);
+    g_Director->registerScene<NotOfferedScene>(Scenes::RedPacketSendScene);
     g_Director->registerScene<AppInfoScene>(Scenes::AppInfoScene);
 }
 
@@ -26,6 +42,9 @@ void registerDialogs()
     g_DialogManager->registerDialog<TVLoadingDialog>(DialogConfig::TVLoadingDialog);
     g_DialogManager->registerDialog<TVDialog>(DialogConfig::TVDialog);
     g_DialogManager->registerDialog<TVActionDialog>(DialogConfig::TVActionDialog);
+    g_DialogManager->registerDialog<BankruptDialog>(DialogConfig::BankruptDialog);
+    g_DialogManager->registerDialog<NoticeDialog>(DialogConfig::NoticeDialog);
+    g_DialogManager->registerDialog<FeedBackDialog>(DialogConfig::FeedBackDialog);
     g_DialogManager->registerDialog<VoiceConnectionDialog>(DialogConfig::VoiceConnectionDialog);
 }
 

@@ -12,6 +12,9 @@ inline constexpr int Texas = 801;
 inline constexpr int Chess = 208;
 
 // The items of the server's hall configuration carry these.
+inline constexpr int GameList = 1000000;
+inline constexpr int Market = 2000000;
+inline constexpr int ActivityCentre = 5000000;
 inline constexpr int Userinfo = 6000001;
 inline constexpr int Help = 6000002;
 inline constexpr int AppInfo = 6000003;

@@ -30,8 +30,8 @@ public:
     void refreshUI(const HallRefresh& data);
     const std::vector<Ref<HallToolBarItem>>& getItems() const { return m_toolbarItems; }
 
-    /// Binds the item's drop-down as a column that the direction keys enter from the item.
-    void bindVerticalKey(HallToolBarItem& item);
+    /// Makes the item and the first entry of its drop-down plain neighbours.
+    static void bindVerticalKey(HallToolBarItem& item);
 
 protected:
     void dtor() override;

@@ -12,10 +12,10 @@ class MoveEffectAnim;
 /// there.
 class MenuFrame {
 public:
-    /// Makes the frame unless it exists. Returns whether it is new.
-    bool create(DrawingBase& parent, Point pos, Size size, int level);
+    /// Makes the frame unless it exists.
+    void create(DrawingBase& parent, Point pos, Size size, int level, bool visible);
     void remove();
-    void setVisible(bool visible);
+    void show();
 
     /// Glides to a view that has just got the focus. From now on the ends of earlier glides do nothing.
     void focus(Point pos, Callback<void()> onArrive);

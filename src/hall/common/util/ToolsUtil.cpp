@@ -95,6 +95,11 @@ std::string getHalfPath(int icon)
     return avatarPath("half", icon);
 }
 
+std::string pictureOr(std::string_view file, std::string_view fallback)
+{
+    return std::string(platform::current().files().findImage(file, 1) ? file : fallback);
+}
+
 void exitGame()
 {
     if (platform::current().kind() == kPlatformWin32)

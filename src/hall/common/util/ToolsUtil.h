@@ -21,6 +21,8 @@ std::string formatNick(std::string_view nick, int width = 6);
 std::string getHeadPath(int icon);
 /// The half-length figure of the same avatar.
 std::string getHalfPath(int icon);
+/// `file` if there is such a picture, else `fallback`: for the names that a server chooses.
+std::string pictureOr(std::string_view file, std::string_view fallback);
 
 void exitGame();
 

@@ -1,0 +1,56 @@
+#include "hall/feature/FeatureScene.h"
+
+#include "Rivulon/api/Director.h"
+#include "VeskEngine/core/SceneLoader.h"
+#include "VeskEngine/ui/Image.h"
+#include "VeskEngine/ui/Text.h"
+#include "config/Scenes.h"
+#include "hall/common/audio/AudioManager.h"
+#include "hall/common/language/Language.h"
+#include "hall/common/util/ToolsUtil.h"
+#include "hall/gameData/DataManager.h"
+
+namespace gamehall {
+namespace {
+
+constexpr std::pair<SceneKey, std::string_view> kTitleKeys[] = {
+    {Scenes::MarketScene, "market_title"},
+    {Scenes::UserInfoScene, "userInfo_title"},
+    {Scenes::AboutScene, "about_title"},
+    {Scenes::HelpScene, "help_title"},
+    {Scenes::FeedBackScene, "feedback_title"},
+    {Scenes::AudioSettingScene, "sound"},
+    {Scenes::ExchangeScene, "exchange_title"},
+    {Scenes::RedPacketSendScene, "redPacket_title"},
+};
+
+} // namespace
+
+FeatureScene::FeatureScene(std::string_view layout)
+{
+    const SelectedGame* game = g_DataManager->getHallData().getSelectedGameInfo();
+    add<Image>(ToolsUtil::pictureOr(game ? game->bgFile.value_or("") : "", "hall/bg/801.png"))
+        ->setFillParent(true, true);
+    addChild(SceneLoader::load(layout));
+    addChild(SceneLoader::load("hall/common/layout/bottom_layout"));
+}
+
+KeyAnswer FeatureScene::onKeyDown(int key, int)
+{
+    if (key == kBackKey) {
+        g_AudioManager->playEffect(AudioConfig::Hall::BACK);
+        g_Director->popScene();
+    }
+    return KeyAnswer::Consumed;
+}
+
+void NotOfferedScene::run()
+{
+    FeatureScene::run();
+    for (const auto& [scene, titleKey] : kTitleKeys) {
+        if (scene == getKey())
+            find<Text>("title")->setTextToFit(g_Language->get(titleKey));
+    }
+}
+
+} // namespace gamehall

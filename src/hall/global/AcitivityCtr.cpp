@@ -1,0 +1,53 @@
+#include "hall/global/AcitivityCtr.h"
+
+#include "Rivulon/api/Director.h"
+#include "config/ActivitySkipConfig.h"
+#include "hall/common/event/Event.h"
+#include "hall/common/native/NativeCMD.h"
+#include "hall/common/php/PHPManager.h"
+#include "hall/main/HallGameCtr.h"
+#include "platform/Log.h"
+
+namespace gamehall {
+namespace {
+
+/// A game that has only just been loaded does not listen before the running dispatch has ended.
+constexpr int kHandOnDelay = 100;
+
+} // namespace
+
+AcitivityCtr::AcitivityCtr()
+    : mHallGameCtr(own<HallGameCtr>())
+{
+    events().registerListener(NativeCMD::kOnActivityEvent, this, &AcitivityCtr::onActivityEvent);
+    // An activity may have paid out coins.
+    events().registerListener(NativeCMD::onActivityClosed, this, [] { g_PHPManager->syncMoney(); });
+}
+
+void AcitivityCtr::onActivityEvent(const Json& request)
+{
+    const std::string target = checkstring(field(request, "target"));
+    const auto jump = ActivitySkipConfig::find(target, checkstring(field(request, "desc")));
+    if (!jump) {
+        logInfo("The activity centre asks for the unknown target \"{}\"", target);
+    } else if (jump->scene) {
+        g_Director->popToRootScene();
+        g_Director->runWithScene(*jump->scene);
+    } else if (jump->modelId) {
+        jumpToGame(*jump->modelId, !jump->desc.empty(), request);
+    }
+}
+
+void AcitivityCtr::jumpToGame(int gameId, bool toItsLobby, const Json& request)
+{
+    if (toItsLobby) {
+        g_Director->popToRootScene();
+        mHallGameCtr->onGameClick(gameId);
+    } else if (mHallGameCtr->gotoGameScene(gameId)) {
+        const ActivityGoto jump{gameId, checkstring(field(request, "desc")), request};
+        scheduler().performWithDelayGlobal(
+            [jump] { events().dispatch(g_Event->kActivityGotoEvent, jump); }, kHandOnDelay);
+    }
+}
+
+} // namespace gamehall

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "VeskEngine/core/Object.h"
+#include "wire/Json.h"
+
+namespace gamehall {
+
+class HallGameCtr;
+
+/// Follows the jumps from the host's activity centre: to a screen, to a game, or to a place inside a game,
+/// which the game hears of as `kActivityGotoEvent`.
+class AcitivityCtr : public Object {
+public:
+    AcitivityCtr();
+
+private:
+    void onActivityEvent(const Json& request);
+    void jumpToGame(int gameId, bool toItsLobby, const Json& request);
+
+    Ref<HallGameCtr> mHallGameCtr;
+};
+
+} // namespace gamehall

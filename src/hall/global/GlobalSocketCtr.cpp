@@ -1,0 +1,96 @@
+#include "hall/global/GlobalSocketCtr.h"
+
+#include "Rivulon/scheduler.h"
+#include "config/Settings.h"
+#include "hall/common/event/Event.h"
+#include "hall/common/language/Language.h"
+#include "hall/common/socket/TVSocket.h"
+#include "hall/common/util/UIUtil.h"
+#include "hall/gameData/BroadcastType.h"
+#include "hall/gameData/DataManager.h"
+#include "hall/gameData/UserInfo.h"
+#include "hall/socket/HallSocketCMD.h"
+
+#include <stdexcept>
+
+namespace gamehall {
+namespace {
+
+constexpr int kPaymentType = 4;
+constexpr int kPaymentToastDelay = 500;
+constexpr Color kPaymentToastColor{255, 0, 0};
+
+void onReciveBroadcastMessage(const Json& message)
+{
+    if (!message.is_object())
+        return;
+    Json banner = message;
+    banner["msg"] = field(message, "content");
+    UIUtil::showBroadcast(BroadcastData::fromJson(banner));
+}
+
+void onPhpPushMessage(const Json& push)
+{
+    const int type = checkint(field(push, "mtype"));
+    if (type != BroadcastType::PHP_RECV_REDPACKET && type != BroadcastType::PHP_SEND_REDPACKET)
+        onReciveBroadcastMessage(push);
+}
+
+void onGetHallConfig(const Json& reply)
+{
+    if (const Json& hallinfo = field(field(reply, "info"), "hallinfo"); !hallinfo.is_null())
+        g_DataManager->getHallData().setHallConfigInfo(readHallConfig(hallinfo));
+}
+
+void onMultiDeviceLogin(const MultiDeviceLogin& login)
+{
+    if (login.mid == g_UserInfo->getMid())
+        UIUtil::showToast({.msg = g_Language->get("login_erro")});
+    g_UserInfo->reset();
+}
+
+void onBroadcastPayMoney(const PayMoneyBroadcast& payment)
+{
+    if (payment.type != kPaymentType || !payment.data.is_object())
+        return;
+    g_UserInfo->setMoney(optint64(field(payment.data, "cur_money")).value_or(g_UserInfo->getMoney()));
+    scheduler().performWithDelayGlobal(
+        [gold = checkstring(field(payment.data, "gold"))] {
+            events().dispatch(g_Event->HallEvent.REFRESHUI, g_UserInfo->getRefreshData());
+            UIUtil::showToast(
+                {.msg = gold + " chips," + g_Language->get("recharge_tips"), .color = kPaymentToastColor});
+        },
+        kPaymentToastDelay);
+}
+
+void onGetUserinfo(const Json& reply)
+{
+    g_UserInfo->syncData(field(reply, "info"));
+}
+
+} // namespace
+
+GlobalSocketCtr::GlobalSocketCtr()
+{
+    events().registerListener(HallSocketCMD::PHP_MSG_TO_CLIENT, this, onPhpPushMessage);
+    events().registerListener(HallSocketCMD::PHP_RADIO_TO_CLIENT, this, onReciveBroadcastMessage);
+    events().registerListener(PHPCMD::GET_HALL_CONFIG, this, onGetHallConfig);
+    events().registerListener(HallSocketCMD::SERVER_MULTI_DEVICE_LOGIN, this, onMultiDeviceLogin);
+    events().registerListener(HallSocketCMD::RESPONSE_BROADCAST_PAY_MONEY, this, onBroadcastPayMoney);
+    events().registerListener(PHPCMD::PHP_GET_USERINFO, this, onGetUserinfo);
+}
+
+void GlobalSocketCtr::requestEnterRoom(int gameId, int levelId, RequestOptions option)
+{
+    if (gameId < 0)
+        throw std::logic_error(g_Language->get("code_erro03"));
+    option.delay = option.delay.value_or(0);
+    g_TVSocket->sendMsg(HallSocketCMD::ROOM_LOGIN_GAME_ONE_KEY,
+        {.gameId = gameId,
+            .levelId = levelId,
+            .key = g_Settings->roomKey,
+            .userInfo = toJsonText(g_UserInfo->getBaseInfo())},
+        std::move(option));
+}
+
+} // namespace gamehall

@@ -1,0 +1,40 @@
+#include "hall/market/payScene/PayScene.h"
+
+#include "Rivulon/ui/UrlImage.h"
+#include "VeskEngine/core/EventDispatcher.h"
+#include "VeskEngine/ui/Text.h"
+#include "hall/common/language/Language.h"
+#include "hall/common/socket/TVSocket.h"
+#include "hall/common/ui/Message.h"
+
+namespace gamehall {
+namespace {
+
+constexpr double kFontSize = 30;
+constexpr double kTextWidth = 500;
+
+} // namespace
+
+PayScene::PayScene(const PaySceneData& product)
+    : FeatureScene("hall/market/pay_scene_layout")
+{
+    const auto show = [this](std::string_view view, std::string text) {
+        setFittedText(*find<Text>(view), std::move(text), kFontSize, kTextWidth);
+    };
+    show("name", g_Language->format("shop_show_name", product.name));
+    show("amount", g_Language->format("shop_show_price", product.amount));
+
+    events().registerListener(PHPCMD::PHP_GETMENDRAQRCODE, this,
+        [this](const Json& reply) { showCode(checkstring(field(field(reply, "info"), "url"))); });
+    g_TVSocket->sendMsg(PHPCMD::PHP_GETMENDRAQRCODE, {{"gid", product.gid}});
+}
+
+void PayScene::showCode(const std::string& url)
+{
+    find<Text>("hint")->setTextToFit(g_Language->get(url.empty() ? "pay_no_code" : "pay_scan"));
+    DrawingBase* frame = find("code");
+    frame->removeAllChildren();
+    frame->add<UrlImage>("hall/market/code_1.png", url)->setFillParent(true, true);
+}
+
+} // namespace gamehall
