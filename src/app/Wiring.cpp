@@ -17,6 +17,7 @@
 #include "hall/main/HallScene.h"
 #include "hall/market/payScene/PayScene.h"
 #include "hall/notice/NoticeDialog.h"
+#include "hall/redPacket/dialog/RedPacketAccountDialog.h"
 #include "hall/voice/VoiceConnectDialog.h"
 
 namespace gamehall {
@@ -45,6 +46,7 @@ void registerDialogs()
     g_DialogManager->registerDialog<BankruptDialog>(DialogConfig::BankruptDialog);
     g_DialogManager->registerDialog<NoticeDialog>(DialogConfig::NoticeDialog);
     g_DialogManager->registerDialog<FeedBackDialog>(DialogConfig::FeedBackDialog);
+    g_DialogManager->registerDialog<RedPacketAccountDialog>(DialogConfig::RedPacketAccountDialog);
     g_DialogManager->registerDialog<VoiceConnectionDialog>(DialogConfig::VoiceConnectionDialog);
 }
 

@@ -33,7 +33,7 @@ public:
     void setButtonCallBack(Callback<void(int64_t)> callBack) { m_buttonCallBack = std::move(callBack); }
 
 private:
-    void bindKey();
+    void bindKey(bool withMaximum);
     void unBindKey();
     void onKeyHandlerEvent(const FocusParam& param);
     void onAmountKey(const FocusParam& param);
