@@ -1,13 +1,16 @@
 #include "games/texas/config/loadConfig.h"
 
 #include "Rivulon/TVHandler/KeyManager.h"
+#include "Rivulon/api/Director.h"
 #include "Rivulon/ui/dialog/DialogManager.h"
 #include "config/KeysConfig.h"
 #include "games/texas/common/dialog/TexasDialog.h"
 #include "games/texas/config/DialogConfig.h"
 #include "games/texas/config/KeysConfig.h"
+#include "games/texas/config/Scenes.h"
 #include "games/texas/event/TeaxsEvent.h"
 #include "games/texas/main/subView/SettleDialog.h"
+#include "games/texas/main_en/TexasMainEnScene.h"
 #include "games/texas/room/subView/BuyChipsDialog.h"
 #include "games/texas/room/subView/CardTypeDialog.h"
 #include "games/texas/room/subView/LoadingView.h"
@@ -30,6 +33,7 @@ void registerViews()
     g_DialogManager->registerDialog<PlayerInfoDialog>(DialogConfig::Texas::PlayerInfoDialog);
     g_DialogManager->registerDialog<RoomMenu>(DialogConfig::Texas::RoomMenu);
     g_DialogManager->registerDialog<SettleDialog>(DialogConfig::Texas::SettleDialog);
+    g_Director->registerScene<TexasMainEnScene>(Scenes::Texas::Main);
 }
 
 void mergeKeys()
