@@ -8,6 +8,7 @@
 #include "games/texas/GameMainCtr.h"
 #include "hall/appinfo/AppInfoScene.h"
 #include "hall/bankrupt/BankruptDialog.h"
+#include "hall/common/dialog/RunningTukDialog.h"
 #include "hall/common/dialog/TVActionDialog.h"
 #include "hall/common/dialog/TVDialog.h"
 #include "hall/common/dialog/TVLoadingDialog.h"
@@ -41,6 +42,7 @@ void registerScenes()
 void registerDialogs()
 {
     g_DialogManager->registerDialog<TVLoadingDialog>(DialogConfig::TVLoadingDialog);
+    g_DialogManager->registerDialog<RunningTukDialog>(DialogConfig::RunningTukDialog);
     g_DialogManager->registerDialog<TVDialog>(DialogConfig::TVDialog);
     g_DialogManager->registerDialog<TVActionDialog>(DialogConfig::TVActionDialog);
     g_DialogManager->registerDialog<BankruptDialog>(DialogConfig::BankruptDialog);

@@ -37,8 +37,9 @@ public:
     {
         forEach("kit", ".svg", [this](const Path&, const std::string& text) { m_kit.add(text); });
         for (const Path tree : {"images", "sheets"}) {
-            forEach(tree, ".svg",
-                [&](const Path& name, const std::string& text) { add(tree, pictureName(name), text); });
+            forEach(tree, ".svg", [&](const Path& name, const std::string& text) {
+                add(tree, name.parent_path(), pictureName(name.filename()), text);
+            });
             forEach(tree, ".table", [&](const Path& name, const std::string& text) {
                 for (const std::string& row : linesOf(text))
                     addRow(tree, name, splitWords(row));
@@ -91,18 +92,18 @@ private:
             return;
         }
         try {
-            add(tree, folder / words[0], fill(templateText(words[1]), parseParameters(words.subspan(2))));
+            add(tree, folder, words[0], fill(templateText(words[1]), parseParameters(words.subspan(2))));
         } catch (const std::exception& error) {
             throw std::runtime_error(words[0] + ": " + error.what());
         }
     }
 
-    void add(const Path& tree, const Path& name, const std::string& svg)
+    void add(const Path& tree, const Path& folder, const Path& name, const std::string& svg)
     {
         const bool isFrame = tree == "sheets";
-        Pictures& pictures = isFrame ? sheet(name.parent_path()).frames : m_sources.pictures;
-        if (!pictures.emplace(isFrame ? name.filename() : name, m_kit.complete(svg)).second)
-            throw std::runtime_error(name.string() + " has two sources");
+        Pictures& pictures = isFrame ? sheet(folder).frames : m_sources.pictures;
+        if (!pictures.emplace(isFrame ? name : folder / name, m_kit.complete(svg)).second)
+            throw std::runtime_error((folder / name).string() + " has two sources");
     }
 
     Sheet& sheet(const std::string& module)

@@ -37,6 +37,11 @@ struct BankruptRequest {
     int mid = 0;
 };
 
+struct ChatRequest {
+    /// JSON text: {text, audio} or {face}.
+    std::string szMsg;
+};
+
 struct BankruptConfig {
     static constexpr int64_t kReward = 2500;
 
@@ -89,6 +94,7 @@ namespace HallSocketCMD {
 inline constexpr RequestId<HallLoginRequest> HALL_SEND_LOGIN{0x0116};
 inline constexpr RequestId<EnterRoomRequest> ROOM_LOGIN_GAME_ONE_KEY{0x0119};
 inline constexpr RequestId<> ROOM_SEND_LOGOUT{0x1002};
+inline constexpr RequestId<ChatRequest> CHAT_TEXT{0x1003};
 inline constexpr RequestId<BankruptRequest> SEND_BANKRUPT_CONFIG{0x0005};
 inline constexpr RequestId<BankruptRequest> SEND_BANKRUPT_MONEY{0x0009};
 inline constexpr RequestId<BankruptRequest> SEND_BANKRUPT_COUNT{0x0015};

@@ -25,12 +25,18 @@ void onBankruptCmdWrite(PacketWriter& packet, const BankruptRequest& request)
     packet.writeInt(request.mid);
 }
 
+void requestChat(PacketWriter& packet, const ChatRequest& chat)
+{
+    packet.writeString(chat.szMsg);
+}
+
 } // namespace
 
 HallSocketWriter::HallSocketWriter()
     : TVSocketWriter({
         {HallSocketCMD::HALL_SEND_LOGIN, requestReconnectHall},
         {HallSocketCMD::ROOM_LOGIN_GAME_ONE_KEY, requestEnterRoom},
+        {HallSocketCMD::CHAT_TEXT, requestChat},
         {HallSocketCMD::SEND_BANKRUPT_CONFIG, onBankruptCmdWrite},
         {HallSocketCMD::SEND_BANKRUPT_MONEY, onBankruptCmdWrite},
         {HallSocketCMD::SEND_BANKRUPT_COUNT, onBankruptCmdWrite},
