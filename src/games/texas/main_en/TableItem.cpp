@@ -20,6 +20,7 @@
 namespace gamehall {
 namespace {
 
+constexpr Color kRestingTint{190, 190, 200};
 constexpr double kTextWidth = 240;
 constexpr double kNameFontSize = 30;
 constexpr double kLineFontSize = 22;
@@ -57,6 +58,13 @@ TableItem::TableItem(int rank)
     : m_rank(rank)
 {
     setSize(SceneLoader::load("games/texas/layout/Texas_TableItem_layout")->addTo(this)->getSize());
+    find<Text>("name")->setBold(true);
+    setFocused(false);
+}
+
+void TableItem::setFocused(bool focused)
+{
+    find("picture")->setColor(focused ? kNoTint : kRestingTint);
 }
 
 void TableItem::setLevels(const std::vector<RoomLevel>& levels)

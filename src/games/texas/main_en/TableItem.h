@@ -15,6 +15,8 @@ public:
 
     /// Takes the tile's level from the list. One that the list does not reach is closed.
     void setLevels(const std::vector<RoomLevel>& levels);
+    /// A tile without the focus is a little dimmed.
+    void setFocused(bool focused);
     /// Enters the room, or says why not.
     void onEnter() const;
 

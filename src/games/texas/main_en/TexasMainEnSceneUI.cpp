@@ -94,11 +94,14 @@ void TexasMainEnSceneUI::onKeyHandlerEvent(const FocusParam& param)
     if (param.event == KOnFocus) {
         m_lastEntry = param.entry;
         g_AudioManager->playEffect(AudioConfig::Hall::FOCUS);
+        item.setFocused(true);
         glideTo(item);
+    } else if (param.event == KOnLoseFocus) {
+        item.setFocused(false);
     } else if (param.event == KOnEnter) {
         g_AudioManager->playEffect(AudioConfig::Hall::ENTER);
         item.onEnter();
-    } else if (param.event == KNone) {
+    } else {
         onEdge(item, param);
     }
 }

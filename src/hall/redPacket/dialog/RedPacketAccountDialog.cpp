@@ -62,7 +62,7 @@ SpriteSheet glyphSet(std::string_view look)
 bool isRedPacketSendingOffered()
 {
     const HallConfig* config = g_DataManager->getHallData().getHallConfigInfo();
-    if (!config || !g_Director->isRegistered(Scenes::RedPacketSendScene))
+    if (!config)
         return false;
     const auto offers = [](const HallEntry& entry, int id) {
         return entry.id == id && entry.display && entry.enabled;
