@@ -14,8 +14,6 @@
 #include "platform/render/Renderer.h"
 #include "support/TexasFixture.h"
 
-#define SHOT(n) screenshot(std::string("/tmp/lb/") + (n) + std::to_string(shotNo++) + ".png")
-static int shotNo;
 namespace gamehall {
 namespace {
 
@@ -47,7 +45,6 @@ protected:
     {
         const Ref<Dialog> dialog = typeOf<Dialog>(g_DialogManager->showDialog(entry, data));
         advance(300);
-        SHOT(dialog->className());
         return dialog;
     }
 
@@ -172,11 +169,8 @@ TEST_F(RoomDialogs, PlayerInformationFollowsThePlayerAndShowsOnlyOnesOwnId)
 {
     g_ProjectConfig->verType = kVerOnline;
     const auto dialog = open<PlayerInfoDialog>(Dialogs::PlayerInfoDialog,
-        std::make_shared<User>(UserRecord{.mid = kSelf,
-            .totalMoney = 123456789,
-            .nick = "德州Player with a long name",
-            .historyPai = "0e,0d,1c,2b,3a",
-            .maxWin = 1234567}));
+        std::make_shared<User>(
+            UserRecord{.mid = kSelf, .nick = "德州Player with a long name", .historyPai = "0e,0d,1c,2b,3a"}));
     EXPECT_EQ(textOf(dialog, "nickName_text"), "德州Player with a long…");
     EXPECT_TRUE(shows("ID:"));
     EXPECT_EQ(dialog->find("maxCard_bg")->getChildren().size(), 5);
@@ -215,19 +209,16 @@ TEST_F(RoomDialogs, TheRedPacketPickerWalksItsAmountsAndHintsOnlyWhileClosed)
 {
     const auto hint = [](std::string text) { events().dispatch(TeaxsEvent->ROOM_LUCYMONEY_GUIDE, text); };
     const Ref<LuckyMoneyView> picker = create<LuckyMoneyView>(LuckyMoneyView::Amounts{1'000, 5'000, 10'000});
-    picker->setPos(500, 300);
     hint("Lucky you");
     advance(2000);
     hint("Share your winnings with the whole table");
     advance(2000);
-    SHOT("hint");
     EXPECT_THAT(texts(), ElementsAre("Share your winnings with the whole table"));
     advance(1100);
     EXPECT_THAT(texts(), ElementsAre());
 
     picker->setLight(true);
     hint("Lucky you");
-    SHOT("picker");
     EXPECT_FALSE(shows("Lucky you"));
     for (const char* amount : {"1,000", "5,000", "10,000", "1,000"}) {
         EXPECT_EQ(textOf(picker, "moneyText"), amount);

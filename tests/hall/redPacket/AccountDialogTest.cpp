@@ -12,8 +12,6 @@
 
 #include <gmock/gmock.h>
 
-#define SHOT(n) screenshot(std::string("/tmp/lb/") + (n) + std::to_string(shotNo++) + ".png")
-static int shotNo;
 namespace gamehall {
 namespace {
 
@@ -54,19 +52,15 @@ TEST_F(AccountDialog, AWinCountsUpToItsAmountAndALossShowsAtOnce)
     runFrames(80);
     EXPECT_EQ(glyphs(), "plus_shine 9_shine 9_shine 9_shine 9_shine ");
     EXPECT_TRUE(dialog->find("light")->getVisible());
-    SHOT("win");
 
     open({.goldNum = -12'345});
     EXPECT_EQ(glyphs(), "sub_gray 1_gray 2_gray point_gray 3_gray k_gray ");
     EXPECT_FALSE(dialog->find("light")->getVisible());
-    advance(300);
-    SHOT("loss");
 
     open({});
     EXPECT_FALSE(dialog->find("gold_view")->getVisible());
     EXPECT_TRUE(dialog->find("tag_icon")->getVisible());
     advance(300);
-    SHOT("draw");
     EXPECT_EQ(services().renderer().stats().missingPictures, 0);
 }
 
