@@ -68,6 +68,7 @@ enum class Reply {
     Showdown = 0x4012,
     Tip = 0x4015,
     Heartbeat = 0x600D,
+    Banner = 0x7852,
 };
 
 /// A packet with an empty body, ready for its fields.

@@ -264,10 +264,12 @@ void Table::tidySeats()
         const bool goes = each.personality
             ? each.chips < m_level.minBuyIn() / 2 || each.chips > 2 * m_level.maxBuyIn()
             : each.offlineSince && now - *each.offlineSince >= kOfflineLimit;
-        if (goes)
+        if (goes) {
             remove(each);
-        else if (each.seat != kNoSeat && (each.chips == 0 || (each.heldUntil && now >= *each.heldUntil)))
+        } else if (each.seat != kNoSeat && (each.chips == 0 || (each.heldUntil && now >= *each.heldUntil))) {
             standUp(each);
+            send(each, buyInHintMessage(each));
+        }
     }
     addComputerPlayers();
 }

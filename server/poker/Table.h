@@ -60,6 +60,7 @@ public:
     const Level& level() const { return m_level; }
     const std::list<Member>& members() const { return m_members; }
     const std::optional<Hand>& hand() const { return m_hand; }
+    int button() const { return m_button; }
     int handsPlayed() const { return m_handsPlayed; }
     int guestCount() const;
     const Member* findMember(int mid) const;
@@ -141,6 +142,7 @@ private:
     wire::PacketWriter streetMessage(Street street) const;
     wire::PacketWriter showdownMessage(const Member& viewer) const;
     wire::PacketWriter awardMessage(const Member& viewer, const Hand::Award& award);
+    wire::PacketWriter buyInHintMessage(const Member& guest) const;
     static wire::PacketWriter playerInfoMessage(const Member* subject, int mid);
 
     static constexpr int kTurnSeconds = 16;

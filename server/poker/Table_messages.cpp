@@ -293,6 +293,16 @@ wire::PacketWriter Table::awardMessage(const Member& viewer, const Hand::Award& 
     return message;
 }
 
+/// The room says nothing of its own to a player who has been stood up.
+wire::PacketWriter Table::buyInHintMessage(const Member& guest) const
+{
+    constexpr int kShownMs = 10'000;
+    const std::string_view hint = guest.account->money >= m_level.minBuyIn()
+        ? "Press OK on the empty seat to buy in again."
+        : "Too few coins for this table. Press Back for the lobby.";
+    return packet(Reply::Banner).writeString(toJsonText({{"content", hint}, {"displayTime", kShownMs}}));
+}
+
 wire::PacketWriter Table::playerInfoMessage(const Member* subject, int mid)
 {
     const Account::Record record = subject ? subject->account->record : Account::Record{};

@@ -11,6 +11,7 @@
 #include "games/texas/event/TeaxsEvent.h"
 #include "games/texas/main/subView/SettleDialog.h"
 #include "games/texas/main_en/TexasMainEnScene.h"
+#include "games/texas/room/TexasRoomScene.h"
 #include "games/texas/room/subView/BuyChipsDialog.h"
 #include "games/texas/room/subView/CardTypeDialog.h"
 #include "games/texas/room/subView/LoadingView.h"
@@ -24,6 +25,7 @@ namespace {
 
 void registerViews()
 {
+    g_Director->registerScene<TexasRoomScene>(Scenes::Texas::Room);
     g_DialogManager->registerDialog<TexasDialog>(DialogConfig::Texas::TexasDialog);
     g_DialogManager->registerDialog<QuickPop>(DialogConfig::Texas::QuickPop);
     g_DialogManager->registerDialog<TexasRoomDialog>(DialogConfig::Texas::TexasRoomDialog);

@@ -71,6 +71,9 @@ void RoomFocusCtr::onHeadEvent(const FocusParam& param, const DrawingBase& head,
         focusHead(head, seatId);
         break;
     case KOnLoseFocus:
+        // The seat may have moved since the resting frame was put on it.
+        if (m_anim && !m_anim->getVisible())
+            m_anim->setPos(head.getAbsolutePos());
         select({.seatId = seatId, .show = false});
         break;
     case KOnEnter:

@@ -1,7 +1,7 @@
 #include "games/texas/room/TexasRoomScene.h"
 
 #include "games/texas/room/TexasRoomSceneCtr.h"
-#include "games/texas/room/TexasRoomView.h"
+#include "games/texas/room/TexasRoomSceneUI.h"
 
 namespace gamehall {
 
@@ -16,6 +16,11 @@ void TexasRoomScene::ctor()
     mCtr = own<TexasRoomSceneCtr>(this);
     mUI = createUI();
     addChild(mUI);
+}
+
+TexasRoomView* TexasRoomScene::createUI()
+{
+    return create<TexasRoomSceneUI>(this);
 }
 
 void TexasRoomScene::run()

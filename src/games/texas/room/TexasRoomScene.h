@@ -23,7 +23,7 @@ public:
 
 protected:
     void ctor() override;
-    virtual TexasRoomView* createUI() = 0;
+    virtual TexasRoomView* createUI();
 
 private:
     Ref<TexasRoomSceneCtr> mCtr;

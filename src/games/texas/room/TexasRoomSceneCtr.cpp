@@ -55,6 +55,7 @@ UserRecord localPlayerOf(const RoomSnapshot& room)
     return {.seatId = room.seatId,
         .money = room.money,
         .totalMoney = room.totalMoney,
+        .roundMoney = room.roundMoney,
         .playFlag = room.playFlag,
         .isFold = room.isFold,
         .oneCard = room.oneCard,
@@ -173,8 +174,12 @@ void TexasRoomSceneCtr::roomDataHandler(const RoomSnapshot& room)
     }
     events().dispatch(TeaxsEvent->ROOM_GAME_UPDATE, tableInfoOf(room));
     dropPlayersWhoLeft(room);
-    for (const RoomPlayer& player : room.playerInfo)
+    for (const RoomPlayer& player : room.playerInfo) {
         logPlayerIn(player);
+        if (player.roundMoney)
+            events().dispatch(
+                TeaxsEvent->ROOM_USER_UPDATE, {.mid = player.mid, .roundMoney = player.roundMoney});
+    }
 
     const UserRecord self = localPlayerOf(room);
     // The seats turn before the local player's login moves their views.
