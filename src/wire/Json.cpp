@@ -14,17 +14,31 @@ namespace {
 // Copying and printing a value recurse, so a peer must not choose the depth.
 constexpr int kMaxDepth = 64;
 
+/// Counted here and not in a callback of the parser, with which a long list of objects takes quadratic time.
+bool isNestedTooDeeply(std::string_view text)
+{
+    int64_t depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size() && depth <= kMaxDepth; ++i) {
+        const char character = text[i];
+        if (character == '"')
+            inString = !inString;
+        else if (inString)
+            i += character == '\\';
+        else
+            depth += (character == '[' || character == '{') - (character == ']' || character == '}');
+    }
+    return depth > kMaxDepth;
+}
+
 } // namespace
 
 std::optional<Json> parseJson(std::string_view text, std::string* error)
 {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth)
-            throw std::length_error("JSON is nested too deeply");
-        return true;
-    };
     try {
-        return std::optional<Json>(std::in_place, Json::parse(text, limitDepth));
+        if (isNestedTooDeeply(text))
+            throw std::length_error("JSON is nested too deeply");
+        return std::optional<Json>(std::in_place, Json::parse(text));
     } catch (const std::exception& failure) {
         if (error)
             *error = failure.what();

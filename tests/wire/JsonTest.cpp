@@ -22,5 +22,24 @@ TEST(Json, HostileInputNeverThrows)
     EXPECT_EQ(toJsonText("a\xff"), "\"a\xef\xbf\xbd\"");
 }
 
+TEST(Json, OnlyBracketsOutsideTextsCountAsNesting)
+{
+    const auto nested = [](size_t depth, const std::string& inner) {
+        return parseJson(std::string(depth, '[') + inner + std::string(depth, ']'));
+    };
+    EXPECT_TRUE(nested(64, R"("[\"[{")"));
+    EXPECT_FALSE(nested(64, "{}"));
+    EXPECT_FALSE(nested(64, R"("]\\",[])"));
+}
+
+TEST(Json, ALongListOfObjectsIsRead)
+{
+    constexpr size_t kCount = 100'000;
+    std::string text = "[{}";
+    for (size_t i = 1; i < kCount; ++i)
+        text += ",{}";
+    EXPECT_EQ(parseJson(text + "]").value().size(), kCount);
+}
+
 } // namespace
 } // namespace gamehall
