@@ -20,6 +20,15 @@ uint8_t premultiplied(uint8_t channel, uint8_t alpha)
     return static_cast<uint8_t>((channel * alpha + 127) / 255);
 }
 
+/// A downloaded file must not choose its decoder: only these two keep to the size that has been checked.
+SDL_Surface* decode(const std::filesystem::path& file, PictureHeader::Format format)
+{
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromFile(file.c_str(), "rb"), &SDL_RWclose);
+    const auto decoder = format == PictureHeader::Format::Png ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
+    return source ? decoder(source.get()) : nullptr;
+}
+
 } // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
@@ -31,9 +40,10 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 
 std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file)
 {
-    if (!readPictureHeader(file))
+    const auto header = readPictureHeader(file);
+    if (!header)
         return std::nullopt;
-    Surface surface(IMG_Load(file.c_str()), &SDL_FreeSurface);
+    Surface surface(decode(file, header->format), &SDL_FreeSurface);
     if (surface)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_BGRA32, 0));
     if (!surface)

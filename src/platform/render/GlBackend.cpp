@@ -33,10 +33,11 @@ void main()
 constexpr const char* kFragmentStart = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
+precision highp sampler2D;
 #else
 precision mediump float;
 #endif
-uniform highp sampler2D texture0;
+uniform sampler2D texture0;
 varying vec2 v_tex_coord;
 varying vec4 v_color;
 uniform vec4 u_color;

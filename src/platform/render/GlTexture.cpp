@@ -20,6 +20,23 @@ void setFilters(Sampling sampling)
         sampling == Sampling::Mipmap ? GL_LINEAR_MIPMAP_NEAREST : enlarging);
 }
 
+Bitmap halved(const Bitmap& bitmap)
+{
+    Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const int below = std::min(2 * y + 1, bitmap.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int beside = std::min(2 * x + 1, bitmap.width - 1);
+            for (const auto channel : {&Pixel::b, &Pixel::g, &Pixel::r, &Pixel::a}) {
+                const int sum = bitmap.at(2 * x, 2 * y).*channel + bitmap.at(beside, 2 * y).*channel
+                    + bitmap.at(2 * x, below).*channel + bitmap.at(beside, below).*channel;
+                half.at(x, y).*channel = static_cast<uint8_t>(sum / 4);
+            }
+        }
+    }
+    return half;
+}
+
 } // namespace
 
 GlFeatures GlFeatures::query()
@@ -29,16 +46,19 @@ GlFeatures GlFeatures::query()
     const auto has = [&](std::string_view name) { return extensions.find(name) != std::string_view::npos; };
     GlFeatures features{.bgra = has("GL_EXT_texture_format_BGRA8888") && has("GL_EXT_read_format_bgra"),
         .mipmapsOfAnySize = has("GL_OES_texture_npot")};
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &features.longestTextureSide);
     // Not every driver that reads such textures can draw into them.
     features.bgra = features.bgra && GlTarget(GlTexture(features, 1, 1)).isComplete();
     return features;
 }
 
 GlTexture::GlTexture(const GlFeatures& features, Bitmap bitmap)
-    : m_width(bitmap.width)
-    , m_height(bitmap.height)
-    , m_opaque(bitmap.isOpaque())
+    : m_opaque(bitmap.isOpaque())
 {
+    while (std::max(bitmap.width, bitmap.height) > features.longestTextureSide)
+        bitmap = halved(bitmap);
+    m_width = bitmap.width;
+    m_height = bitmap.height;
     if (!features.bgra)
         bitmap.swapRedAndBlue();
     allocate(features, bitmap.pixels.data());

@@ -16,10 +16,13 @@ struct GlFeatures {
     /// The order of a Bitmap's bytes, and the only one that Mesa's software rasteriser draws quickly.
     bool bgra = false;
     bool mipmapsOfAnySize = false;
+    /// The least that any driver offers.
+    int longestTextureSide = 64;
 };
 
 class GlTexture {
 public:
+    /// A bitmap that is too large for the driver is halved until it fits.
     GlTexture(const GlFeatures& features, Bitmap bitmap);
     /// With undefined pixels, to be drawn into.
     GlTexture(const GlFeatures& features, int width, int height);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <string>
 
 namespace gamehall::platform {
 namespace {
@@ -10,7 +11,8 @@ constexpr int64_t kLongestSide = 8192;
 constexpr int64_t kMostPixels = 4096 * 4096;
 
 constexpr uint32_t kPngStart = 0x8950;
-constexpr int kPngSizeOffset = 16;
+/// The rest of the signature, and the length and name of the chunk that holds the size.
+constexpr std::string_view kPngBeforeSize{"NG\r\n\x1A\n\0\0\0\rIHDR", 14};
 constexpr uint32_t kJpegStart = 0xFFD8;
 
 uint32_t readBigEndian(std::istream& stream, int bytes)
@@ -21,36 +23,50 @@ uint32_t readBigEndian(std::istream& stream, int bytes)
     return value;
 }
 
-std::optional<PictureHeader> checked(const std::istream& stream, int64_t width, int64_t height)
+std::optional<PictureHeader> checked(
+    const std::istream& stream, PictureHeader::Format format, int64_t width, int64_t height)
 {
     const auto fits = [](int64_t side) { return side > 0 && side <= kLongestSide; };
     if (!stream || !fits(width) || !fits(height) || width * height > kMostPixels)
         return std::nullopt;
-    return PictureHeader{static_cast<int>(width), static_cast<int>(height)};
+    return PictureHeader{format, static_cast<int>(width), static_cast<int>(height)};
 }
 
 std::optional<PictureHeader> readPng(std::istream& stream)
 {
-    stream.seekg(kPngSizeOffset);
+    std::string start(kPngBeforeSize.size(), '\0');
+    if (!stream.read(start.data(), std::ssize(start)) || start != kPngBeforeSize)
+        return std::nullopt;
     const uint32_t width = readBigEndian(stream, 4);
-    return checked(stream, width, readBigEndian(stream, 4));
+    return checked(stream, PictureHeader::Format::Png, width, readBigEndian(stream, 4));
+}
+
+/// Whether a length follows the marker. A decoder steps over all else, and so would find another size.
+bool beginsSegment(uint32_t marker)
+{
+    return (marker >= 0xFFC0 && marker <= 0xFFCF) || (marker >= 0xFFDB && marker <= 0xFFFE);
 }
 
 std::optional<PictureHeader> readJpeg(std::istream& stream)
 {
+    constexpr uint32_t kFill = 0xFFFF;
     constexpr uint32_t kBaselineFrame = 0xFFC0;
     constexpr uint32_t kProgressiveFrame = 0xFFC2;
     constexpr uint32_t kLengthBytes = 2;
     while (stream) {
         const uint32_t marker = readBigEndian(stream, 2);
+        if (marker == kFill) {
+            stream.unget();
+            continue;
+        }
         const uint32_t length = readBigEndian(stream, kLengthBytes);
+        if (!beginsSegment(marker) || length < kLengthBytes)
+            break;
         if (marker >= kBaselineFrame && marker <= kProgressiveFrame) {
             stream.ignore(); // bits per sample
             const uint32_t height = readBigEndian(stream, 2);
-            return checked(stream, readBigEndian(stream, 2), height);
+            return checked(stream, PictureHeader::Format::Jpeg, readBigEndian(stream, 2), height);
         }
-        if (length < kLengthBytes)
-            break;
         stream.ignore(length - kLengthBytes);
     }
     return std::nullopt;

@@ -7,6 +7,9 @@
 namespace gamehall::platform {
 
 struct PictureHeader {
+    enum class Format { Png, Jpeg };
+
+    Format format = Format::Png;
     int width = 0;
     int height = 0;
 };

@@ -41,26 +41,49 @@ TEST(Window, TheKeysOfARemoteArriveAsDesktopCodesAndTheMouseAsAFinger)
     EXPECT_EQ(up->position, (Point{5, 7}));
 }
 
-TEST(Window, ShowsTheFrameTheRightWayUp)
-{
-    Window window({.width = 64, .height = 36});
-    Renderer renderer({.screen = window.screenSize(), .window = &window});
-    const auto red = [] { return Bitmap(1, 1, {.r = 255, .a = 255}); };
-    SceneNode topLeft(renderer.scene());
-    topLeft.setParent(&renderer.scene().root());
-    topLeft.edit().size = {10, 10};
-    topLeft.edit().images[0].picture = std::make_shared<Picture>(
-        Picture{std::make_shared<Texture>(Texture{1, 1, red}), {0, 0, 1, 1}, {0, 0, 1, 1}});
-    renderer.present();
+/// A window whose top left corner shows a bitmap.
+struct WindowPixels : testing::Test {
+    void show(const Bitmap& bitmap)
+    {
+        const Rect extent{0, 0, static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
+        const Texture texture{bitmap.width, bitmap.height, [bitmap] { return bitmap; }};
+        topLeft.setParent(&renderer.scene().root());
+        topLeft.edit().size = {10, 10};
+        topLeft.edit().images[0].picture =
+            std::make_shared<Picture>(Picture{std::make_shared<Texture>(texture), extent, extent});
+        renderer.present();
+    }
 
-    // An offscreen window keeps its pixels through the swap. OpenGL counts rows from the bottom.
-    const auto redAt = [](int x, int row) {
+    /// An offscreen window keeps its pixels through the swap. OpenGL counts rows from the bottom.
+    static int redAt(int x, int row)
+    {
         std::array<uint8_t, 4> pixel{};
         glReadPixels(x, row, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
         return pixel[0];
-    };
+    }
+
+    static constexpr Pixel kRed{.r = 255, .a = 255};
+    Window window{{.width = 64, .height = 36}};
+    Renderer renderer{{.screen = window.screenSize(), .window = &window}};
+    SceneNode topLeft{renderer.scene()};
+};
+
+TEST_F(WindowPixels, ShowTheFrameTheRightWayUp)
+{
+    show(Bitmap(1, 1, kRed));
     EXPECT_EQ(redAt(5, 30), 255);
     EXPECT_EQ(redAt(5, 5), 0);
+}
+
+TEST_F(WindowPixels, ShowAPictureThatIsTooLargeForTheDriver)
+{
+    GLint longestSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide);
+    Bitmap bitmap(longestSide + 1, 1, {.a = 255});
+    std::fill_n(bitmap.pixels.begin(), longestSide / 2, kRed);
+    show(bitmap);
+    EXPECT_EQ(redAt(2, 30), 255);
+    EXPECT_EQ(redAt(8, 30), 0);
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+#include "platform/render/Bitmap.h"
+
+#include "platform/render/PictureHeader.h"
+#include "platform/storage/FileIo.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace gamehall::platform {
+namespace {
+
+using namespace std::string_literals;
+
+struct PictureFiles : testing::Test {
+    Path write(const std::string& bytes)
+    {
+        Path file = folder.path() / "picture";
+        writeFile(file, bytes);
+        return file;
+    }
+
+    /// The frame header of a grey JPEG that is 1 wide and 2 high.
+    const std::string jpegFrame = "\xFF\xC0\0\x0B\x08\0\x02\0\x01\x01\x01\x11\0"s;
+    TempFolder folder;
+};
+
+TEST_F(PictureFiles, AJpegIsDecoded)
+{
+    const std::string quantisation = "\xFF\xDB\0\x43\0"s + std::string(64, '\x01');
+    // One code of one bit for the symbol 0, which makes every block a flat middle grey.
+    const auto huffman = [](char kind) { return "\xFF\xC4\0\x14"s + kind + '\x01' + std::string(16, '\0'); };
+    const std::string scan = "\xFF\xDA\0\x08\x01\x01\0\0\x3F\0\x3F\xFF\xD9"s;
+
+    const auto bitmap = Bitmap::load(
+        write("\xFF\xD8" + quantisation + "\xFF" + jpegFrame + huffman('\0') + huffman('\x10') + scan));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->width, 1);
+    EXPECT_EQ(bitmap->pixels, std::vector(2, Pixel{128, 128, 128, 255}));
+}
+
+TEST_F(PictureFiles, ASizeCountsOnlyWhereTheDecoderWouldReadIt)
+{
+    const std::string pngSignature = "\x89PNG\r\n\x1A\n";
+    const std::string oneByTwo = "\0\0\0\x01\0\0\0\x02"s;
+    const std::pair<std::string, bool> cases[] = {
+        {pngSignature + "\0\0\0\rIHDR"s + oneByTwo, true},
+        {pngSignature + "\0\0\0\rjunk"s + oneByTwo, false},
+        {pngSignature + "\0\0\0\rIHDR\0\0\x20\0\0\0\x20\0"s, false},
+        {"\xFF\xD8\xFF\xFE\0\x04hi"s + jpegFrame, true},
+        {"\xFF\xD8no\0\x04hi"s + jpegFrame, false},
+        {"\xFF\xD8\xFF\xD0\0\x04hi"s + jpegFrame, false},
+        {"\xFF\xD8\xFF\xFF\xFF", false},
+    };
+    for (const auto& [bytes, accepted] : cases)
+        EXPECT_EQ(readPictureHeader(write(bytes)).has_value(), accepted) << testing::PrintToString(bytes);
+}
+
+TEST_F(PictureFiles, ADrawingInDisguiseIsNotRendered)
+{
+    std::string comment = R"(<svg width="3000" height="3000"><rect width="9" height="9"/></svg>)";
+    comment.resize(0x0101 - 2, ' ');
+    for (const std::string marker : {"\xFF\xFE", "no"})
+        EXPECT_FALSE(Bitmap::load(write("\xFF\xD8" + marker + "\x01\x01" + comment + jpegFrame))) << marker;
+}
+
+} // namespace
+} // namespace gamehall::platform
