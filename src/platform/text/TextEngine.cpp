@@ -29,15 +29,24 @@ double limited(double value, double low, double high)
     return value >= low ? std::min(value, high) : low;
 }
 
+bool isLineBreak(gunichar code)
+{
+    return code == '\n' || code == '\r' || code == U'\u2028' || code == U'\u2029';
+}
+
 std::string displayable(std::string_view text, bool multiLines)
 {
     const std::string cut(text.substr(0, multiLines ? kMostBytes : kMostBytesInLine));
     const std::unique_ptr<char, decltype(&g_free)> valid(
         g_utf8_make_valid(cut.data(), static_cast<gssize>(cut.size())), &g_free);
-    std::string shown = valid.get();
-    const auto isBreak = [](char c) { return c == '\n' || c == '\r'; };
-    std::ranges::replace_if(
-        shown, [&](char c) { return g_ascii_iscntrl(c) && !(multiLines && isBreak(c)); }, ' ');
+    std::string shown;
+    for (const char* letter = valid.get(); *letter != 0; letter = g_utf8_next_char(letter)) {
+        const gunichar code = g_utf8_get_char(letter);
+        if (isLineBreak(code) ? multiLines : !g_unichar_iscntrl(code))
+            shown.append(letter, static_cast<size_t>(g_unichar_to_utf8(code, nullptr)));
+        else
+            shown += ' ';
+    }
     return shown;
 }
 

@@ -170,6 +170,14 @@ TEST_F(Texts, SurviveWhateverAServerSends)
     EXPECT_LT(renderer().stats().textureBytes, 16 << 20);
 }
 
+TEST_F(Texts, OfOneLineAreBrokenByNoCharacter)
+{
+    for (const std::string separator : {"\n", "\r", "\u0085", "\u2028", "\u2029"})
+        EXPECT_EQ(ResText("a" + separator + "b").getSize(), ResText("a b").getSize())
+            << testing::PrintToString(separator);
+    EXPECT_GT(ResText("a\u2028b", {}, kTextMultiLines).getHeight(), ResText("a b").getHeight());
+}
+
 TEST_F(Texts, CountAsVisibleOnlyWhileTheyAreDrawn)
 {
     const auto text = [](const char* words) { return create<DrawingImage>(ResText(words)); };
