@@ -1,6 +1,7 @@
 #include "app/InputRouter.h"
 
 #include "VeskEngine/core/Constants.h"
+#include "VeskEngine/core/DrawingInput.h"
 #include "VeskEngine/core/System.h"
 #include "VeskEngine/core/SystemEvent.h"
 #include "platform/Platform.h"
@@ -96,8 +97,11 @@ void InputRouter::sendRemoteKey(int code, const KeyInput& key)
 
 void InputRouter::handle(const TouchInput& touch)
 {
-    if (System::getInt("event_touch_raw"))
-        event_touch_raw(touch.action, touch.position.x, touch.position.y, kNoDrawing);
+    if (System::getInt("event_touch_raw")) {
+        const DrawingBase* drawing = DrawingInput::drawingAt(touch.position);
+        event_touch_raw(touch.action, touch.position.x, touch.position.y,
+            drawing ? static_cast<int>(drawing->getID()) : kNoDrawing);
+    }
     m_platform.renderer().touch(touch);
 }
 

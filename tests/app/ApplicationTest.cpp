@@ -125,6 +125,21 @@ TEST_F(Runs, KeysTakeThePathOfThePlatform)
     }
 }
 
+TEST_F(Runs, RawTouchesNameTheDrawingUnderTheFingerOnceTheyAreSwitchedOn)
+{
+    run({}, {.width = 1920, .height = 1080});
+    auto* target = create<Text>("touch me");
+    target->setEventTouch([] {});
+    std::vector<int> heard;
+    systemEventHooks().onRawTouch = [&](FingerAction, double, double, int id) { heard.push_back(id); };
+    for (const bool enabled : {false, true}) {
+        System::setEventTouchRawEnable(enabled);
+        driver().application().input(platform::TouchInput{kFingerDown, {10, 10}});
+        driver().application().input(platform::TouchInput{kFingerUp, {900, 900}});
+    }
+    EXPECT_THAT(heard, ElementsAre(static_cast<int>(target->getID()), 0));
+}
+
 TEST_F(Runs, TheDriverAnswersEachLineInLayoutUnits)
 {
     run([](Screen& screen) { screen.setText("two words"); }, {.width = 1920, .height = 1080});

@@ -1,9 +1,11 @@
 #include "VeskEngine/core/DrawingInput.h"
 
 #include "VeskEngine/core/DrawingAdapters.h"
+#include "VeskEngine/core/Rendering.h"
 #include "VeskEngine/core/Runtime.h"
 #include "VeskEngine/core/System.h"
-#include "platform/render/SceneNode.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,11 @@ constexpr double kDoubleClickSlackPixels = 10;
 DrawingInput::DrawingInput(DrawingBase& drawing)
     : m_drawing(drawing)
 {
+}
+
+DrawingBase* DrawingInput::drawingAt(Point pixels)
+{
+    return drawingOf(platform::touchTargetAt(renderer().scene().root(), renderer().screenSize(), pixels));
 }
 
 void DrawingInput::renewTargets()

@@ -12,6 +12,9 @@ class DrawingInput final : public platform::TouchTarget {
 public:
     explicit DrawingInput(DrawingBase& drawing);
 
+    /// The topmost touchable drawing at that pixel of the screen, if any.
+    static DrawingBase* drawingAt(Point pixels);
+
     /// Tells the renderer which callbacks are set.
     void renewTargets();
     void clear();

@@ -42,6 +42,12 @@ TouchTarget* targetOf(const SceneNode* node, Role role)
 
 } // namespace
 
+TouchTarget* touchTargetAt(SceneNode& root, Size screen, Point position)
+{
+    const Search search{.position = position, .touchable = true};
+    return targetOf(search.topmost(root, Placement::screen(screen)), &NodeState::touchTarget);
+}
+
 TouchRouter::TouchRouter(SceneNode& root, Size screen)
     : m_root(root)
     , m_screen(screen)
@@ -75,13 +81,13 @@ void TouchRouter::begin(Point position)
 
 void TouchRouter::deliver(const TouchInput& input)
 {
-    const auto touchFor = [&](const Search& search, Role role) {
-        return Touch{input, targetOf(search.topmost(m_root, Placement::screen(m_screen)), role)};
-    };
     if (TouchTarget* target = targetOf(m_touched.lock().get(), &NodeState::touchTarget))
-        target->onTouch(touchFor({.position = input.position, .touchable = true}, &NodeState::touchTarget));
-    if (TouchTarget* target = targetOf(m_dragged.lock().get(), &NodeState::dragTarget))
-        target->onDrag(touchFor({.position = input.position, .draggable = true}, &NodeState::dragTarget));
+        target->onTouch({input, touchTargetAt(m_root, m_screen, input.position)});
+    if (TouchTarget* target = targetOf(m_dragged.lock().get(), &NodeState::dragTarget)) {
+        const Search search{.position = input.position, .draggable = true};
+        target->onDrag(
+            {input, targetOf(search.topmost(m_root, Placement::screen(m_screen)), &NodeState::dragTarget)});
+    }
 }
 
 } // namespace gamehall::platform

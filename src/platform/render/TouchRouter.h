@@ -25,6 +25,9 @@ protected:
     ~TouchTarget() = default;
 };
 
+/// The topmost touchable target at that pixel of the screen, if any.
+TouchTarget* touchTargetAt(SceneNode& root, Size screen, Point position);
+
 /// A gesture goes, from down to up, to the topmost touchable node on which it began, and to the topmost
 /// draggable one unless a touchable node from outside its subtree lies over that.
 class TouchRouter {
