@@ -1,16 +1,11 @@
 #include "VeskEngine/atomAnim/DrawingEx.h"
 
 #include "VeskEngine/atomAnim/ResEx.h"
-#include "VeskEngine/core/Anim.h"
 #include "VeskEngine/core/Prop.h"
 #include "VeskEngine/core/System.h"
 
 namespace gamehall {
 namespace {
-
-using MakeProp = std::function<std::unique_ptr<PropBase>(const PropAnims&)>;
-/// The samples of each channel; null leaves a channel alone.
-using Channels = std::array<std::unique_ptr<ResSampledArray>, std::tuple_size_v<PropAnims>>;
 
 double ratioX()
 {
@@ -32,18 +27,75 @@ std::unique_ptr<PropBase> makeTranslate(const PropAnims& anims)
     return std::make_unique<PropTranslate>(anims[0], anims[1]);
 }
 
+JumpAxis stretched(JumpAxis jump, double ratio)
+{
+    return {jump.start * ratio, jump.end * ratio, jump.times, jump.height * ratio};
+}
+
+std::optional<EllipseAxis> stretched(std::optional<EllipseAxis> arc, double ratio)
+{
+    if (arc)
+        arc = {arc->center * ratio, arc->axis * ratio, arc->startAngle, arc->endAngle};
+    return arc;
+}
+
+std::optional<CurveAxis> stretched(std::optional<CurveAxis> curve, double ratio)
+{
+    if (curve)
+        curve = {curve->start * ratio, curve->end * ratio, curve->control * ratio};
+    return curve;
+}
+
+template <class Samples, class... Args>
+SampledAnim play(AnimTiming timing, Args... args)
+{
+    auto samples = std::make_unique<Samples>(args...);
+    auto anim = std::make_unique<AnimIndex>(
+        timing.mode, 0, samples->getLength() - 1, timing.duration, *samples, timing.delay);
+    return {std::move(samples), std::move(anim)};
+}
+
+template <class Samples>
+SampledAnim playJump(AnimTiming timing, JumpAxis jump)
+{
+    return play<Samples>(timing, timing.duration, jump.start, jump.end, std::max(jump.times, 0), jump.height);
+}
+
+template <class Samples>
+SampledAnim playEllipse(AnimTiming timing, std::optional<EllipseAxis> arc)
+{
+    if (!arc)
+        return {};
+    return play<Samples>(timing, timing.duration, arc->center, arc->axis, arc->startAngle, arc->endAngle);
+}
+
+SampledAnim playCurve(AnimTiming timing, std::optional<CurveAxis> curve)
+{
+    if (!curve)
+        return {};
+    return play<ResDoubleArrayCurve>(timing, timing.duration, curve->start, curve->end, curve->control);
+}
+
+} // namespace
+
+SampledAnim createAtomAnimEase(AnimTiming timing, std::string_view easeType, AnimRange range)
+{
+    const auto ease = EaseTypeMap(easeType);
+    if (!ease || !range.start || !range.end)
+        return {};
+    return play<ResDoubleArrayEase>(timing, *ease, timing.duration, *range.start, *range.end);
+}
+
 PropAnims doAddAtomPropEase(
-    DrawingBase& drawing, int sequence, AnimTiming timing, Channels channels, const MakeProp& makeProp)
+    DrawingBase& drawing, int sequence, SampledAnims channels, const MakeProp& makeProp)
 {
     PropRecord record;
     PropAnims anims{};
     for (size_t i = 0; i < channels.size(); ++i) {
-        if (!channels[i])
+        if (!channels[i].anim)
             continue;
-        record.anim.push_back(std::make_unique<AnimIndex>(
-            timing.mode, 0, channels[i]->getLength() - 1, timing.duration, *channels[i], timing.delay));
-        record.res.push_back(std::move(channels[i]));
-        anims[i] = record.anim.back().get();
+        anims[i] = record.anim.emplace_back(std::move(channels[i].anim)).get();
+        record.res.push_back(std::move(channels[i].res));
     }
     record.prop = makeProp(anims);
     return drawing.doAddProp(sequence, std::move(record)) ? anims : PropAnims{};
@@ -52,45 +104,35 @@ PropAnims doAddAtomPropEase(
 PropAnims addAtomPropEase(DrawingBase& drawing, int sequence, AnimTiming timing, std::string_view easeType,
     std::initializer_list<AnimRange> ranges, const MakeProp& makeProp)
 {
-    const auto ease = EaseTypeMap(easeType);
-    if (!ease)
+    SampledAnims channels;
+    // The linear builder is also the one that complains of a wrong number of ranges.
+    if (!EaseTypeMap(easeType) || ranges.size() == 0 || ranges.size() > channels.size())
         return drawing.addAnimProp(sequence, timing, ranges, makeProp);
-
-    Channels channels;
-    auto channel = channels.begin();
-    for (const AnimRange& range : ranges) {
-        if (range.start && range.end)
-            *channel = std::make_unique<ResDoubleArrayEase>(*ease, timing.duration, *range.start, *range.end);
-        ++channel;
-    }
-    return doAddAtomPropEase(drawing, sequence, timing, std::move(channels), makeProp);
+    std::ranges::transform(ranges, channels.begin(),
+        [&](AnimRange range) { return createAtomAnimEase(timing, easeType, range); });
+    return doAddAtomPropEase(drawing, sequence, std::move(channels), makeProp);
 }
 
-template <class Samples>
-std::unique_ptr<ResSampledArray> sampleJump(double duration, JumpAxis jump, double ratio)
+PropAnims addAtomPropJump(
+    DrawingBase& drawing, int sequence, AnimTiming timing, JumpAxis x, JumpAxis y, const MakeProp& makeProp)
 {
-    return std::make_unique<Samples>(
-        duration, jump.start * ratio, jump.end * ratio, std::max(jump.times, 0), jump.height * ratio);
+    return doAddAtomPropEase(drawing, sequence,
+        {playJump<ResDoubleArrayJumpX>(timing, x), playJump<ResDoubleArrayJumpY>(timing, y)}, makeProp);
 }
 
-template <class Samples>
-std::unique_ptr<ResSampledArray> sampleEllipse(double duration, std::optional<EllipseAxis> arc, double ratio)
+PropAnims addAtomPropEllipse(DrawingBase& drawing, int sequence, AnimTiming timing,
+    std::optional<EllipseAxis> x, std::optional<EllipseAxis> y, const MakeProp& makeProp)
 {
-    if (!arc)
-        return nullptr;
-    return std::make_unique<Samples>(
-        duration, arc->center * ratio, arc->axis * ratio, arc->startAngle, arc->endAngle);
+    return doAddAtomPropEase(drawing, sequence,
+        {playEllipse<ResDoubleArrayEllipseX>(timing, x), playEllipse<ResDoubleArrayEllipseY>(timing, y)},
+        makeProp);
 }
 
-std::unique_ptr<ResSampledArray> sampleCurve(double duration, std::optional<CurveAxis> curve, double ratio)
+PropAnims addAtomPropCurve(DrawingBase& drawing, int sequence, AnimTiming timing, std::optional<CurveAxis> x,
+    std::optional<CurveAxis> y, const MakeProp& makeProp)
 {
-    if (!curve)
-        return nullptr;
-    return std::make_unique<ResDoubleArrayCurve>(
-        duration, curve->start * ratio, curve->end * ratio, curve->control * ratio);
+    return doAddAtomPropEase(drawing, sequence, {playCurve(timing, x), playCurve(timing, y)}, makeProp);
 }
-
-} // namespace
 
 AnimBase* addAtomPropTransparencyEase(DrawingBase& drawing, int sequence, AnimTiming timing,
     std::string_view easeType, double start, double end)
@@ -151,27 +193,22 @@ PropAnims addAtomPropTranslateEx(
 PropAnims addAtomPropTranslateJump(
     DrawingBase& drawing, int sequence, AnimTiming timing, JumpAxis x, JumpAxis y)
 {
-    return doAddAtomPropEase(drawing, sequence, timing,
-        {sampleJump<ResDoubleArrayJumpX>(timing.duration, x, ratioX()),
-            sampleJump<ResDoubleArrayJumpY>(timing.duration, y, ratioY())},
-        makeTranslate);
+    return addAtomPropJump(
+        drawing, sequence, timing, stretched(x, ratioX()), stretched(y, ratioY()), makeTranslate);
 }
 
 PropAnims addAtomPropTranslateEllipse(DrawingBase& drawing, int sequence, AnimTiming timing,
     std::optional<EllipseAxis> x, std::optional<EllipseAxis> y)
 {
-    return doAddAtomPropEase(drawing, sequence, timing,
-        {sampleEllipse<ResDoubleArrayEllipseX>(timing.duration, x, ratioX()),
-            sampleEllipse<ResDoubleArrayEllipseY>(timing.duration, y, ratioY())},
-        makeTranslate);
+    return addAtomPropEllipse(
+        drawing, sequence, timing, stretched(x, ratioX()), stretched(y, ratioY()), makeTranslate);
 }
 
 PropAnims addAtomPropTranslateCurve(DrawingBase& drawing, int sequence, AnimTiming timing,
     std::optional<CurveAxis> x, std::optional<CurveAxis> y)
 {
-    return doAddAtomPropEase(drawing, sequence, timing,
-        {sampleCurve(timing.duration, x, ratioX()), sampleCurve(timing.duration, y, ratioY())},
-        makeTranslate);
+    return addAtomPropCurve(
+        drawing, sequence, timing, stretched(x, ratioX()), stretched(y, ratioY()), makeTranslate);
 }
 
 bool removeAtomPropEase(DrawingBase& drawing, int sequence)

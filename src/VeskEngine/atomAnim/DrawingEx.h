@@ -6,7 +6,9 @@
 // layout, which differs from the layout scale on a screen of another shape.
 #pragma once
 
+#include "VeskEngine/core/Anim.h"
 #include "VeskEngine/core/DrawingBase.h"
+#include "VeskEngine/core/Res.h"
 
 #include <optional>
 #include <string_view>
@@ -56,6 +58,32 @@ PropAnims addAtomPropTranslateEllipse(DrawingBase& drawing, int sequence, AnimTi
     std::optional<EllipseAxis> x, std::optional<EllipseAxis> y);
 PropAnims addAtomPropTranslateCurve(DrawingBase& drawing, int sequence, AnimTiming timing,
     std::optional<CurveAxis> x, std::optional<CurveAxis> y);
+
+// The builders behind the operations above, for a property of any kind. They take their values as they stand.
+
+using MakeProp = std::function<std::unique_ptr<PropBase>(const PropAnims&)>;
+
+/// The samples of one channel and the value that walks through them. Empty, it leaves its channel alone.
+struct SampledAnim {
+    std::unique_ptr<ResDoubleArray> res;
+    std::unique_ptr<AnimBase> anim;
+};
+using SampledAnims = std::array<SampledAnim, std::tuple_size_v<PropAnims>>;
+
+/// Empty for a range without values, and for an ease name that is not known.
+SampledAnim createAtomAnimEase(AnimTiming timing, std::string_view easeType, AnimRange range);
+PropAnims doAddAtomPropEase(
+    DrawingBase& drawing, int sequence, SampledAnims channels, const MakeProp& makeProp);
+
+/// Throws unless there are one to four ranges.
+PropAnims addAtomPropEase(DrawingBase& drawing, int sequence, AnimTiming timing, std::string_view easeType,
+    std::initializer_list<AnimRange> ranges, const MakeProp& makeProp);
+PropAnims addAtomPropJump(
+    DrawingBase& drawing, int sequence, AnimTiming timing, JumpAxis x, JumpAxis y, const MakeProp& makeProp);
+PropAnims addAtomPropEllipse(DrawingBase& drawing, int sequence, AnimTiming timing,
+    std::optional<EllipseAxis> x, std::optional<EllipseAxis> y, const MakeProp& makeProp);
+PropAnims addAtomPropCurve(DrawingBase& drawing, int sequence, AnimTiming timing, std::optional<CurveAxis> x,
+    std::optional<CurveAxis> y, const MakeProp& makeProp);
 
 /// False when no record holds the sequence; a property that its maker keeps is left alone.
 bool removeAtomPropEase(DrawingBase& drawing, int sequence);

@@ -14,7 +14,8 @@ namespace {
 std::vector<double> samplePath(double duration, const std::function<double(double progress)>& valueAt)
 {
     constexpr double kFramesPerSecond = 60;
-    const auto count = static_cast<size_t>(std::max(1.0, kFramesPerSecond * duration / 1000));
+    const double frames = std::max(1.0, kFramesPerSecond * duration / 1000);
+    const auto count = static_cast<size_t>(std::min(frames, easing::kMostSamples));
     std::vector<double> values(count);
     for (size_t i = 0; i < count; ++i)
         values[i] = valueAt(count > 1 ? static_cast<double>(i) / static_cast<double>(count - 1) : 1);

@@ -5,6 +5,7 @@
 #include "VeskEngine/core/Res.h"
 #include "VeskEngine/libQuevo/Easing.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -27,6 +28,53 @@ class ResDoubleArrayEase : public ResSampledArray {
 public:
     ResDoubleArrayEase(easing::EaseFunction function, double duration, double startValue, double endValue);
 };
+
+/// An ease name as a template argument.
+template <size_t Size>
+struct EaseName {
+    constexpr EaseName(const char (&name)[Size]) { std::copy_n(name, Size, text); }
+    char text[Size]{};
+};
+
+template <EaseName Name>
+class ResDoubleArrayNamed : public ResDoubleArrayEase {
+public:
+    ResDoubleArrayNamed(double duration, double startValue, double endValue)
+        : ResDoubleArrayEase(EaseTypeMap(Name.text).value(), duration, startValue, endValue)
+    {
+    }
+};
+
+using ResDoubleArraySinIn = ResDoubleArrayNamed<"SinIn">;
+using ResDoubleArraySinOut = ResDoubleArrayNamed<"SinOut">;
+using ResDoubleArraySinInOut = ResDoubleArrayNamed<"SinInOut">;
+using ResDoubleArrayExpIn = ResDoubleArrayNamed<"ExpIn">;
+using ResDoubleArrayExpOut = ResDoubleArrayNamed<"ExpOut">;
+using ResDoubleArrayExpInOut = ResDoubleArrayNamed<"ExpInOut">;
+using ResDoubleArrayElasticIn = ResDoubleArrayNamed<"ElasticIn">;
+using ResDoubleArrayElasticOut = ResDoubleArrayNamed<"ElasticOut">;
+using ResDoubleArrayElasticInOut = ResDoubleArrayNamed<"ElasticInOut">;
+using ResDoubleArrayBounceIn = ResDoubleArrayNamed<"BounceIn">;
+using ResDoubleArrayBounceOut = ResDoubleArrayNamed<"BounceOut">;
+using ResDoubleArrayBounceInOut = ResDoubleArrayNamed<"BounceInOut">;
+using ResDoubleArrayBackIn = ResDoubleArrayNamed<"BackIn">;
+using ResDoubleArrayBackOut = ResDoubleArrayNamed<"BackOut">;
+using ResDoubleArrayBackInOut = ResDoubleArrayNamed<"BackInOut">;
+using ResDoubleArrayCircIn = ResDoubleArrayNamed<"CircIn">;
+using ResDoubleArrayCircOut = ResDoubleArrayNamed<"CircOut">;
+using ResDoubleArrayCircInOut = ResDoubleArrayNamed<"CircInOut">;
+using ResDoubleArrayCubicIn = ResDoubleArrayNamed<"CubicIn">;
+using ResDoubleArrayCubicOut = ResDoubleArrayNamed<"CubicOut">;
+using ResDoubleArrayCubicInOut = ResDoubleArrayNamed<"CubicInOut">;
+using ResDoubleArrayQuadIn = ResDoubleArrayNamed<"QuadIn">;
+using ResDoubleArrayQuadOut = ResDoubleArrayNamed<"QuadOut">;
+using ResDoubleArrayQuadInOut = ResDoubleArrayNamed<"QuadInOut">;
+using ResDoubleArrayQuartIn = ResDoubleArrayNamed<"QuartIn">;
+using ResDoubleArrayQuartOut = ResDoubleArrayNamed<"QuartOut">;
+using ResDoubleArrayQuartInOut = ResDoubleArrayNamed<"QuartInOut">;
+using ResDoubleArrayQuintIn = ResDoubleArrayNamed<"QuintIn">;
+using ResDoubleArrayQuintOut = ResDoubleArrayNamed<"QuintOut">;
+using ResDoubleArrayQuintInOut = ResDoubleArrayNamed<"QuintInOut">;
 
 /// One coordinate of a quadratic Bezier curve.
 class ResDoubleArrayCurve : public ResSampledArray {

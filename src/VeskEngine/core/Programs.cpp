@@ -31,10 +31,10 @@ constexpr Tap kVerticalTaps[] = {
 constexpr Tap kHorizontalTaps[] = {
     {-3.230769, 0.07027}, {-1.384615, 0.316216}, {0, 0.227027}, {1.384615, 0.316216}, {3.230769, 0.07027}};
 
-constexpr BlurPass kBlurPasses[] = {
-    {"blurShaderVertical", "texture2", "height", "vec2(0.0, 1.0)", kVerticalTaps, "u_color * u_color"},
-    {"blurShaderHorizontal", "texture1", "width", "vec2(1.0, 0.0)", kHorizontalTaps, "u_color"},
-};
+constexpr BlurPass kVerticalBlur{
+    "blurShaderVertical", "texture2", "height", "vec2(0.0, 1.0)", kVerticalTaps, "u_color * u_color"};
+constexpr BlurPass kHorizontalBlur{
+    "blurShaderHorizontal", "texture1", "width", "vec2(1.0, 0.0)", kHorizontalTaps, "u_color"};
 
 // Medium precision cannot tell the texels of a large sprite sheet apart.
 constexpr const char* kFragmentStart = R"(
@@ -90,17 +90,16 @@ void main()
         declarations, steps);
 }
 
-ProgramDefinition mirror(
-    std::string name, std::string_view coordinate, const std::vector<ProgramParameter>& extra = {})
+void addMirror(std::string name, std::string_view coordinate, const std::vector<ProgramParameter>& extra = {})
 {
-    return imageProgram(std::move(name),
+    renderer().addProgram(imageProgram(std::move(name),
         fmt::format(
             "void main() {{ vec2 t = v_tex_coord; gl_FragColor = texture2D(texture0, {}) * u_color; }}",
             coordinate),
-        extra);
+        extra));
 }
 
-ProgramDefinition blur(const BlurPass& pass, bool addsOwnAlpha)
+void addBlur(const BlurPass& pass, bool addsOwnAlpha)
 {
     std::string varyings;
     std::string coordinates;
@@ -119,7 +118,7 @@ ProgramDefinition blur(const BlurPass& pass, bool addsOwnAlpha)
         vertexStage(fmt::format("{}uniform float ratio, {};", varyings, pass.length), coordinates);
     program.parameters.push_back(uniform("ratio", PROGRAM_UNIFORM_FLOAT_SIZE1));
     program.parameters.push_back(uniform(pass.length, PROGRAM_UNIFORM_FLOAT_SIZE1));
-    return program;
+    renderer().addProgram(std::move(program));
 }
 
 } // namespace
@@ -149,37 +148,72 @@ ProgramDefinition imageProgram(
     return program;
 }
 
-void registerCorePrograms()
+void createGrayScaleShader()
 {
-    platform::Renderer& registry = renderer();
-    registry.addProgram(imageProgram("grayScaleShader", R"(
+    renderer().addProgram(imageProgram("grayScaleShader", R"(
 void main()
 {
     vec4 c = texture2D(texture0, v_tex_coord);
     gl_FragColor = vec4(vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), c.a) * u_color;
 })"));
-    registry.addProgram(mirror("mirrorXAxisShader", "vec2(1.0 - t.x, t.y)"));
-    registry.addProgram(mirror("mirrorYAxisShader", "vec2(t.x, 1.0 - t.y)"));
-    registry.addProgram(mirror("mirrorXYAxisShader", "1.0 - t"));
-    for (const BlurPass& pass : kBlurPasses)
-        registry.addProgram(blur(pass, false));
-    const ProgramParameter sum = uniform("sum", PROGRAM_UNIFORM_FLOAT_SIZE1);
-    registry.addProgram(mirror("mirrorXAtlasShader", "vec2(sum - t.x, t.y)", {sum}));
-    registry.addProgram(mirror("mirrorYAtlasShader", "vec2(t.x, sum - t.y)", {sum}));
-    registry.addProgram(
-        mirror("mirrorXYAtlasShader", "sum - t", {uniform("sum", PROGRAM_UNIFORM_FLOAT_SIZE2)}));
 }
 
-void registerEffectPrograms()
+void createMirrorXAxisShader()
 {
-    platform::Renderer& registry = renderer();
-    registry.addProgram(imageProgram("image2dX",
-        fmt::format(
-            "void main() {{ gl_FragColor = texture2D(texture3, v_tex_coord) * u_color{}; }}", kOwnAlpha),
-        {texture("texture3")}));
-    for (const BlurPass& pass : kBlurPasses)
-        registry.addProgram(blur(pass, true));
-    registry.addProgram(imageProgram("image2dColor", R"(
+    addMirror("mirrorXAxisShader", "vec2(1.0 - t.x, t.y)");
+}
+
+void createMirrorYAxisShader()
+{
+    addMirror("mirrorYAxisShader", "vec2(t.x, 1.0 - t.y)");
+}
+
+void createMirrorXYAxisShader()
+{
+    addMirror("mirrorXYAxisShader", "1.0 - t");
+}
+
+void createBlurShaderVertical()
+{
+    addBlur(kVerticalBlur, false);
+}
+
+void createBlurShaderHorizontal()
+{
+    addBlur(kHorizontalBlur, false);
+}
+
+void createMirrorXAtlasShader()
+{
+    addMirror("mirrorXAtlasShader", "vec2(sum - t.x, t.y)", {uniform("sum", PROGRAM_UNIFORM_FLOAT_SIZE1)});
+}
+
+void createMirrorYAtlasShader()
+{
+    addMirror("mirrorYAtlasShader", "vec2(t.x, sum - t.y)", {uniform("sum", PROGRAM_UNIFORM_FLOAT_SIZE1)});
+}
+
+void createMirrorXYAtlasShader()
+{
+    addMirror("mirrorXYAtlasShader", "sum - t", {uniform("sum", PROGRAM_UNIFORM_FLOAT_SIZE2)});
+}
+
+void create_program()
+{
+    createGrayScaleShader();
+    createMirrorXAxisShader();
+    createMirrorYAxisShader();
+    createMirrorXYAxisShader();
+    createBlurShaderVertical();
+    createBlurShaderHorizontal();
+    createMirrorXAtlasShader();
+    createMirrorYAtlasShader();
+    createMirrorXYAtlasShader();
+}
+
+void createImage2dColor()
+{
+    renderer().addProgram(imageProgram("image2dColor", R"(
 void main()
 {
     vec4 c = texture2D(texture0, v_tex_coord);
@@ -189,6 +223,18 @@ void main()
     gl_FragColor = clamp(result, 0.0, 1.0);
 })",
         {uniform("o_color", PROGRAM_UNIFORM_FLOAT_SIZE4)}));
+}
+
+void registerEffectPrograms()
+{
+    platform::Renderer& registry = renderer();
+    registry.addProgram(imageProgram("image2dX",
+        fmt::format(
+            "void main() {{ gl_FragColor = texture2D(texture3, v_tex_coord) * u_color{}; }}", kOwnAlpha),
+        {texture("texture3")}));
+    addBlur(kVerticalBlur, true);
+    addBlur(kHorizontalBlur, true);
+    createImage2dColor();
     registry.addProgram(imageProgram("image2dMask", R"(
 void main()
 {
@@ -203,7 +249,7 @@ void registerPrograms()
 {
     if (renderer().hasProgram("image2dMask") && renderer().hasProgram("grayScaleShader"))
         return;
-    registerCorePrograms();
+    create_program();
     registerEffectPrograms();
 }
 

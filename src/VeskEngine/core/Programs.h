@@ -7,8 +7,22 @@
 
 namespace gamehall {
 
-/// Grey, the three mirrors, the two blur passes and the three mirrors within a sprite-sheet frame.
-void registerCorePrograms();
+// Each registers one program, in place of any other of its name.
+void createGrayScaleShader();
+void createMirrorXAxisShader();
+void createMirrorYAxisShader();
+void createMirrorXYAxisShader();
+void createBlurShaderVertical();
+void createBlurShaderHorizontal();
+/// These mirror within a sprite-sheet frame. "sum" is its lowest plus its highest texture coordinate.
+void createMirrorXAtlasShader();
+void createMirrorYAtlasShader();
+void createMirrorXYAtlasShader();
+/// The nine above, in that order.
+void create_program();
+
+/// The colour transform.
+void createImage2dColor();
 /// "image2dX", the blur passes in the form that the blur effect uses, "image2dColor" and "image2dMask".
 void registerEffectPrograms();
 /// Both sets, in that order. The adapters see to it before they select a program.

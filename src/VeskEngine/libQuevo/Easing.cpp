@@ -99,7 +99,7 @@ EaseFunction fns(std::string_view name)
 
 std::vector<double> getEaseArray(EaseFunction function, double duration, double b, double c, double s)
 {
-    const double step = getFillStep();
+    const double step = std::max(getFillStep(), duration / kMostSamples);
     std::vector<double> values;
     for (int i = 0; i * step < duration; ++i)
         values.push_back(function(i * step, b, c, duration, s));

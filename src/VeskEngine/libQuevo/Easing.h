@@ -7,6 +7,8 @@
 namespace gamehall::easing {
 
 inline constexpr double kDefaultOvershoot = 1.70158;
+/// Durations come from data files too. One of many minutes is sampled more coarsely than a frame.
+inline constexpr double kMostSamples = 65'536;
 
 /// One curve: a family's shape, run forwards, backwards or both.
 struct EaseFunction {

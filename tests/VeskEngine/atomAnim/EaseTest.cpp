@@ -2,6 +2,7 @@
 #include "VeskEngine/atomAnim/ResEx.h"
 #include "VeskEngine/core/Anim.h"
 #include "VeskEngine/core/DrawingEmpty.h"
+#include "VeskEngine/core/Prop.h"
 #include "platform/render/Renderer.h"
 #include "support/EngineFixture.h"
 
@@ -41,9 +42,9 @@ TEST(Easing, CurvesPassThroughTheirKnownPoints)
 
 TEST_F(Ease, ArraysHoldASampleForEveryFrameAndEndAtTheEnd)
 {
-    EXPECT_THAT(ResDoubleArrayEase(*EaseTypeMap("QuadIn"), 32, 0, 100).getData(), ElementsAre(0, 25, 100));
-    EXPECT_THAT(ResDoubleArrayEase(*EaseTypeMap("SinOut"), 0, 10, 4).getData(), ElementsAre(4));
-    const ResDoubleArrayEase back(*EaseTypeMap("BackOut"), 400, 0.9, 1);
+    EXPECT_THAT(ResDoubleArrayQuadIn(32, 0, 100).getData(), ElementsAre(0, 25, 100));
+    EXPECT_THAT(ResDoubleArraySinOut(0, 10, 4).getData(), ElementsAre(4));
+    const ResDoubleArrayBackOut back(400, 0.9, 1);
     EXPECT_EQ(back.getLength(), 26);
     EXPECT_NEAR(std::ranges::max(back.getData()), 1.0099, 1e-4);
     for (const char* linear : {"Nil", "quadin", "Quad", "SineIn", ""})
@@ -76,6 +77,36 @@ TEST_F(Ease, PropertiesStretchEachAxisAndTakeTheirArraysAlong)
     EXPECT_TRUE(node.removeProp(2));
     EXPECT_EQ(services().renderer().stats().resources, before.resources);
     EXPECT_EQ(services().renderer().stats().anims, before.anims);
+}
+
+TEST_F(Ease, AnEndlessDurationTakesBoundedMemory)
+{
+    for (const double duration : {1e15, std::numeric_limits<double>::infinity()}) {
+        EXPECT_LE(ResDoubleArrayQuadIn(duration, 0, 1).getLength(), easing::kMostSamples + 1);
+        EXPECT_LE(ResDoubleArrayCurve(duration, 0, 1, 5).getLength(), easing::kMostSamples);
+    }
+}
+
+TEST_F(Ease, TheTranslatingPathsAreStretchedAndTheBuildersAreNot)
+{
+    restart({.screenWidth = 2560, .screenHeight = 2160});
+    auto& node = *create<DrawingEmpty>();
+    const AnimTiming timing{.duration = 50};
+    const MakeProp scale = [](const PropAnims& anims) {
+        return std::make_unique<PropScale>(anims[0], anims[1]);
+    };
+    const std::pair<PropAnims, Point> halfway[] = {
+        {addAtomPropTranslateJump(node, 1, timing, {0, 10, 0, 40}, {0, 10, 1, 40}), {10, -105}},
+        {addAtomPropTranslateEllipse(node, 2, timing, {{10, 5, 0, 360}}, {{10, 5, 0, 180}}), {10, 45}},
+        {addAtomPropTranslateCurve(node, 3, timing, {{0, 8, 20}}, {{0, 8, 20}}), {24, 36}},
+        {addAtomPropCurve(node, 4, timing, {{0, 8, 20}}, {{0, 8, 20}}, scale), {12, 12}},
+    };
+    advance(30);
+    for (const auto& [anims, expected] : halfway) {
+        EXPECT_NEAR(anims[0]->getCurValue(), expected.x, 1e-9);
+        EXPECT_NEAR(anims[1]->getCurValue(), expected.y, 1e-9);
+    }
+    EXPECT_THROW(addAtomPropEase(node, 5, timing, "SinIn", {{}, {}, {}, {}, {}}, scale), std::logic_error);
 }
 
 } // namespace
