@@ -1,25 +1,23 @@
 #include "VeskEngine/core/Http.h"
 
 #include "VeskEngine/core/Runtime.h"
-
-#include <map>
+#include "VeskEngine/core/WeakTable.h"
 
 namespace gamehall {
 namespace {
 
-constinit Global<std::map<int, Ref<Http>>> s_objs;
+constinit Global<WeakTable<int, Http>> s_objs;
 
 } // namespace
 
 Http::Http(HttpKind requestType, HttpResponseKind responseType, std::string_view url)
     : m_requestID(http_request_create(requestType, responseType, url))
 {
-    makeGlobal(s_objs)[m_requestID] = this;
+    makeGlobal(s_objs).set(m_requestID, this);
 }
 
 void Http::dtor()
 {
-    s_objs->erase(m_requestID);
     http_request_destroy(std::exchange(m_requestID, 0));
     Object::dtor();
 }
@@ -31,11 +29,8 @@ void Http::execute()
 
 void event_http_response_httpEvent()
 {
-    const auto& requests = makeGlobal(s_objs);
-    if (const auto found = requests.find(http_request_get_current_id()); found != requests.end()) {
-        Http& http = *found->second;
-        http.m_eventCallback(http);
-    }
+    if (Http* http = makeGlobal(s_objs).find(http_request_get_current_id()))
+        http->m_eventCallback(*http);
 }
 
 } // namespace gamehall

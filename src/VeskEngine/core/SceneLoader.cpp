@@ -2,7 +2,9 @@
 
 #include "VeskEngine/core/Runtime.h"
 #include "VeskEngine/core/SpriteSheet.h"
+#include "VeskEngine/core/WeakTable.h"
 #include "VeskEngine/core/WidgetLoaders.h"
+#include "VeskEngine/ui/Text.h"
 #include "platform/Platform.h"
 
 #include <fmt/format.h>
@@ -16,7 +18,7 @@ struct LoaderState {
     SceneLoader::TextLookup lookUpText;
     /// The parsed layouts by file name.
     std::map<std::string, Json> layouts;
-    std::map<int, Ref<DrawingBase>> editorNodes;
+    WeakTable<int, DrawingBase> editorNodes;
 };
 
 constinit Global<LoaderState> g_LoaderState;
@@ -76,7 +78,7 @@ DrawingBase* SceneLoader::load(const LayoutNode& node)
     DrawingBase* built = needsLoader ? loadUI(node) : loadView(node);
     return finishOrDestroy(built, [&] {
         if (time)
-            state().editorNodes[*time] = built;
+            state().editorNodes.set(*time, built);
         addChildren(*built, node);
     });
 }
@@ -92,7 +94,7 @@ DrawingBase* SceneLoader::loadUI(const LayoutNode& node)
 
     const Json& effect = field(node.record(), "effect");
     auto* image = typeOf<DrawingImage>(built);
-    if (!image || effect.is_null())
+    if (!image || typeOf<Text>(built) || effect.is_null())
         return built;
     return finishOrDestroy(
         built, [&] { state().applyEffect(*image, checkstring(field(effect, "shader")), effect); });
@@ -157,8 +159,7 @@ void SceneLoader::setTextLookup(TextLookup lookUp)
 
 DrawingBase* SceneLoader::editorNode(int time)
 {
-    const auto found = state().editorNodes.find(time);
-    return found == state().editorNodes.end() ? nullptr : found->second.get();
+    return state().editorNodes.find(time);
 }
 
 } // namespace gamehall

@@ -1,10 +1,10 @@
 #include "VeskEngine/core/Socket.h"
 
 #include "VeskEngine/core/Runtime.h"
+#include "VeskEngine/core/WeakTable.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
-#include <map>
 #include <stdexcept>
 
 namespace gamehall {
@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kNoGame = 0;
 
-constinit Global<std::map<std::string, Ref<Socket>>> s_sockets;
+constinit Global<WeakTable<std::string, Socket>> s_sockets;
 
 platform::SocketClient& client()
 {
@@ -24,10 +24,9 @@ platform::SocketClient& client()
 Socket::Socket(std::string name, std::string_view headerKind, int byteOrder)
     : m_socketType(std::move(name))
 {
-    Ref<Socket>& holder = makeGlobal(s_sockets)[m_socketType];
-    if (holder)
+    if (makeGlobal(s_sockets).find(m_socketType))
         throw std::logic_error("Already have a " + m_socketType + " socket");
-    holder = this;
+    s_sockets->set(m_socketType, this);
     setProtocol(headerKind, byteOrder);
 }
 
@@ -82,7 +81,7 @@ bool Socket::writeBuffer(std::string_view bytes)
 
 void event_socket(const std::string& name, SocketEvent event, wire::Packet packet)
 {
-    if (const Ref<Socket> socket = makeGlobal(s_sockets)[name]) {
+    if (Socket* socket = makeGlobal(s_sockets).find(name)) {
         wire::PacketReader reader(std::move(packet));
         socket->onSocketEvent(event, reader);
     }

@@ -77,6 +77,7 @@ TEST_F(Layouts, OnlyImageDrawingsGetTheirEffect)
             fmt::format("{} {} {}", image.getName(), shader, checkint(field(effect, "intensity"))));
     });
     build(R"({"effect": {"shader": "blur"}, "children": [
+        {"typeName": "Text", "effect": {"shader": "blur"}},
         {"name": "bg", "typeName": "Image", "file": "ui/scroll.png", "effect": {"shader": "blur", "intensity": 5}}]})");
     EXPECT_THAT(applied, testing::ElementsAre("bg blur 5"));
 }

@@ -1,6 +1,7 @@
 #include "VeskEngine/core/System.h"
 
 #include "VeskEngine/Compatible.h"
+#include "VeskEngine/Config.h"
 #include "VeskEngine/Framerate.h"
 #include "VeskEngine/LoadEngine.h"
 #include "VeskEngine/core/Dict.h"
@@ -93,6 +94,8 @@ TEST_F(EngineCore, LoadsOnceAndPicksFormatsByFileThenFolder)
     EXPECT_EQ(ResImage("bg/a.png").getFormat(), kRGBA4444);
     EXPECT_EQ(ResImage("hall/bg/b.png").getFormat(), kRGB565);
     EXPECT_EQ(ResImage("b.png").getFormat(), kRGBA8888);
+    *g_ResConfig = engineConfig::resConfig();
+    EXPECT_EQ(ResImage("bankrupt/img_chips.png").getFormat(), kRGBGray);
 }
 
 TEST_F(EngineCore, TextTablesFallBackFromTheLanguageToThePlainName)
