@@ -30,6 +30,14 @@ constexpr Point pointAt(ScrollDirection direction, double lengthwise, double cro
     return direction == kVertical ? Point{crosswise, lengthwise} : Point{lengthwise, crosswise};
 }
 
+/// How many whole units lie before a scroll offset of 0 or less.
+constexpr int unitsScrolled(double offset, double unitLength)
+{
+    // A multiple of a fractional length, divided by it again, may come out just short.
+    constexpr double kRoundingSlack = 1e-9;
+    return static_cast<int>(-offset / unitLength + kRoundingSlack);
+}
+
 /// Moves the node along the direction only.
 inline void setPosAlong(ScrollDirection direction, DrawingBase& node, double position)
 {

@@ -71,7 +71,7 @@ void TabView::onScroll(const ScrollReport& report)
     ContentView::onScroll(report);
     if (report.status != kScrollerStatusStop)
         return;
-    const int index = static_cast<int>(std::floor(-report.offset / getFrameLength())) + 1;
+    const int index = unitsScrolled(report.offset, getFrameLength()) + 1;
     m_onTabChanged(index, std::exchange(m_curIndex, index));
 }
 

@@ -207,7 +207,7 @@ void TableView::showOffset(double offset)
     if (offset < 0 && offset < getFrameLength() - getViewLength()) {
         firstLine = totalLines() - lineCount;
     } else if (offset < 0) {
-        firstLine = static_cast<int>(-offset / itemLength());
+        firstLine = unitsScrolled(offset, itemLength());
         ++lineCount;
     }
 

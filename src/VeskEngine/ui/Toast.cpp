@@ -64,7 +64,7 @@ void Toast::showView(const std::string& viewType, const std::string& content)
 
 void Toast::hidden()
 {
-    m_timer.stop();
+    m_timer.reset();
     gamehall::destroy(m_view);
 }
 
@@ -89,7 +89,9 @@ void Toast::show(DrawingBase* view)
     m_view = view;
     view->addToRoot();
     view->setAlign(kAlignCenter);
-    m_timer.once(widgetDefaults().toastDisplayTime.get(), handler(this, &Toast::hidden));
+    m_timer.emplace(kAnimNormal, 0, 1, widgetDefaults().toastDisplayTime.get());
+    m_timer->setDebugName("toast|timer");
+    m_timer->setEvent(handler(this, &Toast::hidden));
 }
 
 void Toast::setDefaultDisplayTime(std::optional<double> milliseconds)

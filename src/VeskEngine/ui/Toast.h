@@ -1,9 +1,9 @@
 #pragma once
 
+#include "VeskEngine/core/Anim.h"
 #include "VeskEngine/core/DrawingBase.h"
 #include "VeskEngine/core/ImageSource.h"
 #include "VeskEngine/core/ResText.h"
-#include "VeskEngine/core/Timer.h"
 
 // The hall has a Toast of its own.
 namespace gamehall::ui {
@@ -42,7 +42,7 @@ private:
 
     std::map<std::string, ViewFactory> m_typeMap;
     Ref<DrawingBase> m_view;
-    Timer m_timer;
+    std::optional<AnimDouble> m_timer;
 };
 
 } // namespace gamehall::ui

@@ -19,11 +19,10 @@ bool ChatScrollView::addChild(DrawingBase* child)
 
 bool ChatScrollView::insertChild(DrawingBase* child, int position)
 {
-    if (!child || isDestroyed())
-        return ScrollView::addChild(child);
-    std::erase_if(m_items, [&](DrawingBase* item) { return !item || item == child; });
+    if (!ContentView::addChild(child))
+        return false;
+    std::erase_if(m_items, [&](DrawingBase* item) { return !holds(item) || item == child; });
     makeRoom();
-    m_content->addChild(child);
     child->setPos(m_contentEnd.x, std::nullopt);
     const int itemsBefore = std::clamp(position, 1, static_cast<int>(m_items.size()) + 1) - 1;
     m_items.insert(m_items.begin() + itemsBefore, child);
@@ -43,7 +42,7 @@ void ChatScrollView::makeRoom()
 
 bool ChatScrollView::removeChild(DrawingBase* child, bool /*doCleanup*/)
 {
-    if (!child || std::erase(m_items, child) == 0)
+    if (!holds(child) || std::erase(m_items, child) == 0)
         return false;
     child->destroy();
     restack();
@@ -61,8 +60,13 @@ std::vector<DrawingBase*> ChatScrollView::getChildren() const
 {
     std::vector<DrawingBase*> items;
     std::ranges::copy_if(
-        m_items, std::back_inserter(items), [](DrawingBase* item) { return item != nullptr; });
+        m_items, std::back_inserter(items), [this](DrawingBase* item) { return holds(item); });
     return items;
+}
+
+bool ChatScrollView::holds(const DrawingBase* item) const
+{
+    return item && m_content && item->getParent() == m_content;
 }
 
 void ChatScrollView::restack()

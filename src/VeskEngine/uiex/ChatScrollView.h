@@ -36,6 +36,8 @@ protected:
     bool needScrollBar() const override { return m_wantsScrollBar || ScrollView::needScrollBar(); }
 
 private:
+    /// False for an item that has been destroyed or given to another parent.
+    bool holds(const DrawingBase* item) const;
     void makeRoom();
     void restack();
 

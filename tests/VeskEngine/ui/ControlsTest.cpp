@@ -224,5 +224,25 @@ TEST_F(Controls, ACircleIsDrawnUntilItIsReleased)
     EXPECT_EQ(pixels().pixels, blank.pixels);
 }
 
+TEST_F(Controls, ClassDefaultsHoldForLaterWidgetsAndForKindsWithoutTheirOwn)
+{
+    const auto barWidth = [](TableView* view) {
+        view->setAdapter(
+            create<Adapter<int>>([] { return create<Image>(kFirstPicture); }, std::vector(9, 0)));
+        return view->getScrollBar()->getSize().width;
+    };
+    const Rect frame{0, 0, 50, 50};
+    auto* earlier = create<ListView>(frame);
+    UIConfig::setTableViewScorllBarWidth(12);
+    EXPECT_EQ(barWidth(earlier), 8);
+    EXPECT_EQ(barWidth(create<ListView>(frame)), 12);
+
+    UIConfig::setListViewScrollBarWidth(3);
+    EXPECT_EQ(barWidth(create<ListView>(frame)), 3);
+    EXPECT_EQ(barWidth(create<GridView>(frame)), 12);
+    UIConfig::setListViewScrollBarWidth({});
+    EXPECT_EQ(barWidth(create<ListView>(frame)), 8);
+}
+
 } // namespace
 } // namespace gamehall

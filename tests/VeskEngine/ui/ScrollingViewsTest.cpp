@@ -211,5 +211,37 @@ TEST_F(ScrollingViews, TabsAreOneFrameApartAndEveryStopIsReported)
     EXPECT_EQ(rows(*view), "b@0 c@200");
 }
 
+TEST_F(ScrollingViews, PagesOfAFractionalLengthAreCountedRight)
+{
+    // 301 pixels at a layout scale of 1.5. Eleven of these, divided by one, are not quite 11.
+    const Rect frame{0, 0, 301 / 1.5, 301 / 1.5};
+    auto* pager = create<ViewPager>(frame);
+    pager->setAdapter(numbers(20, frame.size()));
+    pager->setPage(12);
+    EXPECT_EQ(pager->getCurPage(), 12);
+
+    auto* tabs = create<TabView>(frame);
+    for (int tab = 0; tab < 20; ++tab)
+        tabs->addTab(create<Node>());
+    tabs->getScroller()->setOffset(-11 * frame.height);
+    EXPECT_EQ(tabs->getCurIndex(), 12);
+}
+
+TEST_F(ScrollingViews, AChatLeavesAloneWhatHasMovedElsewhere)
+{
+    auto* chat = create<ChatScrollView>(Rect{0, 0, 100, 25});
+    chat->setVolume(2, ChatScrollView::DroppingEnd::Top);
+    const Ref<Node> moved = block("A", {100, 10});
+    chat->addChild(moved);
+    chat->addChild(block("B", {100, 10}));
+    create<Node>()->addChild(moved);
+
+    EXPECT_FALSE(chat->removeChild(moved));
+    EXPECT_FALSE(chat->insertChild(chat, 1));
+    chat->addChild(block("C", {100, 10}));
+    EXPECT_EQ(rows(*chat), "B@0 C@10");
+    EXPECT_TRUE(moved);
+}
+
 } // namespace
 } // namespace gamehall
