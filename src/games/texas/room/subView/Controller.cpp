@@ -8,6 +8,7 @@
 #include "games/texas/animation/BtnClickAnim.h"
 #include "games/texas/config/KeysConfig.h"
 #include "games/texas/room/data/Table.h"
+#include "games/texas/room/subView/SqueezedText.h"
 #include "hall/common/animation/CircleAnim.h"
 #include "hall/common/event/Event.h"
 #include "hall/common/language/Language.h"
@@ -22,6 +23,8 @@ constexpr std::array<std::string_view, 5> kSegmentNames{"center", "up", "down", 
 
 constexpr Size kSmallSize{200, 200};
 constexpr double kSmallScale = 0.8;
+constexpr double kTextWidth = 96;
+constexpr double kSideTextWidth = 62;
 constexpr Color kEnabledColor{255, 225, 156};
 constexpr Color kDisabledColor{35, 35, 35};
 
@@ -95,7 +98,9 @@ void Controller::setSegment(DiscKey index, bool enable, std::string text)
 {
     Segment& part = segment(index);
     part.enabled = enable;
-    part.text->setText(std::move(text), {.color = enable ? kEnabledColor : kDisabledColor});
+    const bool isSide = index == DiscKey::Left || index == DiscKey::Right;
+    setSqueezedText(*part.text, std::move(text), isSide ? kSideTextWidth : kTextWidth);
+    part.text->setColor(enable ? kEnabledColor : kDisabledColor);
 }
 
 void Controller::setBtnArr(DiscKey index, bool enable, std::string text)
@@ -109,10 +114,10 @@ void Controller::setCenterBtn(
 {
     segment(DiscKey::Centre).button->setEnable(enable);
     setSegment(DiscKey::Centre, enable, std::move(text2));
-    find<Text>("centerTxt1")->setTextToFit(std::move(text1));
+    setSqueezedText(*find<Text>("centerTxt1"), std::move(text1), kTextWidth);
     auto* third = find<Text>("centerTxt3");
     third->setVisible(text3.has_value());
-    third->setTextToFit(text3.value_or(""));
+    setSqueezedText(*third, text3.value_or(""), kTextWidth);
 }
 
 void Controller::onBtnClick(DiscKey index)

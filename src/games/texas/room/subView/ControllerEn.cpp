@@ -9,10 +9,10 @@
 #include "games/texas/event/TeaxsEvent.h"
 #include "games/texas/room/data/Table.h"
 #include "games/texas/room/subView/RaiseLadder.h"
+#include "games/texas/room/subView/SqueezedText.h"
 #include "hall/common/animation/MoveEffectAnim.h"
 #include "hall/common/audio/AudioManager.h"
 #include "hall/common/language/Language.h"
-#include "hall/common/ui/Message.h"
 
 #include <algorithm>
 
@@ -21,7 +21,6 @@
 namespace gamehall {
 namespace {
 
-constexpr double kFontSize = 24;
 constexpr double kTextMargin = 16;
 constexpr int kGlideFrames = 15;
 constexpr Point kFirstFrameOffset{0, 1};
@@ -30,7 +29,7 @@ constexpr Point kFirstFrameOffset{0, 1};
 
 void ControllerEn::BetButton::offer(std::string label, BetRequest request)
 {
-    setFittedText(*text, std::move(label), kFontSize, view->getSize().width - 2 * kTextMargin);
+    setSqueezedText(*text, std::move(label), view->getSize().width - 2 * kTextMargin);
     bet = request;
     view->setVisible(true);
 }

@@ -9,10 +9,10 @@
 #include "games/texas/room/config/RoomConfig.h"
 #include "games/texas/room/data/Table.h"
 #include "games/texas/room/subView/Counter.h"
+#include "games/texas/room/subView/SqueezedText.h"
 #include "hall/common/animation/CircleAnim.h"
 #include "hall/common/language/Language.h"
 #include "hall/common/ui/CircleImage.h"
-#include "hall/common/ui/Message.h"
 #include "hall/common/util/ToolsUtil.h"
 #include "hall/gameData/UserInfo.h"
 
@@ -30,7 +30,6 @@ constexpr Size kOtherSize{100, 100};
 constexpr Color kGray{172, 172, 172};
 
 constexpr int kNickLength = 8;
-constexpr double kStatusFontSize = 18;
 constexpr double kStatusWidth = 129;
 
 constexpr Point kBacksLeft{-17, 34};
@@ -143,7 +142,7 @@ void Player::tint(const User* user, bool isGray)
 
 void Player::setStatusLine(std::string text)
 {
-    setFittedText(*m_nameTxt, std::move(text), kStatusFontSize, kStatusWidth);
+    setSqueezedText(*m_nameTxt, std::move(text), kStatusWidth);
 }
 
 void Player::showStatus(std::string_view textKey)

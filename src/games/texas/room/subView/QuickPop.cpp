@@ -23,8 +23,8 @@ QuickPop::QuickPop(const QuickPopData& data)
     setContentView(strip);
     setShowAnimTime(0);
     const Size size = strip->getSize();
-    mDialogBaseView->setAlign(kAlignTopLeft);
-    mDialogBaseView->setPos(data.disc.x + (data.disc.width - size.width) / 2, data.disc.y - size.height);
+    strip->setAlign(kAlignTopLeft);
+    strip->setPos(data.disc.x + (data.disc.width - size.width) / 2, data.disc.y - size.height);
     init();
     if (g_GameMonitor)
         g_GameMonitor->addTblToUnderMemLeakMonitor("QuickPop", this);
