@@ -35,6 +35,11 @@ void loadProjectConfig(const ProjectConfig& build)
 void reloadProjectConfig()
 {
     *g_ProjectConfig = *g_BuildConfig;
+    // The version record that an update of the hall brings along.
+    const Json updated = platform::current().files().readJsonAsset("config.json").value_or(Json());
+    if (checkint(field(updated, "versionCode")) > checkint(g_BuildConfig->versionCode))
+        g_ProjectConfig->sync(
+            {{"versionCode", field(updated, "versionCode")}, {"versionName", field(updated, "versionName")}});
 }
 
 void loadGameSetting()

@@ -33,6 +33,7 @@
 #include "hall/common/ui/Simulate.h"
 #include "hall/gameData/DataManager.h"
 #include "hall/gameData/UserInfo.h"
+#include "hall/update/UpdateBackgroudCtr.h"
 #include "platform/Platform.h"
 
 namespace gamehall {
@@ -172,6 +173,7 @@ void loadLanguage()
 MainCtr::MainCtr(const Settings& settings)
 {
     loadFramework(settings, false);
+    UpdateBackgroudCtr::doBackgroundUpdate();
     // The note in "TVInfo" is of the build's own values, without the saved settings.
     reloadProjectConfig();
     checkSDCard();

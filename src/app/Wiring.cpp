@@ -19,6 +19,7 @@
 #include "hall/market/payScene/PayScene.h"
 #include "hall/notice/NoticeDialog.h"
 #include "hall/redPacket/dialog/RedPacketAccountDialog.h"
+#include "hall/update/UpdateDialog.h"
 #include "hall/voice/VoiceConnectDialog.h"
 
 namespace gamehall {
@@ -49,6 +50,7 @@ void registerDialogs()
     g_DialogManager->registerDialog<NoticeDialog>(DialogConfig::NoticeDialog);
     g_DialogManager->registerDialog<FeedBackDialog>(DialogConfig::FeedBackDialog);
     g_DialogManager->registerDialog<RedPacketAccountDialog>(DialogConfig::RedPacketAccountDialog);
+    g_DialogManager->registerDialog<UpdateDialog>(DialogConfig::UpdateDialog);
     g_DialogManager->registerDialog<VoiceConnectionDialog>(DialogConfig::VoiceConnectionDialog);
 }
 

@@ -3,9 +3,13 @@
 #include "Rivulon/api/Director.h"
 #include "config/ActivitySkipConfig.h"
 #include "hall/common/event/Event.h"
+#include "hall/common/language/Language.h"
 #include "hall/common/native/NativeCMD.h"
 #include "hall/common/php/PHPManager.h"
+#include "hall/common/util/UIUtil.h"
+#include "hall/global/GlobalManager.h"
 #include "hall/main/HallGameCtr.h"
+#include "hall/update/UpdateCtr.h"
 #include "platform/Log.h"
 
 namespace gamehall {
@@ -40,7 +44,9 @@ void AcitivityCtr::onActivityEvent(const Json& request)
 
 void AcitivityCtr::jumpToGame(int gameId, bool toItsLobby, const Json& request)
 {
-    if (toItsLobby) {
+    if (g_GlobalManager->getUpdateCtr()->hasModUpdate(gameId)) {
+        UIUtil::showToast({.msg = g_Language->get("game_start_failed_tips")});
+    } else if (toItsLobby) {
         g_Director->popToRootScene();
         mHallGameCtr->onGameClick(gameId);
     } else if (mHallGameCtr->gotoGameScene(gameId)) {

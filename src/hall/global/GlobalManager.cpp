@@ -10,6 +10,7 @@
 #include "hall/redPacket/RedPacketGlobalCtr.h"
 #include "hall/socket/HallSocketReader.h"
 #include "hall/socket/HallSocketWriter.h"
+#include "hall/update/UpdateCtr.h"
 #include "hall/voice/GlobalVoiceCtr.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@ GlobalManager::GlobalManager()
     own<HallSocketWriter>();
     own<HallSocketReader>();
     mGlobalSocketCtr = own<GlobalSocketCtr>();
+    m_updateCtr = own<UpdateCtr>();
     own<GlobalCtr>();
     own<AcitivityCtr>();
     own<RedPacketGlobalCtr>();
@@ -41,6 +43,11 @@ BankruptDialogCtr* GlobalManager::getBankruptCtr() const
 GlobalSocketCtr* GlobalManager::getGlobalSocketCtr() const
 {
     return mGlobalSocketCtr;
+}
+
+UpdateCtr* GlobalManager::getUpdateCtr() const
+{
+    return m_updateCtr;
 }
 
 GlobalVoiceCtr* GlobalManager::getGlobalVoiceCtr() const

@@ -11,6 +11,7 @@ namespace gamehall {
 class BankruptDialogCtr;
 class GlobalSocketCtr;
 class GlobalVoiceCtr;
+class UpdateCtr;
 
 /// Owns the controllers that outlive every scene, and loads the games. The first hall scene makes it.
 class GlobalManager : public Object, public GameHost {
@@ -20,6 +21,7 @@ public:
     ModuleManager* getModuleManager() { return &mModuleManager; }
     BankruptDialogCtr* getBankruptCtr() const;
     GlobalSocketCtr* getGlobalSocketCtr() const;
+    UpdateCtr* getUpdateCtr() const;
     /// Null on a channel without a voice pad.
     GlobalVoiceCtr* getGlobalVoiceCtr() const;
 
@@ -43,6 +45,7 @@ private:
     ModuleManager mModuleManager;
     Ref<BankruptDialogCtr> m_bankruptCtr;
     Ref<GlobalSocketCtr> mGlobalSocketCtr;
+    Ref<UpdateCtr> m_updateCtr;
     Ref<GlobalVoiceCtr> mGlobalVoiceCtr;
     std::map<int, Ref<GameModule>> m_games;
 };

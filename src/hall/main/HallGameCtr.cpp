@@ -8,6 +8,7 @@
 #include "hall/common/util/UIUtil.h"
 #include "hall/gameData/DataManager.h"
 #include "hall/global/GlobalManager.h"
+#include "hall/update/UpdateCtr.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -61,6 +62,8 @@ void HallGameCtr::onGameClick(int gameId)
 {
     if (!checkGameFirstLoad(gameId))
         return;
+    if (UpdateCtr* updates = g_GlobalManager->getUpdateCtr(); updates->hasModUpdate(gameId))
+        return updates->showModUpdate(gameId);
     const Launch* launch = findLaunch(gameId);
     if (!launch)
         return;

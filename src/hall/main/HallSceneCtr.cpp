@@ -23,6 +23,7 @@
 #include "hall/main/MenuSelection.h"
 #include "hall/notice/NoticeDialog.h"
 #include "hall/toolbar_en/HallToolBarEn.h"
+#include "hall/update/UpdateCtr.h"
 
 namespace gamehall {
 namespace {
@@ -113,6 +114,7 @@ HallSceneCtr::HallSceneCtr(HallScene& delegate)
     events().registerListener(g_Event->kEnterGameEvent, this, &HallSceneCtr::onEnterGameEvent);
     events().registerListener(PHPCMD::PHP_GAME_LEVEL_LIST, this, &HallSceneCtr::onGetGameLevelList);
 
+    g_GlobalManager->getUpdateCtr()->checkUpdate();
     mLoginCtr = own<LoginCtr>();
     mHallGameCtr = own<HallGameCtr>();
 }

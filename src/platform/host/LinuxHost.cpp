@@ -30,6 +30,12 @@ Json download(LinuxHost& host, const HostRequest& request)
     return {};
 }
 
+template <Json (UpdateCommands::*Step)(const HostRequest&)>
+Json update(LinuxHost& host, const HostRequest& request)
+{
+    return (host.updates().*Step)(request);
+}
+
 Json acknowledge(LinuxHost&, const HostRequest&)
 {
     return {};
@@ -122,6 +128,16 @@ constexpr std::pair<std::string_view, Command> kCommands[] = {
     {ImageDownloadNS::kCommand, download<&Downloads::getImage>},
     {"httpGetFile", download<&Downloads::getFile>},
     {"httpFileCancel", download<&Downloads::cancelFile>},
+    {"patchUpdateDir", update<&UpdateCommands::patchUpdateDir>},
+    {"getInternalUpdatePath", update<&UpdateCommands::getInternalUpdatePath>},
+    {"unZipFileForUpdate", update<&UpdateCommands::unZipFileForUpdate>},
+    {"CopyFolder", update<&UpdateCommands::copyFolder>},
+    {"DeleteFolder", update<&UpdateCommands::deleteFolder>},
+    {"verifyMD5", update<&UpdateCommands::verifyMD5>},
+    {"mergeNewApk", update<&UpdateCommands::mergeNewApk>},
+    {"patchApkInstall", update<&UpdateCommands::patchApkInstall>},
+    // A task's thread ends with the task.
+    {"StopTaskThread", acknowledge},
     {"CreateQRImage", createQRImage},
     {"reportError", reportError},
     {"reportEvent", reportEvent},
@@ -146,8 +162,15 @@ Command findCommand(std::string_view method)
 LinuxHost::LinuxHost(Platform& platform)
     : m_platform(platform)
     , m_downloads(platform)
+    , m_updates(platform)
     , m_records(platform.files().dataFolder() / "host")
 {
+}
+
+void LinuxHost::endRun()
+{
+    m_downloads.forgetAll();
+    m_updates.forgetAll();
 }
 
 bool LinuxHost::call(std::string_view command)

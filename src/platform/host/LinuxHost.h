@@ -2,6 +2,7 @@
 
 #include "platform/Host.h"
 #include "platform/host/Downloads.h"
+#include "platform/host/UpdateCommands.h"
 #include "platform/storage/RecordStore.h"
 
 namespace gamehall::platform {
@@ -16,16 +17,18 @@ public:
     explicit LinuxHost(Platform& platform);
 
     bool call(std::string_view command) override;
-    void endRun() override { m_downloads.forgetAll(); }
+    void endRun() override;
 
     Platform& platform() { return m_platform; }
     Downloads& downloads() { return m_downloads; }
+    UpdateCommands& updates() { return m_updates; }
     /// The host's own records, which the program reaches only through commands.
     RecordStore& records() { return m_records; }
 
 private:
     Platform& m_platform;
     Downloads m_downloads;
+    UpdateCommands m_updates;
     RecordStore m_records;
 };
 
