@@ -2,6 +2,9 @@
 
 #include "VeskEngine/ui/Axis.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace gamehall {
 
 void ChatScrollView::setVolume(int capacity, DroppingEnd droppingEnd)
