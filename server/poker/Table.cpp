@@ -66,7 +66,7 @@ void Table::setChips(Member& member, int64_t chips)
 int Table::freeSeat()
 {
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        if (!seated(seat))
+        if (!seated(seat) && std::ranges::count(m_members, seat, &Member::keptSeat) == 0)
             return seat;
     }
     return kNoSeat;
@@ -147,6 +147,7 @@ void Table::standUp(Member& member)
 {
     const int seat = member.seat;
     vacate(member);
+    member.keptSeat = seat;
     broadcast(packet(Reply::PlayerStood).writeInt(seat).writeInt64(0));
 }
 
@@ -200,7 +201,7 @@ void Table::sit(int mid, int64_t buyIn)
         return;
     }
 
-    guest.seat = freeSeat();
+    guest.seat = std::exchange(guest.keptSeat, kNoSeat);
     guest.chips = std::clamp(buyIn, m_level.minBuyIn(), std::min(coins, m_level.maxBuyIn()));
     const auto withStack = [&](wire::PacketWriter message) {
         return message.writeInt64(coins).writeInt64(guest.chips).writeInt(playFlag(guest));

@@ -43,6 +43,8 @@ public:
         /// Set for a computer player.
         const Personality* personality = nullptr;
         int seat = kNoSeat;
+        /// Stays free while a guest stands: their remote's focus rests on it, for the next buy-in.
+        int keptSeat = kNoSeat;
         int64_t chips = 0;
         /// Dealt into the running hand.
         bool inHand = false;

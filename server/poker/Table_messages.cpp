@@ -296,7 +296,8 @@ wire::PacketWriter Table::awardMessage(const Member& viewer, const Hand::Award& 
 /// The room says nothing of its own to a player who has been stood up.
 wire::PacketWriter Table::buyInHintMessage(const Member& guest) const
 {
-    constexpr int kShownMs = 10'000;
+    // Short, because a banner follows a guest who leaves, and would cover the lobby's settlement.
+    constexpr int kShownMs = 5'000;
     const std::string_view hint = guest.account->money >= m_level.minBuyIn()
         ? "Press OK on the empty seat to buy in again."
         : "Too few coins for this table. Press Back for the lobby.";

@@ -35,7 +35,8 @@ void showTip(std::string text)
     g_DialogManager->showDialog(DialogConfig::TVDialog,
         {.title = g_Language->get("texas_winxin_tishi"),
             .msg = std::move(text),
-            .roleFile = kTexasDialogFigure});
+            .roleFile = kTexasDialogFigure,
+            .btnText = g_Language->get("texas_ok")});
 }
 
 PaySceneData productOf(const Json& offer)

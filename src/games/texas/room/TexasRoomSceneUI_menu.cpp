@@ -124,6 +124,7 @@ void TexasRoomSceneUI::confirmIfInHand(std::string_view message, std::string_vie
 void TexasRoomSceneUI::onShowTipDialog(TVDialogData data)
 {
     data.roleFile = "games/texas/room/girl1.png";
+    data.btnText = data.btnText.value_or(g_Language->get("texas_ok"));
     g_DialogManager->closeDialog(Dialogs::TexasRoomDialog);
     m_texasRoomDialog = typeOf<TexasRoomDialog>(g_DialogManager->showDialog(Dialogs::TexasRoomDialog, data));
 }
