@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 
 namespace gamehall {
 namespace {
@@ -31,9 +32,10 @@ bool staysInsideAssets(const ImageSource& image)
 /// Breaks elements into pieces, row by row.
 class RowBreaker {
 public:
-    RowBreaker(double rowWidth, double fontSize)
+    RowBreaker(double rowWidth, double fontSize, bool keepWords)
         : m_rowWidth(rowWidth)
         , m_fontSize(fontSize)
+        , m_keepWords(keepWords)
     {
     }
 
@@ -91,9 +93,13 @@ private:
             const auto prefix = [&](size_t count) {
                 return std::string(characters[done].begin(), characters[done + count - 1].end());
             };
-            const size_t fitting = calculateWords(total - done, [&](size_t count) {
+            size_t fitting = calculateWords(total - done, [&](size_t count) {
                 return textWidth(prefix(count), *element.fontSize) <= m_rowWidth - m_used;
             });
+            if (m_keepWords && done + fitting < total) {
+                const size_t whole = wholeWords(std::span(characters).subspan(done, fitting + 1));
+                fitting = whole > 0 || m_used > 0 ? whole : fitting;
+            }
             if (fitting == 0 && m_used > 0) {
                 breakRow();
                 continue;
@@ -105,6 +111,12 @@ private:
             m_used += textWidth(element.text, *element.fontSize);
             done += count;
         }
+    }
+
+    /// The number of characters up to and including the last blank.
+    static size_t wholeWords(std::span<const std::string_view> characters)
+    {
+        return characters.rend() - std::find(characters.rbegin(), characters.rend(), " ");
     }
 
     /// The largest count up to `total` that fits. Doubling first keeps the measured texts about a row long.
@@ -127,6 +139,7 @@ private:
 
     double m_rowWidth;
     double m_fontSize;
+    bool m_keepWords;
     int m_row = 1;
     double m_used = 0;
     size_t m_charactersLeft = kMaxCharacters;
@@ -154,7 +167,7 @@ RichText::RichText(RichTextOptions options)
 void RichText::reloadData(RichContent content)
 {
     m_textParam.str = std::move(content);
-    RowBreaker breaker(m_textParam.rowWidth, m_textParam.fontSize);
+    RowBreaker breaker(m_textParam.rowWidth, m_textParam.fontSize, m_textParam.keepWords);
     for (const RichElement& element : m_textParam.str.elements)
         breaker.add(element);
     m_richChild = breaker.takePieces();

@@ -9,6 +9,7 @@
 #include "config/ChannelConfig.h"
 #include "hall/common/ui/Message.h"
 #include "hall/gameData/DataManager.h"
+#include "hall/global/GlobalManager.h"
 
 #include <stdexcept>
 
@@ -25,6 +26,8 @@ constexpr Point kFirstButton{950, 50};
 constexpr double kButtonPitch = 150;
 constexpr Size kButtonSize{200, 100};
 constexpr double kMaxLineWidth = kFirstButton.x - 2 * kFirstLine.x;
+constexpr std::pair<int, std::string_view> kGameLabels[] = {{ModleConfig::DDZ, "斗地主  "},
+    {ModleConfig::Chess, "象棋    "}, {ModleConfig::SCMJ, "四川麻将"}, {ModleConfig::Texas, "德州    "}};
 
 std::string_view environmentLabel(std::string_view verType)
 {
@@ -74,6 +77,12 @@ std::vector<std::string> loadMsg()
     lines.push_back(fmt::format("versionName: {}", device.versionName));
     lines.push_back(fmt::format("是否开启测试账号: {} (正式包应该为nil)", project.guidTest.value_or("nil")));
     lines.push_back(fmt::format("游戏包名: {}", device.productName));
+    for (const auto& [gameId, label] : kGameLabels) {
+        if (const GameVersion* game =
+                g_GlobalManager ? g_GlobalManager->getModuleManager()->getConfigByModuleId(gameId) : nullptr)
+            lines.push_back(fmt::format(
+                "{} 游戏版本: {} updateVersionCode {}", label, game->version, game->updateVersionCode));
+    }
     return lines;
 }
 

@@ -107,8 +107,8 @@ void LoginCtr::onSDKLoginResult(const Json& result)
     g_DialogManager->closeDialog(DialogConfig::TVOpenSocketDialog);
     switch (optint(field(result, "status")).value_or(-1)) {
     case kSucceeded:
-        saveSDKLoginInfo_ = {
-            {"login_type", g_ChannelConfig->current().defaultLoginType.value_or(LoginType::none)}};
+        saveSDKLoginInfo_ =
+            Json{{"login_type", g_ChannelConfig->current().defaultLoginType.value_or(LoginType::none)}};
         if (const Json& params = field(result, "params"); params.is_object())
             saveSDKLoginInfo_->update(params);
         return g_TVSocket->openTVSocket();

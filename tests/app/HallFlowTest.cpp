@@ -1,0 +1,155 @@
+// From the launch to the logged-in hall, through the driver and against the practice server.
+#include "Rivulon/TVHandler/KeyManager.h"
+#include "config/KeysConfig.h"
+#include "hall/common/php/PHPCMD.h"
+#include "hall/gameData/UserInfo.h"
+#include "platform/net/SocketClient.h"
+#include "support/PlayerFixture.h"
+#include "support/TcpPeer.h"
+#include "wire/Signature.h"
+
+namespace gamehall {
+namespace {
+
+constexpr std::string_view kNetworkTip = "The server cannot be reached";
+
+class HallFlow : public PlayerFixture {
+protected:
+    static int focus() { return g_KeyManager->getCurEntry(); }
+    bool isRunning() { return driver().application().isRunning(); }
+};
+
+TEST_F(HallFlow, AGuestReachesTheHallAndLeavesItOnEveryPlatform)
+{
+    for (const PlatformKind platform : {kPlatformWin32, kPlatformAndroid, kPlatformIOS}) {
+        SCOPED_TRACE(static_cast<int>(platform));
+        startInHall({.options = {.platform = platform}});
+        EXPECT_EQ(scene(), "HallScene");
+        EXPECT_EQ(dialog(), "");
+        EXPECT_TRUE(shows(g_UserInfo->nick.substr(0, 6)) && !g_UserInfo->nick.empty());
+        EXPECT_TRUE(shows("10,000"));
+
+        EXPECT_EQ(focus(), HallKeys::kQuickStart);
+        press({"left", "down", "menu", "right", "right"});
+        EXPECT_EQ(focus(), HallKeys::kLobby);
+
+        // The drop-down is entered, and left sideways by a key that takes the platform's own path.
+        press({"up", "down", "left"});
+        EXPECT_TRUE(shows("Feedback"));
+        press({"down", "down"});
+        EXPECT_EQ(focus(), HallKeys::kQuickStart);
+        EXPECT_EQ(driver().stats().missingAssets, 0);
+
+        press({"back"});
+        driver().wait(500);
+        EXPECT_FALSE(isRunning());
+    }
+}
+
+TEST_F(HallFlow, TheDropDownOpensFeedbackAndGivesTheFocusBack)
+{
+    startInHall();
+    EXPECT_FALSE(shows("Feedback"));
+    press({"up", "down", "enter"});
+    EXPECT_EQ(dialog(), "FeedBackDialog");
+    press({"enter", "down"});
+    EXPECT_EQ(dialog(), "");
+    EXPECT_FALSE(shows("Feedback"));
+
+    // Faster than the frame glides.
+    for (const char* key : {"up", "down", "down"})
+        driver().key(key);
+    driver().wait(1000);
+    EXPECT_FALSE(shows("Feedback"));
+    EXPECT_EQ(focus(), HallKeys::kQuickStart);
+}
+
+TEST_F(HallFlow, TheLobbyGivesTheFocusBackFromItsGridAndFromItsToolbar)
+{
+    startInHall();
+    press({"right"});
+    for (const bool fromToolbar : {false, true}) {
+        press({"enter"});
+        ASSERT_EQ(scene(), "TexasMainEnScene");
+        if (fromToolbar)
+            press({"up", "down"});
+        press({"back"});
+        EXPECT_EQ(scene(), "HallScene");
+        EXPECT_EQ(focus(), HallKeys::kLobby);
+        EXPECT_FALSE(shows("Feedback"));
+    }
+    press({"left", "enter"});
+    EXPECT_TRUE(
+        driver().until(5000, [&] { return practiceServer().hall().tableOf(g_UserInfo->mid) != nullptr; }));
+    EXPECT_EQ(scene(), "TexasRoomScene");
+}
+
+TEST_F(HallFlow, ABrokeGuestClaimsTheSubsidy)
+{
+    startInHall({.coins = 150});
+    press({"enter"});
+    ASSERT_EQ(dialog(), "BankruptDialog");
+    EXPECT_TRUE(shows("2500") && shows("Claim"));
+    EXPECT_TRUE(shows("bankruptcy") && shows("subsidy") && shows("which") && shows("contains"));
+
+    press({"enter"});
+    EXPECT_EQ(dialog(), "");
+    EXPECT_TRUE(shows("Succeed to receive."));
+    EXPECT_TRUE(shows("2,650"));
+    driver().wait(5000);
+}
+
+TEST_F(HallFlow, ALoginFromAnotherDeviceEndsTheSession)
+{
+    startInHall();
+    const int subCommand = PHPCMD::PHP_CORE_LOGIN.subCommand();
+    Json request = {{"cmd", subCommand}, {"guid", g_UserInfo->guid}, {"login_type", 1}};
+    request["sig"] = wire::signature(request);
+    wire::PacketWriter login(PHPCMD::SEND_PHP_REQUEST_NEW);
+    login.writeInt(0).writeInt(subCommand).writeInt(0).writeString(request.dump());
+    platform::SocketClient other;
+    other.setListener([&](const std::string& name, SocketEvent event, const wire::Packet&) {
+        if (event == kSocketConnected)
+            other.send(name, login.bytes());
+    });
+    other.setProtocol("other", "QE", 1);
+    other.open("other", "127.0.0.1", practiceServer().port());
+
+    ASSERT_TRUE(driver().until(60'000, [&] {
+        other.poll();
+        return shows(kNetworkTip);
+    }));
+    EXPECT_TRUE(driver().until(500, "you already login at other device."));
+    EXPECT_FALSE(g_UserInfo->isLogin());
+}
+
+TEST_F(HallFlow, WithoutAServerOnlyTheWayOutIsLeft)
+{
+    TcpPeer nobody;
+    nobody.stopListening();
+    launch({.options = {.server = ServerAddress{"127.0.0.1", nobody.port()}}});
+    ASSERT_TRUE(driver().until(5000, kNetworkTip));
+    EXPECT_TRUE(shows("No net"));
+
+    press({"back"});
+    EXPECT_EQ(dialog(), "TVDialog");
+    press({"enter"});
+    EXPECT_FALSE(isRunning());
+}
+
+TEST_F(HallFlow, ALostConnectionComesBackByItself)
+{
+    startInHall({.coins = 150});
+    const std::string nick = g_UserInfo->nick.substr(0, 6);
+    practiceServer().dropConnections();
+    ASSERT_TRUE(driver().until(5000, [&] { return log.count("KLoginSuccess -> KLoginSuccess") == 1; }));
+    EXPECT_TRUE(shows(nick));
+    EXPECT_EQ(dialog(), "");
+
+    // Only a connection with a session gets this answer.
+    press({"enter"});
+    EXPECT_EQ(dialog(), "BankruptDialog");
+}
+
+} // namespace
+} // namespace gamehall

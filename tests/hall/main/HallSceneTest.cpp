@@ -1,0 +1,302 @@
+#include "hall/main/HallScene.h"
+
+#include "Rivulon/ProjectConfig.h"
+#include "Rivulon/TVHandler/KeyManager.h"
+#include "config/KeysConfig.h"
+#include "config/Settings.h"
+#include "hall/common/audio/AudioManager.h"
+#include "hall/common/event/Event.h"
+#include "hall/gameData/DataManager.h"
+#include "hall/global/GlobalManager.h"
+#include "hall/main/HallSceneCtr.h"
+#include "hall/main/HallSceneUI.h"
+#include "hall/market/payScene/PaySceneData.h"
+#include "hall/socket/HallSocketCMD.h"
+#include "support/HallSceneFixture.h"
+
+#include <fstream>
+
+namespace gamehall {
+namespace {
+
+constexpr SceneEntry<> kLobby{"test/lobby"};
+constexpr SceneEntry<std::optional<HallLoginResult>> kRoom{"test/room"};
+
+struct FakeLobby : GameScene {};
+
+struct FakeRoom : GameScene {
+    explicit FakeRoom(const std::optional<HallLoginResult>& data)
+        : login(data)
+    {
+    }
+    bool isGameRoom() const override { return true; }
+
+    std::optional<HallLoginResult> login;
+};
+
+struct FakeGame : GameModule {
+    SceneConfig getMainScene() const override { return kLobby; }
+    SceneConfig getRoomScene(std::optional<HallLoginResult> login) const override
+    {
+        return kRoom.with(login);
+    }
+    void offerCoins(int level, int64_t) override { offeredFor = level; }
+
+    std::optional<int> offeredFor;
+};
+
+/// The hall with a game of blank scenes in the place of poker.
+class HallWithGame : public HallSceneFixture {
+protected:
+    HallWithGame()
+    {
+        g_Director->registerScene<FakeLobby>(kLobby);
+        g_Director->registerScene<FakeRoom>(kRoom);
+        g_GameRegistry->at(ModleConfig::Texas).load = [](GameHost&) -> GameModule* {
+            return create<FakeGame>();
+        };
+    }
+
+    void open(int gameId)
+    {
+        inApp([&] { g_GlobalManager->onGameClick(gameId); });
+        advance(kFadeInMs);
+    }
+    void jump(const Json& request)
+    {
+        inApp([&] { host().send("onActivityEvent", request); });
+        advance(kFadeInMs);
+    }
+    void push(int32_t cmd, const Json& message)
+    {
+        peer.send(wire::PacketWriter(cmd).writeString(message.dump()));
+        settle();
+    }
+    void hallLogin(const HallLoginResult& login)
+    {
+        inApp([&] { events().dispatch(HallSocketCMD::HALL_LOGIN_SUCCESS, login); });
+    }
+    void notice(const Json& first)
+    {
+        answer(PHPCMD::PHP_GET_NOTICE, {{"data", {first, {{"content", "2nd"}}}}});
+    }
+};
+
+TEST_F(HallWithGame, AQuickStartWaitsForTheLevelsAndNeedsACoin)
+{
+    enterHall(Json::array(), 0);
+    press(kEnterKey);
+    const auto* game = typeOf<FakeGame>(g_GlobalManager->getGame(ModleConfig::Texas));
+    EXPECT_FALSE(game->offeredFor);
+
+    answer(PHPCMD::PHP_GAME_LEVEL_LIST, Json::parse(R"({"levels": [
+        {"level": 9, "base_chip": 50, "min_money": 1000}, {"level": 4, "base_chip": 10, "min_money": -1}]})"));
+    EXPECT_EQ(game->offeredFor, 4);
+    EXPECT_EQ(scene(), "HallScene");
+
+    g_UserInfo->setMoney(1);
+    press(kEnterKey);
+    EXPECT_EQ(scene(), "FakeRoom");
+    EXPECT_FALSE(g_Director->checkStack(Scenes::HallScene));
+}
+
+TEST_F(HallWithGame, AUserWhoIsStillSeatedReturnsToTheTable)
+{
+    enterHall();
+    hallLogin({});
+    hallLogin({.gameInfo = {.gameId = ModleConfig::DDZ}});
+    hallLogin({.gameInfo = {.gameId = ModleConfig::SCMJ}, .matchInfo = {.matchId = 3}});
+    EXPECT_EQ(scene(), "HallScene");
+
+    const HallLoginResult seated{.gameInfo = {.gameId = ModleConfig::Texas, .roomId = 12}};
+    hallLogin(seated);
+    ASSERT_EQ(scene(), "FakeRoom");
+    EXPECT_EQ(typeOf<FakeRoom>(g_Director->getRunningScene())->login, seated);
+}
+
+TEST_F(HallWithGame, ARebuiltHallHasItsMenusAndAsksForNothing)
+{
+    enterHall(Json::parse(R"([{"id": 6000000, "title": "More"}])"));
+    const size_t listeners = events().listenerCount();
+    pressSlowly({kUpKey});
+    inApp([] { g_Director->replaceScene(Scenes::HallScene); });
+    EXPECT_TRUE(shows("More") && shows("Ann"));
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(g_KeyManager->getCurEntry(), HallKeys::kQuickStart);
+    EXPECT_EQ(events().listenerCount(), listeners);
+}
+
+TEST_F(HallWithGame, TheLoginBringsTheSavedSoundSettingsAndANoticeForOldHands)
+{
+    g_UserInfo->mid = kMid;
+    g_DataManager->saveData("audioSetting", {{"audio", 1}, {"music", 0}});
+    enterHall();
+    EXPECT_TRUE(g_AudioManager->isEffectPause());
+    EXPECT_FALSE(g_AudioManager->isMusicPause());
+
+    for (const int isNew : {1, 0}) {
+        g_UserInfo->register_ = isNew;
+        answer(PHPCMD::GET_HALL_CONFIG, {{"hallinfo", Json::object()}});
+        EXPECT_EQ(webRequests(PHPCMD::PHP_GET_NOTICE).empty(), isNew == 1);
+    }
+}
+
+TEST_F(HallWithGame, ANoticeFollowsItsLatestJumpCode)
+{
+    enterHall();
+    notice({{"content", "Nothing"}, {"roleFile", "../x.png"}});
+    press(kEnterKey);
+    EXPECT_EQ(scene() + dialog(), "HallScene");
+
+    notice({{"content", "Old"}});
+    notice({{"content", "New"}, {"jump_code", "801"}, {"ignoreBack", true}});
+    pressSlowly({kBackKey});
+    EXPECT_TRUE(shows("New") && !shows("2nd"));
+    press(kEnterKey);
+    EXPECT_EQ(scene(), "FakeLobby");
+    notice({{"content", "Too late"}});
+    EXPECT_EQ(dialog(), "");
+}
+
+TEST_F(HallWithGame, TheLauncherSaysWhyAGameDoesNotOpen)
+{
+    enterHall();
+    open(ModleConfig::Chess);
+    EXPECT_TRUE(shows("not installed"));
+    host().answer("getGameFirstLoadStatus", {{"status", 1}});
+    open(ModleConfig::Texas);
+    EXPECT_TRUE(shows("still being unpacked"));
+    EXPECT_FALSE(g_GlobalManager->gameIsLoaded(ModleConfig::Texas));
+
+    host().answer("getGameFirstLoadStatus", {{"status", 4}});
+    open(ModleConfig::Texas);
+    inApp([] { g_Director->popScene(); });
+    host().clearRequests();
+    open(ModleConfig::Texas);
+    EXPECT_EQ(scene(), "FakeLobby");
+    EXPECT_TRUE(host().callsOf("getGameFirstLoadStatus").empty());
+}
+
+TEST_F(HallWithGame, TheActivityCentreJumpsToScreensGamesAndPlacesInGames)
+{
+    enterHall();
+    const auto handedOn = listenTo(g_Event->kActivityGotoEvent);
+    jump({{"target", "nowhere"}});
+    jump({{"target", "store"}, {"desc", "prop"}});
+    EXPECT_TRUE(shows("Store"));
+    jump({{"target", "ddz"}});
+    EXPECT_TRUE(shows("could not be loaded"));
+
+    jump({{"target", "texas"}, {"desc", "blindx"}, {"blind", "5-10"}});
+    jump({{"target", "texas"}, {"desc", "hall"}});
+    EXPECT_EQ(scene(), "FakeLobby");
+    ASSERT_EQ(handedOn->size(), 1u);
+    EXPECT_EQ(handedOn->front().action, "blindx");
+    EXPECT_EQ(handedOn->front().oridata["blind"], "5-10");
+
+    inApp([&] { host().send("onActivityClosed"); });
+    EXPECT_EQ(webRequests(PHPCMD::PHP_GET_USERINFO).size(), 1u);
+    jump({{"target", "lobby"}});
+    answer(PHPCMD::PHP_GET_USERINFO, {{"money", 777}});
+    EXPECT_TRUE(shows("777"));
+}
+
+TEST_F(HallWithGame, PushesShowABannerAndPaymentsAddCoins)
+{
+    enterHall();
+    push(0x7850, "no object");
+    push(0x7850, {{"mtype", 10002}, {"content", "Not this"}});
+    push(0x7850, {{"content", "Hello all"}});
+    advance(1000);
+    EXPECT_TRUE(shows("Hello all") && !shows("Not this"));
+
+    for (const auto& [type, coins] : {std::pair{1, 1}, {4, 7000}}) {
+        const Json payment = {{"cur_money", coins}, {"gold", 2000}};
+        peer.send(wire::PacketWriter(0x7052).writeShort(type).writeString(payment.dump()));
+        advance(600);
+        EXPECT_EQ(shows("2000 chips,Congratulation! Pay success."), type == 4);
+        EXPECT_TRUE(shows(type == 4 ? "7,000" : "5,000"));
+    }
+}
+
+TEST_F(HallWithGame, ARedPacketRollsTheCoinsOnlyOutsideARoom)
+{
+    enterHall();
+    const auto rolls = listenTo(g_Event->kRedPacketAninPlayMoveMoney);
+    const auto redPacket = [&](const Json& coins) {
+        push(0x7850, {{"mtype", 10001}, {"info", {{"pNum", coins}}}});
+    };
+    redPacket("100");
+    redPacket(-5);
+    redPacket(std::numeric_limits<int64_t>::max());
+    inApp([] { g_Director->replaceScene(kRoom); });
+    redPacket(20);
+    EXPECT_EQ(g_UserInfo->money, 5120);
+    ASSERT_EQ(rolls->size(), 1u);
+    EXPECT_EQ(rolls->front().startMoney, 5000);
+}
+
+TEST_F(HallWithGame, ARoomEntryCarriesTheKeyOfTheSettingsAndTheUser)
+{
+    enterHall();
+    g_Settings->roomKey = "sesame";
+    EXPECT_THROW(g_GlobalManager->requestEnterRoom(-1, 0, {}), std::logic_error);
+    inApp([] { g_GlobalManager->requestEnterRoom(801, 3, {}); });
+    EXPECT_TRUE(isLoading());
+
+    wire::PacketReader entry(sent().at(0));
+    EXPECT_EQ(entry.readInt(), 801);
+    EXPECT_EQ(entry.readInt(), 3);
+    EXPECT_EQ(entry.readString(), "sesame");
+    EXPECT_EQ(Json::parse(entry.readString())["nickName"], "Ann");
+}
+
+TEST_F(HallWithGame, AnUpdatesVersionFileHoldsOverTheBuiltInVersion)
+{
+    const auto file =
+        services().files().folder(platform::Storage::Update) / "games/texas/config/GameConfig.json";
+    std::filesystem::create_directories(file.parent_path());
+    ModuleManager modules;
+    EXPECT_EQ(modules.getAllModuleConfig().size(), 5u);
+    EXPECT_EQ(modules.getConfigByModuleId(ModleConfig::Texas)->updateVersionCode, 10);
+    EXPECT_EQ(modules.getConfigByModuleId(ModleConfig::Userinfo), nullptr);
+
+    g_ProjectConfig->appid = 1103016;
+    const std::pair<std::string_view, int> cases[] = {
+        {R"({"updateVersionCode": 11, "version": "1.4", "name": ""})", 11}, {"return {}", 0}, {"[]", 0}};
+    for (const auto& [text, code] : cases) {
+        std::ofstream(file) << text;
+        modules.reloadConfig();
+        EXPECT_EQ(modules.getConfigByModuleId(ModleConfig::Texas)->updateVersionCode, code) << text;
+        EXPECT_EQ(modules.getConfigByModuleId(ModleConfig::Texas)->name, "德州");
+    }
+    EXPECT_EQ(g_ProjectConfig->appid, 1103016);
+}
+
+TEST_F(HallWithGame, TheNewcomerGuideShowsOnceAndPinsTheFocusUntilAGameOpens)
+{
+    enterHall();
+    const auto showGuide = [] { HallScene::running()->getUI()->showNewerView(); };
+    inApp(showGuide);
+    pressSlowly({kEnterKey, kRightKey});
+    inApp(showGuide);
+    EXPECT_EQ(g_KeyManager->getCurEntry(), HallKeys::kQuickStart);
+    inApp([] { events().dispatch(g_Event->kEnterGameEvent); });
+    press(kRightKey);
+    EXPECT_EQ(g_KeyManager->getCurEntry(), HallKeys::kLobby);
+}
+
+TEST_F(HallWithGame, ThePayScreenAsksForItsProductsCode)
+{
+    enterHall();
+    inApp([] { g_Director->runWithScene(Scenes::PayScene, {.name = "Coin bag", .amount = 6, .gid = 31}); });
+    EXPECT_TRUE(shows("Coin bag") && shows("Price: 6"));
+    EXPECT_EQ(webRequests(PHPCMD::PHP_GETMENDRAQRCODE).at(0)["gid"], 31);
+    answer(PHPCMD::PHP_GETMENDRAQRCODE, {{"url", "http://127.0.0.1:1/code.png"}});
+    EXPECT_TRUE(shows("Scan the code"));
+    press(kBackKey);
+    EXPECT_EQ(scene(), "HallScene");
+}
+
+} // namespace
+} // namespace gamehall

@@ -1,0 +1,121 @@
+#include "Rivulon/TVHandler/KeyManager.h"
+#include "config/KeysConfig.h"
+#include "config/ModleConfig.h"
+#include "hall/common/event/Event.h"
+#include "hall/main/HallData.h"
+#include "hall/main/HallScene.h"
+#include "hall/main/HallSceneUI.h"
+#include "hall/main/MenuFunctions.h"
+#include "hall/toolbar_en/HallToolBarEn.h"
+#include "hall/toolbar_en/HallToolBarItem.h"
+#include "platform/render/Renderer.h"
+#include "support/HallSceneFixture.h"
+
+namespace gamehall {
+namespace {
+
+class EnglishToolBar : public HallSceneFixture {
+protected:
+    static Json menus()
+    {
+        return Json::parse(R"([
+            {"id": 8000000, "title": "Gifts", "sort": 3, "lists": [
+                {"id": 8000001, "title": "Send"}, {"id": 2000002, "title": "Props"}, {"id": 1, "title": "Odd"}]},
+            {"id": 1000000, "title": "Games", "sort": 0},
+            {"id": 2000000, "title": "Coins", "sort": "2", "lists": [{"id": 2000001, "title": "Never"}]},
+            {"id": 5000000, "title": "Events", "sort": 1},
+            {"id": "../../logo", "title": "A very long title", "sort": 4}])");
+    }
+    static const auto& items() { return HallScene::running()->getUI()->getToolBar()->getItems(); }
+    static int focus() { return g_KeyManager->getCurEntry(); }
+    void refresh(const HallRefresh& data)
+    {
+        inApp([&] { events().dispatch(g_Event->HallEvent.REFRESHUI, data); });
+    }
+    void TearDown() override { EXPECT_EQ(services().renderer().stats().missingPictures, 0); }
+};
+
+TEST_F(EnglishToolBar, TheKeysMoveThroughItemsAndDropDownsOnDesktopAndBox)
+{
+    for (const PlatformKind kind : {kPlatformWin32, kPlatformAndroid}) {
+        restartNetwork({.kind = kind});
+        enterHall(menus());
+        ASSERT_EQ(items().size(), 3u);
+        const int coins = items()[0]->getEntry();
+        const int gifts = items()[1]->getEntry();
+        const int send = items()[1]->getItemTxt(1)->getEntry();
+        const int last = items()[2]->getEntry();
+        const int page = HallKeys::kQuickStart;
+        // A key, the entry that it leaves the focus on, and whether the drop-down is open then.
+        const std::tuple<int, int, bool> steps[] = {{kUpKey, coins, false}, {kLeftKey, coins, false},
+            {kDownKey, page, false}, {kUpKey, coins, false}, {kRightKey, gifts, true}, {kDownKey, send, true},
+            {kUpKey, gifts, true}, {kDownKey, send, true}, {kMenuKey, gifts, true}, {kDownKey, send, true},
+            {kRightKey, last, false}, {kRightKey, last, false}, {kLeftKey, gifts, true},
+            {kDownKey, send, true}, {kDownKey, send + 1, true}, {kDownKey, send + 2, true},
+            {kEnterKey, send + 2, true}, {kDownKey, page, false}};
+        for (int step = 0; const auto& [key, entry, open] : steps) {
+            pressSlowly({key});
+            SCOPED_TRACE(++step);
+            EXPECT_EQ(focus(), entry);
+            EXPECT_EQ(shows("Send"), open);
+            EXPECT_FALSE(shows("Never"));
+        }
+    }
+}
+
+TEST_F(EnglishToolBar, WithoutItemsTheFocusStaysOnThePage)
+{
+    enterHall();
+    pressSlowly({kUpKey});
+    EXPECT_EQ(focus(), HallKeys::kQuickStart);
+}
+
+TEST_F(EnglishToolBar, ARefreshReplacesWhatItCarries)
+{
+    enterHall();
+    refresh({.nick = "Margaret", .money = 99'999});
+    EXPECT_TRUE(shows("Margar...") && shows("99,999"));
+    refresh({.money = 123'456});
+    EXPECT_TRUE(shows("Margar...") && shows("123.4k"));
+
+    const int drawings = services().renderer().stats().drawings;
+    for (const int icon : {1000101, 42, -1})
+        refresh({.icon = icon, .bg = "../../settings.json"});
+    EXPECT_EQ(services().renderer().stats().drawings, drawings);
+}
+
+TEST_F(EnglishToolBar, EveryScreenOfTheMenusOpensAndIsLeftByBack)
+{
+    enterHall(menus());
+    pressSlowly({kUpKey, kEnterKey});
+    EXPECT_TRUE(shows("Store"));
+    pressSlowly({kRightKey, kBackKey});
+    EXPECT_EQ(focus(), items()[0]->getEntry());
+
+    const std::pair<int, std::string_view> screens[] = {{ModleConfig::Userinfo, "Profile"},
+        {ModleConfig::About, "About Us"}, {ModleConfig::AudioSetting, "Sounds"},
+        {ModleConfig::ExchangeCode, "Exchange"}, {ModleConfig::SendRedPacket, "Red Packets"},
+        {ModleConfig::AppInfo, "1.3.1 updateVersionCode 10"}};
+    for (const auto& [id, text] : screens) {
+        inApp([entry = HallEntry{.id = id}] { MenuFunctions::open(entry); });
+        EXPECT_TRUE(shows(text)) << text;
+        press(kBackKey);
+        EXPECT_EQ(scene(), "HallScene");
+    }
+}
+
+TEST_F(EnglishToolBar, TheActivityEntryOpensTheHostsCentreOrShowsARedPacket)
+{
+    enterHall();
+    inApp(MenuFunctions::openActivityCentre);
+    EXPECT_TRUE(shows("You have received a red packet!") && shows("15,000"));
+
+    restartNetwork({.kind = kPlatformAndroid});
+    enterHall();
+    inApp(MenuFunctions::openActivityCentre);
+    EXPECT_EQ(host().callsOf("activityStart").at(0)["mid"], kMid);
+    EXPECT_EQ(g_UserInfo->money, 5000);
+}
+
+} // namespace
+} // namespace gamehall
