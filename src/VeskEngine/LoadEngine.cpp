@@ -4,8 +4,10 @@
 #include "VeskEngine/common/UploadDumpFile.h"
 #include "VeskEngine/core/EventDispatcher.h"
 #include "VeskEngine/core/Http.h"
+#include "VeskEngine/core/SceneLoader.h"
 #include "VeskEngine/core/Socket.h"
 #include "VeskEngine/core/SystemEvent.h"
+#include "VeskEngine/libQuevo/ShaderManager.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/net/HttpCommands.h"
@@ -36,6 +38,9 @@ void loadEngine()
     // Made before every other singleton, so that it ends after them.
     EventDispatcher::getInstance();
     publishEntryPoints(platform::current());
+    SceneLoader::setEffectHandler([](DrawingImage& image, const std::string& shader, const Json& effect) {
+        ShaderManager::addShader(&image, shader, effect);
+    });
     logInfo("loadEngineCore");
     logInfo("loadEngineUI_END");
     loadCompatible();

@@ -50,16 +50,6 @@ uniform vec4 u_color;
 
 constexpr std::string_view kOwnAlpha = " + vec4(0.0, 0.0, 0.0, texture2D(texture0, v_tex_coord).a)";
 
-ProgramParameter uniform(std::string name, ProgramDataSize size)
-{
-    return {std::move(name), PROGRAM_DATA_TYPE_UNIFORM, size};
-}
-
-ProgramParameter texture(std::string name)
-{
-    return {std::move(name), PROGRAM_DATA_TYPE_TEXTURE, PROGRAM_TEXTURE_SIZE};
-}
-
 std::string typeName(const ProgramParameter& parameter)
 {
     constexpr int kCodesPerFamily = 10;
@@ -113,15 +103,25 @@ void addBlur(const BlurPass& pass, bool addsOwnAlpha)
     ProgramDefinition program = imageProgram(pass.name,
         fmt::format("{}void main() {{ gl_FragColor = ({}) * {}{}; }}", varyings, sum, pass.tint,
             addsOwnAlpha ? kOwnAlpha : ""),
-        {texture(pass.texture)});
+        {textureParameter(pass.texture)});
     program.vertexSource =
         vertexStage(fmt::format("{}uniform float ratio, {};", varyings, pass.length), coordinates);
-    program.parameters.push_back(uniform("ratio", PROGRAM_UNIFORM_FLOAT_SIZE1));
-    program.parameters.push_back(uniform(pass.length, PROGRAM_UNIFORM_FLOAT_SIZE1));
+    program.parameters.push_back(uniformParameter("ratio", PROGRAM_UNIFORM_FLOAT_SIZE1));
+    program.parameters.push_back(uniformParameter(pass.length, PROGRAM_UNIFORM_FLOAT_SIZE1));
     renderer().addProgram(std::move(program));
 }
 
 } // namespace
+
+ProgramParameter uniformParameter(std::string name, ProgramDataSize size)
+{
+    return {std::move(name), PROGRAM_DATA_TYPE_UNIFORM, size};
+}
+
+ProgramParameter textureParameter(std::string name)
+{
+    return {std::move(name), PROGRAM_DATA_TYPE_TEXTURE, PROGRAM_TEXTURE_SIZE};
+}
 
 ProgramDefinition imageProgram(
     std::string name, std::string_view fragment, const std::vector<ProgramParameter>& extraParameters)
@@ -132,11 +132,11 @@ ProgramDefinition imageProgram(
         .fragmentSource = kFragmentStart,
         .parameters =
             {
-                uniform("u_mvp_matrix", PROGRAM_UNIFORM_MATRIX_4X4),
+                uniformParameter("u_mvp_matrix", PROGRAM_UNIFORM_MATRIX_4X4),
                 {"a_position", PROGRAM_DATA_TYPE_ATTRIB, PROGRAM_ATTRIB_SIZE3},
-                texture("texture0"),
+                textureParameter("texture0"),
                 {"a_tex_coord", PROGRAM_DATA_TYPE_ATTRIB, PROGRAM_ATTRIB_SIZE2},
-                uniform("u_color", PROGRAM_UNIFORM_FLOAT_SIZE4),
+                uniformParameter("u_color", PROGRAM_UNIFORM_FLOAT_SIZE4),
                 {"index", PROGRAM_DATA_TYPE_INDEX, PROGRAM_INDEX_SIZE},
             },
     };
@@ -185,17 +185,19 @@ void createBlurShaderHorizontal()
 
 void createMirrorXAtlasShader()
 {
-    addMirror("mirrorXAtlasShader", "vec2(sum - t.x, t.y)", {uniform("sum", PROGRAM_UNIFORM_FLOAT_SIZE1)});
+    addMirror(
+        "mirrorXAtlasShader", "vec2(sum - t.x, t.y)", {uniformParameter("sum", PROGRAM_UNIFORM_FLOAT_SIZE1)});
 }
 
 void createMirrorYAtlasShader()
 {
-    addMirror("mirrorYAtlasShader", "vec2(t.x, sum - t.y)", {uniform("sum", PROGRAM_UNIFORM_FLOAT_SIZE1)});
+    addMirror(
+        "mirrorYAtlasShader", "vec2(t.x, sum - t.y)", {uniformParameter("sum", PROGRAM_UNIFORM_FLOAT_SIZE1)});
 }
 
 void createMirrorXYAtlasShader()
 {
-    addMirror("mirrorXYAtlasShader", "sum - t", {uniform("sum", PROGRAM_UNIFORM_FLOAT_SIZE2)});
+    addMirror("mirrorXYAtlasShader", "sum - t", {uniformParameter("sum", PROGRAM_UNIFORM_FLOAT_SIZE2)});
 }
 
 void create_program()
@@ -222,7 +224,7 @@ void main()
         discard;
     gl_FragColor = clamp(result, 0.0, 1.0);
 })",
-        {uniform("o_color", PROGRAM_UNIFORM_FLOAT_SIZE4)}));
+        {uniformParameter("o_color", PROGRAM_UNIFORM_FLOAT_SIZE4)}));
 }
 
 void registerEffectPrograms()
@@ -231,7 +233,7 @@ void registerEffectPrograms()
     registry.addProgram(imageProgram("image2dX",
         fmt::format(
             "void main() {{ gl_FragColor = texture2D(texture3, v_tex_coord) * u_color{}; }}", kOwnAlpha),
-        {texture("texture3")}));
+        {textureParameter("texture3")}));
     addBlur(kVerticalBlur, true);
     addBlur(kHorizontalBlur, true);
     createImage2dColor();

@@ -28,6 +28,9 @@ void registerEffectPrograms();
 /// Both sets, in that order. The adapters see to it before they select a program.
 void registerPrograms();
 
+ProgramParameter uniformParameter(std::string name, ProgramDataSize size = PROGRAM_UNIFORM_FLOAT_SIZE1);
+ProgramParameter textureParameter(std::string name);
+
 /// A program with the six standard parameters and a vertex stage that hands on `v_tex_coord`. `fragment`
 /// follows the declarations of medium precision, `v_tex_coord`, `texture0`, `u_color` and `extraParameters`.
 ProgramDefinition imageProgram(

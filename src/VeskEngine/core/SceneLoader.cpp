@@ -96,8 +96,13 @@ DrawingBase* SceneLoader::loadUI(const LayoutNode& node)
     auto* image = typeOf<DrawingImage>(built);
     if (!image || typeOf<Text>(built) || effect.is_null())
         return built;
-    return finishOrDestroy(
-        built, [&] { state().applyEffect(*image, checkstring(field(effect, "shader")), effect); });
+    return finishOrDestroy(built, [&] {
+        try {
+            state().applyEffect(*image, checkstring(field(effect, "shader")), effect);
+        } catch (const std::invalid_argument& fault) {
+            node.fail(fault.what());
+        }
+    });
 }
 
 DrawingBase* SceneLoader::loadView(const LayoutNode& node)
