@@ -1,6 +1,7 @@
 #include "VeskEngine/LoadEngine.h"
 
 #include "VeskEngine/Compatible.h"
+#include "VeskEngine/atomAnim/SceneLoaderEx.h"
 #include "VeskEngine/common/UploadDumpFile.h"
 #include "VeskEngine/core/EventDispatcher.h"
 #include "VeskEngine/core/Http.h"
@@ -42,6 +43,7 @@ void loadEngine()
         ShaderManager::addShader(&image, shader, effect);
     });
     logInfo("loadEngineCore");
+    SceneLoader::registLoadFunc("AnimFrame", loadAnimFrame);
     logInfo("loadEngineUI_END");
     loadCompatible();
     logInfo("loadEngine_end");

@@ -7,19 +7,9 @@
 namespace gamehall {
 namespace {
 
-double ratioX()
-{
-    return static_cast<double>(System::getScreenWidth()) / System::getLayoutWidth();
-}
-
-double ratioY()
-{
-    return static_cast<double>(System::getScreenHeight()) / System::getLayoutHeight();
-}
-
 Pivot stretched(Pivot pivot)
 {
-    return {pivot.center, pivot.x * ratioX(), pivot.y * ratioY()};
+    return {pivot.center, pivot.x * screenRatioX(), pivot.y * screenRatioY()};
 }
 
 std::unique_ptr<PropBase> makeTranslate(const PropAnims& anims)
@@ -77,6 +67,16 @@ SampledAnim playCurve(AnimTiming timing, std::optional<CurveAxis> curve)
 }
 
 } // namespace
+
+double screenRatioX()
+{
+    return static_cast<double>(System::getScreenWidth()) / System::getLayoutWidth();
+}
+
+double screenRatioY()
+{
+    return static_cast<double>(System::getScreenHeight()) / System::getLayoutHeight();
+}
 
 SampledAnim createAtomAnimEase(AnimTiming timing, std::string_view easeType, AnimRange range)
 {
@@ -169,7 +169,7 @@ AnimBase* addAtomPropRotateEase(DrawingBase& drawing, int sequence, AnimTiming t
 PropAnims addAtomPropTranslateEase(DrawingBase& drawing, int sequence, AnimTiming timing,
     std::string_view easeType, AnimRange x, AnimRange y)
 {
-    return addAtomPropEase(drawing, sequence, timing, easeType, {x * ratioX(), y * ratioY()}, makeTranslate);
+    return addAtomPropEase(drawing, sequence, timing, easeType, {x * screenRatioX(), y * screenRatioY()}, makeTranslate);
 }
 
 PropAnims addAtomPropScaleEx(
@@ -194,21 +194,21 @@ PropAnims addAtomPropTranslateJump(
     DrawingBase& drawing, int sequence, AnimTiming timing, JumpAxis x, JumpAxis y)
 {
     return addAtomPropJump(
-        drawing, sequence, timing, stretched(x, ratioX()), stretched(y, ratioY()), makeTranslate);
+        drawing, sequence, timing, stretched(x, screenRatioX()), stretched(y, screenRatioY()), makeTranslate);
 }
 
 PropAnims addAtomPropTranslateEllipse(DrawingBase& drawing, int sequence, AnimTiming timing,
     std::optional<EllipseAxis> x, std::optional<EllipseAxis> y)
 {
     return addAtomPropEllipse(
-        drawing, sequence, timing, stretched(x, ratioX()), stretched(y, ratioY()), makeTranslate);
+        drawing, sequence, timing, stretched(x, screenRatioX()), stretched(y, screenRatioY()), makeTranslate);
 }
 
 PropAnims addAtomPropTranslateCurve(DrawingBase& drawing, int sequence, AnimTiming timing,
     std::optional<CurveAxis> x, std::optional<CurveAxis> y)
 {
     return addAtomPropCurve(
-        drawing, sequence, timing, stretched(x, ratioX()), stretched(y, ratioY()), makeTranslate);
+        drawing, sequence, timing, stretched(x, screenRatioX()), stretched(y, screenRatioY()), makeTranslate);
 }
 
 bool removeAtomPropEase(DrawingBase& drawing, int sequence)

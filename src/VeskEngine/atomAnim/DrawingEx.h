@@ -15,6 +15,10 @@
 
 namespace gamehall {
 
+/// Pixels to one layout unit along that axis.
+double screenRatioX();
+double screenRatioY();
+
 AnimBase* addAtomPropTransparencyEase(DrawingBase& drawing, int sequence, AnimTiming timing,
     std::string_view easeType, double start, double end);
 PropAnims addAtomPropColorEase(DrawingBase& drawing, int sequence, AnimTiming timing,

@@ -1,7 +1,6 @@
 #include "VeskEngine/core/SceneLoader.h"
 
 #include "VeskEngine/core/Runtime.h"
-#include "VeskEngine/core/SpriteSheet.h"
 #include "VeskEngine/core/WeakTable.h"
 #include "VeskEngine/core/WidgetLoaders.h"
 #include "VeskEngine/ui/Text.h"
@@ -31,11 +30,6 @@ LoaderState& state()
 std::string typeNameOf(const LayoutNode& node)
 {
     return node.text("typeName").value_or("View");
-}
-
-std::string afterLastSlash(const std::string& path)
-{
-    return path.substr(path.rfind('/') + 1);
 }
 
 void addChildren(DrawingBase& parent, const LayoutNode& node)
@@ -130,14 +124,7 @@ std::pair<DrawingBase::Length, DrawingBase::Length> SceneLoader::getWH(const Lay
 
 ImageSource SceneLoader::getResPath(const LayoutNode& node, const std::string& file)
 {
-    const std::optional<std::string> packFile = node.text("packFile");
-    if (!packFile || file.empty())
-        return file;
-    const SpriteSheet* sheet = findSpriteSheet(packFile->substr(0, packFile->find('.')));
-    if (!sheet)
-        node.fail(fmt::format("there is no sprite sheet \"{}\"", *packFile));
-    const auto frame = sheet->find(afterLastSlash(file));
-    return frame == sheet->end() ? ImageSource() : frame->second;
+    return findPicture(node, file, node.text("packFile"));
 }
 
 std::string SceneLoader::getString(const LayoutNode& node)

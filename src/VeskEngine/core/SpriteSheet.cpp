@@ -15,24 +15,28 @@ std::optional<SpriteSheet> readSheet(std::string_view sheet)
 {
     const std::string file = fmt::format("sheets/{}.json", sheet);
     const std::optional<Json> table = platform::current().files().readJsonAsset(file);
-    if (!table || !table->is_object())
-        return std::nullopt;
+    return table ? parseSpriteSheet(*table, file) : std::nullopt;
+}
 
+} // namespace
+
+std::optional<SpriteSheet> parseSpriteSheet(const Json& table, std::string_view source)
+{
+    if (!table.is_object())
+        return std::nullopt;
     SpriteSheet frames;
-    for (const auto& item : table->items()) {
+    for (const auto& item : table.items()) {
         const auto pixels = [&](const char* key) { return optint(field(item.value(), key)).value_or(-1); };
         SheetEntry entry{checkstring(field(item.value(), "file")), pixels("x"), pixels("y"), pixels("width"),
             pixels("height")};
         if (entry.file.empty() || entry.x < 0 || entry.y < 0 || entry.width <= 0 || entry.height <= 0) {
-            logError("{}: the frame \"{}\" needs a file and a rectangle", file, item.key());
+            logError("{}: the frame \"{}\" needs a file and a rectangle", source, item.key());
             return std::nullopt;
         }
         frames.emplace(item.key(), std::move(entry));
     }
     return frames;
 }
-
-} // namespace
 
 const SpriteSheet* findSpriteSheet(std::string_view sheet)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "VeskEngine/core/ImageSource.h"
+#include "wire/Json.h"
 
 #include <map>
 #include <string>
@@ -11,6 +12,9 @@ namespace gamehall {
 
 /// The frames by name.
 using SpriteSheet = std::map<std::string, SheetEntry, std::less<>>;
+
+/// Nothing when it is no table or, with a log line that names `source`, a malformed one.
+std::optional<SpriteSheet> parseSpriteSheet(const Json& table, std::string_view source);
 
 /// The table of a module path such as "hall/redPacket/redpacket_pin", which is read once in a run. Null when
 /// the assets hold no such table or a malformed one.

@@ -1,5 +1,6 @@
 #include "VeskEngine/core/WidgetLoaders.h"
 
+#include "VeskEngine/core/SpriteSheet.h"
 #include "VeskEngine/ui/Button.h"
 #include "VeskEngine/ui/CheckBox.h"
 #include "VeskEngine/ui/EditText.h"
@@ -30,13 +31,9 @@ std::optional<Enum> enumField(const LayoutNode& node, std::string_view key)
     return value ? std::optional(static_cast<Enum>(*value)) : std::nullopt;
 }
 
-ImageSource requiredPicture(const LayoutNode& node)
+ImageSource ownPicture(const LayoutNode& node)
 {
-    const std::string file = node.text("file").value_or("");
-    ImageSource picture = SceneLoader::getResPath(node, file);
-    if (picture.empty())
-        node.fail(file.empty() ? "it has no \"file\"" : fmt::format("its sprite sheet has no \"{}\"", file));
-    return picture;
+    return requiredPicture(node, node.text("file").value_or(""), node.text("packFile"));
 }
 
 Size sizeOf(const LayoutNode& node, double absent)
@@ -53,14 +50,13 @@ Rect frameOf(const LayoutNode& node)
 
 DrawingBase* loadImage(const LayoutNode& node)
 {
-    return build<Image>(node, requiredPicture(node),
-        ImageOptions{
-            enumField<ImageFormat>(node, "fmt"), enumField<ImageFilter>(node, "filter"), node.grid()});
+    return build<Image>(node, ownPicture(node),
+        imageOptionsOf(node));
 }
 
 DrawingBase* loadButton(const LayoutNode& node)
 {
-    return build<Button>(node, requiredPicture(node),
+    return build<Button>(node, ownPicture(node),
         SceneLoader::getResPath(node, node.text("file2").value_or("")),
         ImageOptions{.fmt = enumField<ImageFormat>(node, "fmt"), .grid = node.grid()});
 }
@@ -156,6 +152,30 @@ void setPlacement(DrawingBase& drawing, const LayoutNode& node)
     drawing.setPos(node.number("x"), node.number("y"));
     drawing.setAlign(node.align("nodeAlign").value_or(kAlignTopLeft));
     drawing.setVisible(node.flag("visible"));
+}
+
+ImageSource findPicture(const LayoutNode& node, const std::string& file, const std::optional<std::string>& packFile)
+{
+    if (!packFile || file.empty())
+        return file;
+    const SpriteSheet* sheet = findSpriteSheet(packFile->substr(0, packFile->find('.')));
+    if (!sheet)
+        node.fail(fmt::format("there is no sprite sheet \"{}\"", *packFile));
+    const auto frame = sheet->find(file.substr(file.rfind('/') + 1));
+    return frame == sheet->end() ? ImageSource() : frame->second;
+}
+
+ImageSource requiredPicture(const LayoutNode& node, const std::string& file, const std::optional<std::string>& packFile)
+{
+    ImageSource picture = findPicture(node, file, packFile);
+    if (picture.empty())
+        node.fail(file.empty() ? "it has no \"file\"" : fmt::format("its sprite sheet has no \"{}\"", file));
+    return picture;
+}
+
+ImageOptions imageOptionsOf(const LayoutNode& node)
+{
+    return {enumField<ImageFormat>(node, "fmt"), enumField<ImageFilter>(node, "filter"), node.grid()};
 }
 
 DrawingBase* finishOrDestroy(DrawingBase* built, const std::function<void()>& finish)
