@@ -1,5 +1,5 @@
-// A clip drives one property of one node. These classes carry the timing, the visibility and the reporting; the
-// kind says what is attached or set.
+// A clip drives one property of one node. These classes carry the timing, the visibility and the reporting;
+// the kind says what is attached or set.
 #pragma once
 
 #include "VeskEngine/atomAnim/AtomAnimKinds.h"
@@ -38,7 +38,8 @@ public:
     const AtomAnimKind& getKind() const { return m_kind; }
     int getSequence() const { return m_setup.sequence; }
 
-    /// Only a timed clip starts. The finish is reported once in a play, by a repeating clip after its first period.
+    /// Only a timed clip starts. The finish is reported once in a play, by a repeating clip after its first
+    /// period.
     Callback<void(AtomAnimClip&)> onStart;
     Callback<void(AtomAnimClip&)> onFinish;
 

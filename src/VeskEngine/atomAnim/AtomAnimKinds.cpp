@@ -22,14 +22,16 @@ constexpr ClipField kRangeXY[] = {{"StartValueX", "startValueX", &V::startValueX
     {"StopValueX", "endValueX", &V::endValueX}, {"StartValueY", "startValueY", &V::startValueY},
     {"StopValueY", "endValueY", &V::endValueY}};
 constexpr ClipField kRangeRgb[] = {{"StartValueRed", "startValueRed", &V::startValueRed},
-    {"StopValueRed", "endValueRed", &V::endValueRed}, {"StartValueGreen", "startValueGreen", &V::startValueGreen},
-    {"StopValueGreen", "endValueGreen", &V::endValueGreen}, {"StartValueBlue", "startValueBlue", &V::startValueBlue},
+    {"StopValueRed", "endValueRed", &V::endValueRed},
+    {"StartValueGreen", "startValueGreen", &V::startValueGreen},
+    {"StopValueGreen", "endValueGreen", &V::endValueGreen},
+    {"StartValueBlue", "startValueBlue", &V::startValueBlue},
     {"StopValueBlue", "endValueBlue", &V::endValueBlue}};
 constexpr ClipField kPivot[] = {{"CenterType", "centerType", &V::centerType},
     {"CenterX", "centerX", &V::centerX}, {"CenterY", "centerY", &V::centerY}};
 constexpr ClipField kControl[] = {{"ControlValue", "controlValue", &V::controlValue}};
-constexpr ClipField kControlXY[] = {
-    {"ControlValueX", "controlValueX", &V::controlValueX}, {"ControlValueY", "controlValueY", &V::controlValueY}};
+constexpr ClipField kControlXY[] = {{"ControlValueX", "controlValueX", &V::controlValueX},
+    {"ControlValueY", "controlValueY", &V::controlValueY}};
 constexpr ClipField kAxis[] = {{"Center", "center", &V::center}, {"Axis", "axis", &V::axis}};
 constexpr ClipField kAxisXY[] = {{"CenterX", "centerX", &V::centerX}, {"CenterY", "centerY", &V::centerY},
     {"AxisX", "axisX", &V::axisX}, {"AxisY", "axisY", &V::axisY}};
@@ -115,7 +117,8 @@ PropAnims scale(DrawingBase& node, const ClipSetup& clip)
 {
     return along<AnimRange>(axes, {clip.startValueX, clip.endValueX}, {clip.startValueY, clip.endValueY},
         {clip.startValue, clip.endValue}, [&](auto x, auto y) {
-            return addAtomPropScaleEase(node, clip.sequence, clip.timing(), clip.easeType, x, y, pivotOf(clip, axes));
+            return addAtomPropScaleEase(
+                node, clip.sequence, clip.timing(), clip.easeType, x, y, pivotOf(clip, axes));
         });
 }
 
@@ -138,8 +141,10 @@ PropAnims ellipse(DrawingBase& node, const ClipSetup& clip)
         return std::optional(EllipseAxis{
             center.value_or(0), axis.value_or(0), clip.startAngle.value_or(0), clip.endAngle.value_or(0)});
     };
-    return along(axes, arc(clip.centerX, clip.axisX), arc(clip.centerY, clip.axisY), arc(clip.center, clip.axis),
-        [&](auto x, auto y) { return addAtomPropTranslateEllipse(node, clip.sequence, clip.timing(), x, y); });
+    return along(axes, arc(clip.centerX, clip.axisX), arc(clip.centerY, clip.axisY),
+        arc(clip.center, clip.axis), [&](auto x, auto y) {
+            return addAtomPropTranslateEllipse(node, clip.sequence, clip.timing(), x, y);
+        });
 }
 
 PropAnims jump(DrawingBase& node, const ClipSetup& clip)
@@ -173,7 +178,8 @@ PropAnims frame(DrawingBase& node, const ClipSetup& clip)
     showFrame(node, 0);
     PropRecord record;
     const int last = std::max(*whole(clip.num) - 1, 0);
-    AnimBase* index = record.anim.emplace_back(std::make_unique<AnimInt>(clip.animType, 0, last, clip.duration)).get();
+    AnimBase* index =
+        record.anim.emplace_back(std::make_unique<AnimInt>(clip.animType, 0, last, clip.duration)).get();
     record.prop = std::make_unique<PropImageIndex>(*index);
     return {node.doAddProp(clip.sequence, std::move(record)) ? index : nullptr};
 }

@@ -1,4 +1,5 @@
-// The 27 kinds of clip. One row says what the editor calls a kind, which fields it has and what it does to a node.
+// The 27 kinds of clip. One row says what the editor calls a kind, which fields it has and what it does to a
+// node.
 #pragma once
 
 #include "VeskEngine/core/DrawingBase.h"
@@ -60,8 +61,8 @@ struct AtomAnimKind {
     std::string_view tag;
     ClipFamily family = ClipFamily::Timed;
     std::array<std::span<const ClipField>, 2> fieldGroups;
-    /// A timed kind gives its animated values, beginning with the one that reports. Without the parameters that
-    /// it needs, a kind does nothing.
+    /// A timed kind gives its animated values, beginning with the one that reports. Without the parameters
+    /// that it needs, a kind does nothing.
     PropAnims (*apply)(DrawingBase& node, const ClipSetup& clip) = nullptr;
 };
 

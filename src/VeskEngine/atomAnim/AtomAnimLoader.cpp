@@ -55,7 +55,8 @@ ClipSetup setupOf(const AtomAnimKind& kind, const LayoutNode& entry)
     if (kind.family != ClipFamily::Timed)
         return setup;
     const int animType = checkint(field(entry.record(), "animType"));
-    setup.animType = animType == kAnimRepeat || animType == kAnimLoop ? static_cast<AnimMode>(animType) : kAnimNormal;
+    setup.animType =
+        animType == kAnimRepeat || animType == kAnimLoop ? static_cast<AnimMode>(animType) : kAnimNormal;
     setup.duration = entry.number("duration").value_or(0);
     setup.easeType = checkstring(field(entry.record(), "easeType"));
     if (setup.duration > kLongestDuration)
@@ -87,15 +88,16 @@ private:
         DrawingBase* node = SceneLoader::loadUI(entry);
         finishOrDestroy(node, [&] {
             node->setVisible(false);
-            m_root.setNodeInfo(*node, {optstring(field(entry.record(), "resourceId")), entry.flag("origVisible")});
+            m_root.setNodeInfo(
+                *node, {optstring(field(entry.record(), "resourceId")), entry.flag("origVisible")});
             for (const LayoutNode& child : entry.children())
                 parseNode(child, *node);
             if (!parent.addChild(node))
                 entry.fail("its parent takes no child of this type");
         });
         if (!entry.flag("xyScale")) {
-            node->setPixelPos(
-                {entry.number("x").value_or(0) * screenRatioX(), entry.number("y").value_or(0) * screenRatioY()});
+            node->setPixelPos({entry.number("x").value_or(0) * screenRatioX(),
+                entry.number("y").value_or(0) * screenRatioY()});
         }
     }
 
@@ -113,7 +115,8 @@ private:
         // Properties apply in the order of their slots, which is thus that of the entries.
         if (kind->family != ClipFamily::Solid)
             options.setup.sequence = m_nextSequence++;
-        m_root.addAnim(*AtomAnimClip::make(*kind, std::move(options)), field(entry.record(), "autoPlay") != false);
+        m_root.addAnim(
+            *AtomAnimClip::make(*kind, std::move(options)), field(entry.record(), "autoPlay") != false);
     }
 
     AtomAnimNode& m_root;

@@ -17,8 +17,8 @@ public:
     static AtomAnimManager& getInstance();
     static void releaseInstance();
 
-    /// The animation starts 200 ms later. Null when the file's table is not named like the file. An empty path
-    /// throws std::invalid_argument, and a missing or faulty table a LayoutError.
+    /// The animation starts 200 ms later. Null when the file's table is not named like the file. An empty
+    /// path throws std::invalid_argument, and a missing or faulty table a LayoutError.
     static AtomAnimNode* playAnim(const std::string& scrPath, const PlayAnimOptions& options = {});
 };
 

@@ -56,7 +56,8 @@ void AtomAnimNode::resume()
 
 void AtomAnimNode::onClipStart(const AtomAnimClip& clip)
 {
-    for (DrawingBase* group = clip.getNode()->getParent(); group && group != this; group = group->getParent()) {
+    for (DrawingBase* group = clip.getNode()->getParent(); group && group != this;
+         group = group->getParent()) {
         if (getNodeInfo(*group).origVisible)
             group->setVisible(true);
     }

@@ -38,7 +38,8 @@ public:
     /// Keeps a timer that release() cancels.
     void setPendingStart(std::unique_ptr<AnimBase> timer) { m_pendingStart = std::move(timer); }
 
-    /// Takes the clip over. Without `autoPlay` it is stopped, paused and destroyed with the others, but not played.
+    /// Takes the clip over. Without `autoPlay` it is stopped, paused and destroyed with the others, but not
+    /// played.
     void addAnim(AtomAnimClip& clip, bool autoPlay = true);
     /// The clip stays filed under its node's id, and lives as long as this node.
     void removeAnim(const AtomAnimClip& clip);

@@ -22,7 +22,8 @@ std::string quote(std::string_view text)
 {
     std::string quoted = "\"";
     for (const char character : text) {
-        const auto* escape = std::ranges::find(kEscapes, character, &std::pair<char, std::string_view>::first);
+        const auto* escape =
+            std::ranges::find(kEscapes, character, &std::pair<char, std::string_view>::first);
         if (escape == std::end(kEscapes))
             quoted += character;
         else
@@ -200,7 +201,8 @@ std::string table2String(const Json& record, const std::string& indent)
     if (record.is_object()) {
         for (const auto& named : record.items()) {
             if (named.key() != kListKey)
-                text += fmt::format("{}[{}] = {},\n", inner, quote(named.key()), valueText(named.value(), inner));
+                text +=
+                    fmt::format("{}[{}] = {},\n", inner, quote(named.key()), valueText(named.value(), inner));
         }
     }
     return text + indent + "}";

@@ -1,7 +1,7 @@
 // The text form of an atom-animation table (see docs/animation.md), which is only ever parsed.
 //
-// In memory a table is a layout: the list items of a record are its "children". The value of a named field that
-// has no named fields itself, such as a node's frames, is a plain list.
+// In memory a table is a layout: the list items of a record are its "children". The value of a named field
+// that has no named fields itself, such as a node's frames, is a plain list.
 #pragma once
 
 #include "wire/Json.h"

@@ -91,7 +91,8 @@ struct Copier {
 
     void word(const char* attribute, const char* name, const Words& words)
     {
-        if (const auto found = std::ranges::find(words, attributeOf(element, attribute)); found != words.end())
+        if (const auto found = std::ranges::find(words, attributeOf(element, attribute));
+            found != words.end())
             record[name] = found - words.begin();
     }
 
@@ -202,9 +203,9 @@ Json rootOf(const std::string& xmlFilePath)
     Json entries = createResInfo(definition.child("Resources"), 1);
     for (const Element element : childElements(definition.child("Animations")))
         entries.push_back(clipOf(element));
-    return {{"children", std::move(entries)}, {"name", "Aircraft"}, {"typeName", "AnimNode"}, {"x", 0}, {"y", 0},
-        {"width", 0}, {"height", 0}, {"visible", 1}, {"fillParentWidth", 0}, {"fillParentHeight", 0},
-        {"nodeAlign", kAlignTopLeft}};
+    return {{"children", std::move(entries)}, {"name", "Aircraft"}, {"typeName", "AnimNode"}, {"x", 0},
+        {"y", 0}, {"width", 0}, {"height", 0}, {"visible", 1}, {"fillParentWidth", 0},
+        {"fillParentHeight", 0}, {"nodeAlign", kAlignTopLeft}};
 }
 
 std::filesystem::path tableFileOf(const std::string& xmlFilePath)
@@ -231,7 +232,8 @@ std::optional<std::string> AtomAnimTableCreater::parseXml(const std::string& xml
         const std::filesystem::path file = tableFileOf(xmlFilePath);
         const AtomAnimTable table{file.stem().string(), rootOf(xmlFilePath)};
         std::error_code error;
-        if (!std::filesystem::is_directory(file.parent_path(), error) || !platform::writeFile(file, table.toText()))
+        if (!std::filesystem::is_directory(file.parent_path(), error)
+            || !platform::writeFile(file, table.toText()))
             throw ConversionError(fmt::format("{} cannot be written", file.string()));
         return file.string();
     } catch (const ConversionError& fault) {

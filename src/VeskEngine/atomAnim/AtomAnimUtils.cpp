@@ -55,7 +55,8 @@ std::filesystem::path scriptsFolder()
     constexpr std::string_view kProjectFolder = "Resource";
     const std::string storage = System::getStorageScriptPath();
     const size_t project = storage.find(kProjectFolder);
-    return project == std::string::npos ? storage : storage.substr(0, project + kProjectFolder.size()) + "/scripts";
+    return project == std::string::npos ? storage
+                                        : storage.substr(0, project + kProjectFolder.size()) + "/scripts";
 }
 
 } // namespace gamehall::AtomAnimUtils

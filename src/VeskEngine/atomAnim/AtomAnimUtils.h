@@ -21,8 +21,8 @@ std::string getClassName(std::string_view path);
 /// Each character of `separators` separates, and no piece is empty.
 std::vector<std::string> mysplit(std::string_view text, std::string_view separators = " \t\n\v\f\r");
 
-/// The folder below which the converter puts its tables: that of the editor's project, when the script storage
-/// lies in one, and else the script storage itself.
+/// The folder below which the converter puts its tables: that of the editor's project, when the script
+/// storage lies in one, and else the script storage itself.
 std::filesystem::path scriptsFolder();
 
 } // namespace gamehall::AtomAnimUtils

@@ -169,7 +169,8 @@ AnimBase* addAtomPropRotateEase(DrawingBase& drawing, int sequence, AnimTiming t
 PropAnims addAtomPropTranslateEase(DrawingBase& drawing, int sequence, AnimTiming timing,
     std::string_view easeType, AnimRange x, AnimRange y)
 {
-    return addAtomPropEase(drawing, sequence, timing, easeType, {x * screenRatioX(), y * screenRatioY()}, makeTranslate);
+    return addAtomPropEase(
+        drawing, sequence, timing, easeType, {x * screenRatioX(), y * screenRatioY()}, makeTranslate);
 }
 
 PropAnims addAtomPropScaleEx(

@@ -15,7 +15,8 @@ constexpr int kMostFrames = 10'000;
 std::string numberedName(const LayoutNode& node, const std::string& pattern, int number)
 {
     const size_t start = pattern.find('%');
-    const size_t end = start == std::string::npos ? start : pattern.find_first_not_of("0123456789", start + 1);
+    const size_t end =
+        start == std::string::npos ? start : pattern.find_first_not_of("0123456789", start + 1);
     if (end == std::string::npos || (pattern[end] != 'd' && pattern[end] != 'i'))
         node.fail("its \"file\" has no place for a number");
     const std::string_view width = std::string_view(pattern).substr(start + 1, end - start - 1);
@@ -35,14 +36,16 @@ std::vector<ImageSource> framesOf(const LayoutNode& node)
         if (count < 1 || count > kMostFrames)
             node.fail("it needs a list of frames, or a pattern and their number");
         for (int number = 1; number <= count; ++number)
-            frames.push_back(requiredPicture(node, numberedName(node, node.text("file").value_or(""), number), packFile));
+            frames.push_back(
+                requiredPicture(node, numberedName(node, node.text("file").value_or(""), number), packFile));
         return frames;
     }
     for (const Json& file : files) {
         // A frame that names its sheet, or none, does so for the plain names after it too.
         if (file.is_object())
             packFile = optstring(field(file, "packFile"));
-        frames.push_back(requiredPicture(node, checkstring(file.is_object() ? field(file, "path") : file), packFile));
+        frames.push_back(
+            requiredPicture(node, checkstring(file.is_object() ? field(file, "path") : file), packFile));
     }
     return frames;
 }

@@ -50,8 +50,7 @@ Rect frameOf(const LayoutNode& node)
 
 DrawingBase* loadImage(const LayoutNode& node)
 {
-    return build<Image>(node, ownPicture(node),
-        imageOptionsOf(node));
+    return build<Image>(node, ownPicture(node), imageOptionsOf(node));
 }
 
 DrawingBase* loadButton(const LayoutNode& node)
@@ -154,7 +153,8 @@ void setPlacement(DrawingBase& drawing, const LayoutNode& node)
     drawing.setVisible(node.flag("visible"));
 }
 
-ImageSource findPicture(const LayoutNode& node, const std::string& file, const std::optional<std::string>& packFile)
+ImageSource findPicture(
+    const LayoutNode& node, const std::string& file, const std::optional<std::string>& packFile)
 {
     if (!packFile || file.empty())
         return file;
@@ -165,7 +165,8 @@ ImageSource findPicture(const LayoutNode& node, const std::string& file, const s
     return frame == sheet->end() ? ImageSource() : frame->second;
 }
 
-ImageSource requiredPicture(const LayoutNode& node, const std::string& file, const std::optional<std::string>& packFile)
+ImageSource requiredPicture(
+    const LayoutNode& node, const std::string& file, const std::optional<std::string>& packFile)
 {
     ImageSource picture = findPicture(node, file, packFile);
     if (picture.empty())

@@ -20,9 +20,11 @@ DrawingBase* editor_loadCustom(const LayoutNode& node);
 void setPlacement(DrawingBase& drawing, const LayoutNode& node);
 
 /// The file itself or, with a `packFile`, that frame of the sheet; empty when there is none.
-ImageSource findPicture(const LayoutNode& node, const std::string& file, const std::optional<std::string>& packFile);
+ImageSource findPicture(
+    const LayoutNode& node, const std::string& file, const std::optional<std::string>& packFile);
 /// The same, but a fault of the node when there is none.
-ImageSource requiredPicture(const LayoutNode& node, const std::string& file, const std::optional<std::string>& packFile);
+ImageSource requiredPicture(
+    const LayoutNode& node, const std::string& file, const std::optional<std::string>& packFile);
 ImageOptions imageOptionsOf(const LayoutNode& node);
 
 /// Runs the rest of a node's loading. When that throws, the node does not stay behind on the screen.

@@ -60,7 +60,8 @@ void SwfObject::removeMask()
     m_maskMatrix.reset();
 }
 
-SwfSprite::SwfSprite(int character, const std::string& imagePath, const std::string& imageName, const Sheet& sheet)
+SwfSprite::SwfSprite(
+    int character, const std::string& imagePath, const std::string& imageName, const Sheet& sheet)
     : Image(frameOf(sheet, imagePath + imageName))
     , SwfObject(*this, character, sheet)
 {

@@ -15,8 +15,8 @@ public:
     int getCharacter() const { return m_character; }
     void setMatrix(const SwfMatrix& matrix);
     /// The mask becomes a sibling, and takes effect once it has been given a matrix.
-    void setMask(
-        const std::string& imagePath, const std::string& maskImageName, const std::optional<SwfMatrix>& matrix);
+    void setMask(const std::string& imagePath, const std::string& maskImageName,
+        const std::optional<SwfMatrix>& matrix);
     void removeMask();
 
 protected:

@@ -63,7 +63,8 @@ void SwfPlayer::play(PlayOptions options)
 void SwfPlayer::gotoAndStop(int frame)
 {
     if (frame > m_swfInfo.fnum)
-        throw std::out_of_range(fmt::format("the frame can not be more than the total frame:{}", m_swfInfo.fnum));
+        throw std::out_of_range(
+            fmt::format("the frame can not be more than the total frame:{}", m_swfInfo.fnum));
     m_currframe = 1;
     // A callback that stops or restarts the player ends the run.
     for (int next = 1; next <= frame && m_currframe == next && !isDestroyed(); ++next)

@@ -36,10 +36,12 @@ struct AtomAnim : DrawingFixture {
     AtomAnimNode* animate(std::string_view clips)
     {
         const std::string name = fmt::format("Anim{}", ++m_tables);
-        const auto table = AtomAnimTableCreater::parseXml(write(name + ".xml", fmt::format(R"(
+        const auto table = AtomAnimTableCreater::parseXml(write(name + ".xml",
+            fmt::format(R"(
             <AnimationDefine><Resources><Images Name="box" Id="1" Width="100" Height="100" Visible="true">
             <List><F Path="red.png"/><F Path="green.png"/><F Path="blue.png"/></List></Images></Resources>
-            <Animations>{}</Animations></AnimationDefine>)", clips)));
+            <Animations>{}</Animations></AnimationDefine>)",
+                clips)));
         AtomAnimNode* root = AtomAnimLoader::loadFile(AtomAnimUtils::genRelativePath(table.value()), name);
         root->setEvent([this] { ++finishes; });
         return root;
@@ -64,7 +66,8 @@ private:
 
 TEST_F(AtomAnim, TheEditorsFileIsConvertedLoadedAndPlayedToItsEnd)
 {
-    const auto file = AtomAnimTableCreater::parseXml(platform::executableFolder() / "test-data/animation/hall/Blink.xml");
+    const auto file =
+        AtomAnimTableCreater::parseXml(platform::executableFolder() / "test-data/animation/hall/Blink.xml");
     ASSERT_TRUE(file);
     const std::string text = platform::readFile(*file).value();
     EXPECT_THAT(text, StartsWith("Blink = {\n\t{\n\t\t{\n\t\t\t[\"file\"] = {\n\t\t\t\t{\n"));
@@ -151,7 +154,8 @@ TEST_F(AtomAnim, EachKindDoesItsOwnThing)
     };
     std::vector<AtomAnimNode*> roots;
     for (const Case& row : cases) {
-        roots.push_back(animate(fmt::format(R"(<{} ResourceId="1" Duration="1000" {}/>)", row.kind, row.attributes)));
+        roots.push_back(
+            animate(fmt::format(R"(<{} ResourceId="1" Duration="1000" {}/>)", row.kind, row.attributes)));
         roots.back()->setAutoRelease(false);
         roots.back()->play();
     }
@@ -213,6 +217,7 @@ TEST_F(AtomAnim, EndingOneEarlyLeavesNothingAndReportsNothing)
             EXPECT_EQ(std::get<3>(handles()), 0);
         }
         root->destroy();
+        runFrames();
         EXPECT_EQ(handles(), before);
     }
     advance(1000);
@@ -235,8 +240,10 @@ TEST_F(AtomAnim, NodesStretchWithTheScreenUnlessTheyKeepTheirLayout)
 
 TEST_F(AtomAnim, FramesComeFromAPatternOrFromTheSheetNamedLast)
 {
-    write("update/sheets/pin.json", R"({"a.png": {"file": "white.png", "x": 0, "y": 0, "width": 7, "height": 1}})");
-    const Json listed = Json::parse(R"({"typeName": "AnimFrame", "file": ["red.png", {"path": "a.png", "packFile": "pin"}, "a.png"]})");
+    write("update/sheets/pin.json",
+        R"({"a.png": {"file": "white.png", "x": 0, "y": 0, "width": 7, "height": 1}})");
+    const Json listed = Json::parse(
+        R"({"typeName": "AnimFrame", "file": ["red.png", {"path": "a.png", "packFile": "pin"}, "a.png"]})");
     for (int load = 0; load < 2; ++load) {
         auto* images = typeOf<Images>(SceneLoader::load(LayoutNode(listed, "test")));
         EXPECT_EQ(images->getImageSize(0).width, 1);

@@ -11,7 +11,8 @@ namespace {
 using testing::ElementsAre;
 
 struct Timelines : DrawingFixture {
-    /// Ten frames a second. Characters 1 and 2 are red and green, 4 square; 3 is the left half of such a square.
+    /// Ten frames a second. Characters 1 and 2 are red and green, 4 square; 3 is the left half of such a
+    /// square.
     SwfPlayer* player(std::string_view frames)
     {
         const std::string atlas = paint(std::vector<std::string>(4, "rrrrggggww.."));
@@ -61,7 +62,9 @@ TEST_F(Timelines, AMaskCoversItsDepthsOnceItHasAMatrix)
         [[2, 2, 0, [50, 0, 0, 100, 0, 0], 0, 0, 0]],
         [[2, 2, 0, [50, 0, 0, 100, 110, 0], 0, 0, 0]],
         [[3, 2]]])");
-    swf->setNodeCallback("slot", [&](const std::string&, SwfNode* node) { node->addChild(image({"b"}, {0, 0, 200, 80})); });
+    swf->setNodeCallback("slot", [&](const std::string&, SwfNode* node) {
+        node->addChild(image({"b"}, {0, 0, 200, 80}));
+    });
     const auto shows = [&](bool left, bool right) {
         advance(100);
         return showsColors({{{50, 140}, left ? kRed : kBlack}, {{160, 140}, right ? kRed : kBlack},
@@ -94,16 +97,19 @@ TEST_F(Timelines, PassesRepeatAndTheLastFrameStaysOnlyWhenKept)
 {
     for (const bool keep : {false, true}) {
         // The mask that the last frame leaves must not swallow the next pass's object at its depth.
-        SwfPlayer* swf = player(R"([[[2, 1, 1, 0, 0, 0, 0]], [[2, 5, 2, 0, 0, 0, 0]], [[3, 1], [2, 1, 3, 0, 0, 2, 0]]])");
+        SwfPlayer* swf =
+            player(R"([[[2, 1, 1, 0, 0, 0, 0]], [[2, 5, 2, 0, 0, 0, 0]], [[3, 1], [2, 1, 3, 0, 0, 2, 0]]])");
         events.clear();
-        swf->setFrameEvent(2, [&](int frame) { events.push_back(fmt::format("{}: {}", frame, swf->getChildren().size())); });
+        swf->setFrameEvent(
+            2, [&](int frame) { events.push_back(fmt::format("{}: {}", frame, swf->getChildren().size())); });
         swf->play({.frame = 2, .isKeep = keep, .repeatCount = 2});
         advance(590);
         EXPECT_THAT(events, ElementsAre("2: 2", "2: 2", "2: 2"));
         advance(500);
         EXPECT_THAT(events, ElementsAre("2: 2", "2: 2", "2: 2", "complete"));
         EXPECT_EQ(swf->getChildren().size(), keep ? 1U : 0U);
-        EXPECT_THAT([&] { swf->gotoAndStop(4); }, testing::ThrowsMessage<std::out_of_range>(testing::EndsWith("total frame:3")));
+        EXPECT_THAT([&] { swf->gotoAndStop(4); },
+            testing::ThrowsMessage<std::out_of_range>(testing::EndsWith("total frame:3")));
     }
 }
 
@@ -127,7 +133,8 @@ TEST_F(Timelines, StoppingOrDestroyingEvenFromACallbackLeavesNothing)
 
 TEST_F(Timelines, MalformedOperationsArePassedOver)
 {
-    SwfPlayer* swf = player(R"([[[2, 1, 0, [1, 0, 0, 1, 0, 0]], [2, 2, 77], [2, 3, 0, 0, 0, 2000000000], [3, 9], [], 5,
+    SwfPlayer* swf =
+        player(R"([[[2, 1, 0, [1, 0, 0, 1, 0, 0]], [2, 2, 77], [2, 3, 0, 0, 0, 2000000000], [3, 9], [], 5,
         [2, 4, 1, [1, 2], "red"]], null])");
     swf->play({.isKeep = true});
     advance(400);
