@@ -11,7 +11,7 @@
 #include "games/texas/room/subView/RoomMenu.h"
 #include "games/texas/room/subView/TexasRoomDialog.h"
 #include "hall/gameData/UserInfo.h"
-#include "platform/render/Renderer.h"
+#include "support/Footprint.h"
 #include "support/TexasFixture.h"
 
 namespace gamehall {
@@ -30,14 +30,17 @@ protected:
             keysBehind += param.event == KOnEnter || param.event == KNone;
         });
         g_KeyManager->pushEntry(controlEntry);
+        before = footprint();
     }
 
     void TearDown() override
     {
+        // Lets usage reports end, and ended views be released.
+        advance(100);
         EXPECT_EQ(keysBehind, 0);
         EXPECT_EQ(g_DialogManager->getCurDialog(), nullptr);
         EXPECT_EQ(g_KeyManager->getCurEntry(), controlEntry);
-        EXPECT_EQ(services().renderer().stats().missingPictures, 0);
+        EXPECT_EQ(footprint(), before);
     }
 
     template <class Dialog, class Data>
@@ -59,6 +62,7 @@ protected:
         return view->find<Text>(node)->getText();
     }
 
+    decltype(footprint()) before;
     int controlEntry = 0;
     int keysBehind = 0;
 };
