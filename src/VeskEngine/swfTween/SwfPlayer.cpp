@@ -66,7 +66,7 @@ void SwfPlayer::gotoAndStop(int frame)
         throw std::out_of_range(
             fmt::format("the frame can not be more than the total frame:{}", m_swfInfo.fnum));
     m_currframe = 1;
-    // A callback that stops or restarts the player ends the run.
+    // A callback that releases the player or chooses another frame ends the run.
     for (int next = 1; next <= frame && m_currframe == next && !isDestroyed(); ++next)
         onTimer();
 }
