@@ -11,6 +11,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr Millis kLoginDeadline = 60s;
+/// Four heartbeats. A guest whose network vanished without a word would otherwise hold up every hand.
+constexpr Millis kSilenceLimit = 60s;
 constexpr Millis kTableChangeTime = 1s;
 constexpr int kServerId = 1;
 
@@ -46,7 +48,7 @@ Hall::Hall(Transport& transport, Options options)
 
 void Hall::connected(ConnectionId connection)
 {
-    m_connections[connection].openedAt = m_now;
+    m_connections[connection].deadline = m_now + kLoginDeadline;
 }
 
 void Hall::disconnected(ConnectionId connection)
@@ -67,8 +69,12 @@ void Hall::close(ConnectionId connection)
 
 void Hall::received(ConnectionId connection, wire::PacketReader packet)
 {
-    if (m_connections.contains(connection) && !handle(connection, packet))
+    if (!m_connections.contains(connection))
+        return;
+    if (!handle(connection, packet))
         close(connection);
+    else if (Connection& sender = m_connections.at(connection); sender.account)
+        sender.deadline = m_now + kSilenceLimit;
 }
 
 void Hall::advanceTo(Millis now)
@@ -76,7 +82,7 @@ void Hall::advanceTo(Millis now)
     m_now = now;
     for (auto next = m_connections.begin(); next != m_connections.end();) {
         const auto& [id, connection] = *next++;
-        if (!connection.account && now >= connection.openedAt + kLoginDeadline)
+        if (now >= connection.deadline)
             close(id);
     }
     std::erase_if(m_tables, [](const auto& table) { return table->guestCount() == 0; });
@@ -88,10 +94,8 @@ std::optional<Millis> Hall::nextStepAt() const
 {
     std::optional<Millis> next;
     const auto consider = [&](Millis at) { next = std::min(next.value_or(at), at); };
-    for (const auto& [id, connection] : m_connections) {
-        if (!connection.account)
-            consider(connection.openedAt + kLoginDeadline);
-    }
+    for (const auto& [id, connection] : m_connections)
+        consider(connection.deadline);
     for (const auto& table : m_tables)
         consider(table->nextStepAt());
     return next;
@@ -206,7 +210,7 @@ bool Hall::handleInSession(const std::shared_ptr<Account>& account, wire::Packet
     Table* table = findTable(mid);
     switch (static_cast<Request>(packet.command())) {
     case Request::SubsidyConfig:
-        sendTo(mid, subsidy::config(*account));
+        sendTo(mid, subsidy::config(*account, m_now));
         return true;
     case Request::SubsidyCount:
         sendTo(mid, subsidy::count(*account, m_now));

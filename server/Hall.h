@@ -47,7 +47,8 @@ public:
 
 private:
     struct Connection {
-        Millis openedAt{};
+        /// When it is closed: unless it has logged in, and after that unless a packet has come.
+        Millis deadline{};
         std::shared_ptr<Account> account;
     };
 

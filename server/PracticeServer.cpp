@@ -43,6 +43,8 @@ private:
 
     /// A peer that leaves this much unread is not reading at all.
     static constexpr size_t kMaxBacklog = 4 * wire::kMaxBodySize;
+    /// A closed connection stays until its last write ends, which a peer that has stopped reading would put off.
+    static constexpr unsigned kStuckWriteMs = 60'000;
 
     void accept();
     void read(const PeerPtr& peer);
@@ -83,7 +85,7 @@ void PracticeServer::Network::accept()
             return;
         }
         socket.set_option(tcp::no_delay(true), error);
-        socket.set_option(asio::socket_base::keep_alive(true), error);
+        setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_USER_TIMEOUT, &kStuckWriteMs, sizeof kStuckWriteMs);
         const auto peer = std::make_shared<Peer>(++m_lastId, std::move(socket));
         m_peers.emplace(peer->id, peer);
         if (m_clock)

@@ -18,12 +18,18 @@ constexpr int kClaimsADay = std::ssize(kWaits);
 
 enum class ClaimResult { Paid = 0, NotBankrupt = 1, TooEarly = 3, Failed = 4 };
 
+/// The claims of the account's current day, which begins with its first claim.
+Account::Subsidies& today(Account& account, Millis now)
+{
+    if (account.subsidies.claimed > 0 && now - account.subsidies.firstClaimAt >= 24h)
+        account.subsidies = {};
+    return account.subsidies;
+}
+
 /// The time until the next claim, whose wait starts here when it has not yet.
 Millis waitLeft(Account& account, Millis now)
 {
-    Account::Subsidies& subsidies = account.subsidies;
-    if (subsidies.claimed > 0 && now - subsidies.firstClaimAt >= 24h)
-        subsidies = {};
+    Account::Subsidies& subsidies = today(account, now);
     if (!subsidies.dueAt && account.money < kBankruptBelow)
         subsidies.dueAt = now + kWaits[std::min(subsidies.claimed, kClaimsADay - 1)];
     return std::max(subsidies.dueAt.value_or(now) - now, 0ms);
@@ -50,10 +56,10 @@ ClaimResult pay(Account& account, Millis now, bool hasChipsAtStake)
 
 } // namespace
 
-wire::PacketWriter config(const Account& account)
+wire::PacketWriter config(Account& account, Millis now)
 {
     auto reply = packet(Reply::SubsidyConfig);
-    reply.writeInt(account.subsidies.claimed).writeInt64(kBankruptBelow).writeInt(kClaimsADay);
+    reply.writeInt(today(account, now).claimed).writeInt64(kBankruptBelow).writeInt(kClaimsADay);
     for (const auto wait : kWaits)
         reply.writeInt(wait.count());
     return reply.writeInt(kWaits[kClaimsADay - 1].count());

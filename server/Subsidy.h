@@ -6,7 +6,7 @@
 
 namespace gamehall::server::subsidy {
 
-wire::PacketWriter config(const Account& account);
+wire::PacketWriter config(Account& account, Millis now);
 wire::PacketWriter count(Account& account, Millis now);
 /// `hasChipsAtStake` refuses a player whose coins are only in a pot for the moment.
 wire::PacketWriter claim(Account& account, Millis now, bool hasChipsAtStake);

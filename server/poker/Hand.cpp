@@ -170,6 +170,11 @@ void Hand::dealNextStreet()
         player.actedAt.reset();
 }
 
+bool Hand::hasPots() const
+{
+    return std::ranges::any_of(m_players, [](const Player& player) { return player.inPots > 0; });
+}
+
 std::vector<Hand::Pot> Hand::pots() const
 {
     std::set<int64_t> levels;

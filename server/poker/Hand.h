@@ -94,6 +94,8 @@ public:
     bool isOver() const { return contenderCount() < 2 || m_street == Street::River; }
     void dealNextStreet();
 
+    /// Whether a betting round has been closed.
+    bool hasPots() const;
     /// The main pot first.
     std::vector<Pot> pots() const;
     /// Who gets what, the main pot last. Odd chips go to the winners nearest the button's left.

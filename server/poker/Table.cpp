@@ -108,9 +108,9 @@ void Table::enter(std::shared_ptr<Account> account)
     broadcast(arrivalMessage(guest), &guest);
 
     // The entry message has no room for a running hand, so the newcomer is told of it piece by piece.
-    if (m_phase != Phase::Dealing && m_phase != Phase::Betting)
+    if (!isHandRunning())
         return;
-    if (m_hand->street() != Street::PreFlop)
+    if (m_hand->hasPots())
         send(guest, potsMessage());
     for (const Street street : {Street::Flop, Street::Turn, Street::River}) {
         if (street <= m_hand->street())
@@ -125,7 +125,9 @@ void Table::rejoin(int mid)
     Member& guest = member(mid);
     guest.offlineSince.reset();
     send(guest, snapshotMessage(guest));
-    // The client takes no turn from the snapshot.
+    // The snapshot has no room for pots before the flop, and the client takes no turn from it.
+    if (isHandRunning() && m_hand->street() == Street::PreFlop && m_hand->hasPots())
+        send(guest, potsMessage());
     if (openTurn())
         send(guest, turnMessage());
 }
@@ -224,7 +226,7 @@ void Table::tip(int mid, int amount)
     if (guest.seat == kNoSeat)
         return send(guest, message(TipResult::Standing, 0));
     // A tip must leave enough to call, so that it cannot turn a running turn into an all-in.
-    const bool betting = isContender(guest) && m_phase != Phase::Paying && m_phase != Phase::Paid;
+    const bool betting = isContender(guest) && isHandRunning();
     const int64_t owed = betting ? m_hand->currentBet() - m_hand->player(guest.seat).roundBet : 0;
     if (amount <= 0 || guest.chips - amount <= owed)
         return send(guest, message(TipResult::TooFewChips, 0));

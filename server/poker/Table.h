@@ -108,6 +108,8 @@ private:
 
     // The course of a hand: Table_hand.cpp
     void after(Millis pause, Step step);
+    /// From the deal until the showdown.
+    bool isHandRunning() const { return m_phase == Phase::Dealing || m_phase == Phase::Betting; }
     bool everyoneIsReady() const;
     void startHand();
     void nextTurn();

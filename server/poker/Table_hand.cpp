@@ -233,6 +233,12 @@ void Table::withdrawFromHand(Member& member)
     if (!member.inHand)
         return;
 
+    // Once everybody else has folded the pot is won, so the hand ends while its winner is still there.
+    if (isHandRunning() && isContender(member) && m_hand->contenderCount() == 1) {
+        if (m_step == &Table::nextTurn)
+            endRound();
+        showDown();
+    }
     if (m_phase == Phase::Paying) {
         // What is won is kept, although the table will not see it paid.
         for (Hand::Award& award : m_awards) {
@@ -244,13 +250,6 @@ void Table::withdrawFromHand(Member& member)
             award.shares.erase(share);
         }
         std::erase_if(m_awards, [](const Hand::Award& award) { return award.shares.empty(); });
-    } else if (isContender(member) && m_hand->contenderCount() == 1) {
-        // Everybody else has folded, so the pot is won although it has not been paid yet.
-        member.wonInHand = m_hand->chipsAtStake();
-        setChips(member, member.chips + member.wonInHand);
-        m_phase = Phase::Paying;
-        m_wentToShowdown = false;
-        after(kBetPause, &Table::endHand);
     } else if (isContender(member)) {
         const bool interruptsTurn = m_phase == Phase::Betting;
         m_hand->forfeit(member.seat);

@@ -163,7 +163,7 @@ void Table::writeSnapshotOfHand(wire::PacketWriter& packet) const
         .writeInt(m_hand ? m_hand->bigBlindPlayer().seat : kNoSeat)
         .writeInt64(2 * m_level.smallBlind);
 
-    const bool running = m_phase == Phase::Dealing || m_phase == Phase::Betting;
+    const bool running = isHandRunning();
     if (running && m_hand->street() != Street::PreFlop) {
         const auto pots = m_hand->pots();
         packet.writeInt(std::ssize(pots) - 1);

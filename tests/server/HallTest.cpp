@@ -110,7 +110,18 @@ struct PracticeHall : testing::Test, Hall::Transport {
         return guest;
     }
 
-    void step() { hall->advanceTo(now = std::max(now, hall->nextStepAt().value())); }
+    /// Goes to the next thing that is due, with every connection but `silent` keeping up its heartbeat.
+    void step()
+    {
+        for (ConnectionId connection = 1; connection <= lastConnection; ++connection) {
+            if (connection == silent)
+                continue;
+            const size_t heard = inbox[connection].size();
+            post({connection}, request(Request::Heartbeat));
+            inbox[connection].resize(heard);
+        }
+        hall->advanceTo(now = std::max(now, hall->nextStepAt().value()));
+    }
     const Table& table(const Guest& guest) { return *hall->tableOf(guest.mid); }
     bool isTurnOf(const Guest& guest)
     {
@@ -126,6 +137,7 @@ struct PracticeHall : testing::Test, Hall::Transport {
     std::map<ConnectionId, std::vector<wire::Packet>> inbox;
     std::vector<ConnectionId> closed;
     ConnectionId lastConnection = 0;
+    ConnectionId silent = 0;
     Millis now{};
     std::optional<Hall> hall;
 };
@@ -162,14 +174,15 @@ TEST_F(PracticeHall, SessionOutlivesItsConnectionButOnlyForItsDevice)
     EXPECT_EQ(closed.back(), again.connection);
 }
 
-TEST_F(PracticeHall, ClosesOnlyTheMalformedAndTheSilent)
+TEST_F(PracticeHall, ClosesOnlyTheMalformedAndThoseWhoNeverLogIn)
 {
     const Guest good = sitDown("good");
     const Guest bad = sitDown("bad");
-    const Guest silent = connect();
+    const Guest stranger = connect();
     post(bad, request(Request::Bet).writeByte(4).writeInt(1));
-    hall->advanceTo(60s);
-    EXPECT_THAT(closed, ElementsAre(bad.connection, silent.connection));
+    while (now < 60s)
+        step();
+    EXPECT_THAT(closed, ElementsAre(bad.connection, stranger.connection));
     post(good, request(Request::Heartbeat));
     EXPECT_EQ(takeCommands(good).back(), 0x600D);
 }
@@ -185,6 +198,18 @@ TEST_F(PracticeHall, SubsidyIsPaidOnceToTheBankrupt)
         EXPECT_EQ(last(guest, Reply::SubsidyClaim).readInt(), paid);
     }
     EXPECT_EQ(hall->accounts().find(guest.mid)->money, 2650);
+}
+
+TEST_F(PracticeHall, SubsidyClaimsAreCountedByTheDay)
+{
+    start(150);
+    post(logIn("device"), request(Request::SubsidyClaim));
+    for (const auto& [time, claimed] : {std::pair(23h, 1), std::pair(24h, 0)}) {
+        hall->advanceTo(time);
+        const Guest guest = logIn("device");
+        post(guest, request(Request::SubsidyConfig));
+        EXPECT_EQ(last(guest, Reply::SubsidyConfig).readInt(), claimed);
+    }
 }
 
 TEST_F(PracticeHall, RefusesEntryWithItsReason)
@@ -241,6 +266,58 @@ TEST_F(PracticeHall, RejoinRepeatsTheTurnAndSilenceEndsIt)
     while (hall->tableOf(guest.mid) && now < 10min)
         step();
     EXPECT_FALSE(hall->tableOf(guest.mid));
+}
+
+TEST_F(PracticeHall, AGuestWhoseNetworkVanishesLosesTheSeat)
+{
+    const Guest stays = sitDown("device-a");
+    const Guest vanishes = sitDown("device-b");
+    silent = vanishes.connection;
+    while (hall->tableOf(vanishes.mid) && now < 10min)
+        step();
+    EXPECT_THAT(closed, ElementsAre(vanishes.connection));
+    EXPECT_EQ(table(stays).guestCount(), 1);
+}
+
+TEST_F(PracticeHall, WhoeverComesJustBeforeTheFlopIsToldOfThePot)
+{
+    const Guest first = sitDown("device-a");
+    while (!table(first).hand() || !table(first).hand()->hasPots())
+        step();
+    const int64_t pot = table(first).hand()->chipsAtStake();
+    const Guest again = relogIn(first, "device-a");
+    post(again, request(Request::Rejoin).writeInt(table(first).id()).writeInt(first.mid).writeString("key"));
+
+    for (const Guest& guest : {again, sitDown("device-b")}) {
+        auto pots = last(guest, Reply::RoundEnd);
+        EXPECT_EQ(pots.readByte(), 0);
+        EXPECT_EQ(pots.readInt64(), pot);
+    }
+}
+
+TEST_F(PracticeHall, AWinnerWhoLeavesAtOnceIsPaidAndTheHandEndsInOrder)
+{
+    std::vector<Guest> guests;
+    for (const char* guid : {"a", "b", "c", "d", "e", "f"})
+        guests.push_back(sitDown(guid));
+    const Table& shared = table(guests[0]);
+    const auto inTurn = [&] { return std::ranges::find_if(guests, [&](auto& each) { return isTurnOf(each); }); };
+    for (int folds = 0; folds < 5; ++folds) {
+        while (inTurn() == guests.end())
+            step();
+        post(*inTurn(), request(Request::Bet).writeByte(1).writeInt64(0));
+    }
+    const auto winner = std::ranges::find(guests, shared.hand()->bigBlindPlayer().seat,
+        [&](const Guest& each) { return shared.findMember(each.mid)->seat; });
+    const Guest watcher = winner == guests.begin() ? guests.back() : guests.front();
+    takeCommands(watcher);
+
+    post(*winner, request(Request::Leave));
+    step();
+    EXPECT_EQ(hall->accounts().find(winner->mid)->money, 10'000 + shared.level().smallBlind);
+    auto shown = last(watcher, Reply::Showdown);
+    EXPECT_EQ(shown.packet().body.substr(5), std::string(3, '\0')) << "the cards stay hidden";
+    EXPECT_THAT(takeCommands(watcher), ElementsAre(0x300E, 0x4012, 0x100E, 0x3012));
 }
 
 TEST_F(PracticeHall, CoinsAddUpWhateverTheGuestsDo)
