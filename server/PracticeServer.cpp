@@ -43,7 +43,8 @@ private:
 
     /// A peer that leaves this much unread is not reading at all.
     static constexpr size_t kMaxBacklog = 4 * wire::kMaxBodySize;
-    /// A closed connection stays until its last write ends, which a peer that has stopped reading would put off.
+    /// A closed connection stays until its last write ends, which a peer that has stopped reading would put
+    /// off.
     static constexpr unsigned kStuckWriteMs = 60'000;
 
     void accept();
@@ -85,7 +86,8 @@ void PracticeServer::Network::accept()
             return;
         }
         socket.set_option(tcp::no_delay(true), error);
-        setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_USER_TIMEOUT, &kStuckWriteMs, sizeof kStuckWriteMs);
+        setsockopt(
+            socket.native_handle(), IPPROTO_TCP, TCP_USER_TIMEOUT, &kStuckWriteMs, sizeof kStuckWriteMs);
         const auto peer = std::make_shared<Peer>(++m_lastId, std::move(socket));
         m_peers.emplace(peer->id, peer);
         if (m_clock)

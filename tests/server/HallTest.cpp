@@ -301,7 +301,9 @@ TEST_F(PracticeHall, AWinnerWhoLeavesAtOnceIsPaidAndTheHandEndsInOrder)
     for (const char* guid : {"a", "b", "c", "d", "e", "f"})
         guests.push_back(sitDown(guid));
     const Table& shared = table(guests[0]);
-    const auto inTurn = [&] { return std::ranges::find_if(guests, [&](auto& each) { return isTurnOf(each); }); };
+    const auto inTurn = [&] {
+        return std::ranges::find_if(guests, [&](auto& each) { return isTurnOf(each); });
+    };
     for (int folds = 0; folds < 5; ++folds) {
         while (inTurn() == guests.end())
             step();
