@@ -46,6 +46,11 @@ TexasRoomView& RoomFocusCtr::view() const
     return *m_scene->getUI();
 }
 
+Point RoomFocusCtr::placeOf(const DrawingBase& node) const
+{
+    return view().getAddView()->convertSurfacePointToView(node.getAbsolutePos());
+}
+
 void RoomFocusCtr::onKeyHandlerEvent(const FocusParam& param)
 {
     const auto* target = param.view<DrawingBase>();
@@ -73,14 +78,14 @@ void RoomFocusCtr::onHeadEvent(const FocusParam& param, const DrawingBase& head,
     case KOnLoseFocus:
         // The seat may have moved since the resting frame was put on it.
         if (m_anim && !m_anim->getVisible())
-            m_anim->setPos(head.getAbsolutePos());
+            m_anim->setPos(placeOf(head));
         select({.seatId = seatId, .show = false});
         break;
     case KOnEnter:
         enterHead(seatId);
         break;
     case KNone:
-        if (param.key == KTop && head.getAbsolutePos().x < kStatusBarReach)
+        if (param.key == KTop && placeOf(head).x < kStatusBarReach)
             glideToStatusBar();
         break;
     }
@@ -92,7 +97,7 @@ void RoomFocusCtr::onHeartEvent(const FocusParam& param, Image& heart)
     case KOnFocus:
         if (m_anim) {
             const Size size{heart.getSize().width + kHeartMargin, heart.getSize().height + kHeartMargin};
-            glideAndSelect({.pos = heart.getAbsolutePos(), .size = size}, {.seatId = kNoSeat});
+            glideAndSelect({.pos = placeOf(heart), .size = size}, {.seatId = kNoSeat});
         }
         heart.setFile(kHeartFocused);
         break;
@@ -115,11 +120,11 @@ void RoomFocusCtr::focusHead(const DrawingBase& head, int seatId)
 {
     const SeatSelection selection{.seatId = seatId, .show = true};
     if (m_anim) {
-        glideAndSelect({.pos = head.getAbsolutePos(), .size = head.getSize(), .bazier = true}, selection);
+        glideAndSelect({.pos = placeOf(head), .size = head.getSize(), .bazier = true}, selection);
         return;
     }
     m_anim = view().getAddView()->add<MoveEffectAnim>(kFrameImage);
-    m_anim->setPos(head.getAbsolutePos());
+    m_anim->setPos(placeOf(head));
     m_anim->setImgSize(kFrameSize);
     m_anim->setVisible(false);
     select(selection);
@@ -160,7 +165,7 @@ void RoomFocusCtr::glideToStatusBar()
     };
     m_anim->setVisible(true);
     m_anim->addAnim(
-        {.pos = item->getAbsolutePos(), .size = item->getSize(), .callback = handler(this, arrive)});
+        {.pos = placeOf(*item), .size = item->getSize(), .callback = handler(this, arrive)});
 }
 
 void RoomFocusCtr::removeAnim()

@@ -23,6 +23,8 @@ protected:
 
 private:
     TexasRoomView& view() const;
+    /// On the layer of the frame, which is centred on a screen that is not 16:9.
+    Point placeOf(const DrawingBase& node) const;
     void onHeadEvent(const FocusParam& param, const DrawingBase& head, int seatId);
     void onHeartEvent(const FocusParam& param, Image& heart);
     void focusHead(const DrawingBase& head, int seatId);

@@ -108,13 +108,14 @@ void TexasRoomSceneUI::markWinner(int seatId, bool isWinner)
 void TexasRoomSceneUI::showWinFigure(Point position, int64_t share, bool isSmall)
 {
     auto* holder = m_handView->add<Node>();
-    holder->setPos(position);
     auto* figure = holder->add<NumImage>("+" + ToolsUtil::formatMoney2(share),
         NumImage::Options{
             .res = findSpriteSheet("games/texas/pin/texasRoom_num_pin"), .space = kFigureSpacing});
     figure->setAlign(kAlignCenter);
     if (isSmall)
         figure->setScale(kSmallFigureScale, kSmallFigureScale, true);
+    // A long figure over the leftmost seat would run off the screen.
+    holder->setPos(std::max(position.x, figure->getSize().width * figure->getScale().x / 2), position.y);
     figure->fly({.y = -kFigureRise, .time = kFigureTime, .onComplete = handler(holder, &Node::removeSelf)});
 }
 

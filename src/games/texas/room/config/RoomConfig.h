@@ -23,7 +23,7 @@ struct SeatPlace {
 /// By display seat (Table::getUISeatId). Display seat 0 moves to mySeatPos once the local player sits on it.
 inline constexpr std::array<SeatPlace, kSeatCount> playerView{{
     {{1147, 332}, {1101, 314}, {1269, 314}, {180, 65, 44, 48}, -45},
-    {{28, 332}, {147, 379}, {173, 464}, {70, 170, 44, 48}, -61},
+    {{28, 332}, {147, 379}, {192, 464}, {70, 170, 44, 48}, -61},
     {{118, 172}, {244, 290}, {197, 354}, {8, 154, 44, 48}, 15},
     {{305, 104}, {380, 260}, {318, 290}, {-57, 75, 44, 48}, 47},
     {{870, 104}, {866, 260}, {927, 290}, {-18, 15, 44, 48}, 90},
@@ -52,7 +52,7 @@ inline constexpr std::array<Point, kPublicCardCount> commonCardPos{
     {{355, 341}, {463, 341}, {572, 341}, {682, 341}, {788, 341}}};
 /// The pot stacks, the main pot first.
 inline constexpr std::array<Point, kPotCount> poolsViewPos{
-    {{625, 280}, {530, 280}, {743, 280}, {449, 280}, {824, 280}}};
+    {{640, 298}, {545, 298}, {735, 298}, {460, 298}, {820, 298}}};
 /// Where dealt cards start and folded cards end.
 inline constexpr Point dealPos{626, 258};
 

@@ -1,0 +1,246 @@
+#include "platform/storage/FileIo.h"
+#include "support/TableFixture.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+namespace gamehall {
+namespace {
+
+using server::Street;
+
+/// A second player: gamehall-drive in a process of its own, connected to the same server.
+class OtherClient {
+public:
+    explicit OtherClient(int port)
+    {
+        const std::filesystem::path answers = m_folder.path() / "answers";
+        mkfifo(answers.c_str(), S_IRUSR | S_IWUSR);
+        const std::string command =
+            fmt::format("cd '{}' && '{}' --server 127.0.0.1:{} --data-dir data --seed 2 >answers 2>log",
+                m_folder.path().string(), (platform::executableFolder() / "gamehall-drive").string(), port);
+        m_commands = popen(command.c_str(), "w");
+        m_answers.open(answers);
+    }
+    ~OtherClient() { EXPECT_EQ(pclose(m_commands), 0); }
+
+    Json ask(std::string_view command)
+    {
+        fmt::print(m_commands, "{}\n", command);
+        std::fflush(m_commands);
+        std::string line;
+        std::getline(m_answers, line);
+        return Json::parse(line);
+    }
+
+    std::vector<Driver::ScreenText> texts()
+    {
+        std::vector<Driver::ScreenText> texts;
+        const Json answer = ask("texts");
+        for (const Json& each : answer["texts"])
+            texts.push_back({each["text"], each["x"], each["y"]});
+        return texts;
+    }
+
+private:
+    TempFolder m_folder;
+    FILE* m_commands = nullptr;
+    std::ifstream m_answers;
+};
+
+class PokerTable : public TableFixture {
+protected:
+    const server::Hand& hand() { return dealer().hand().value(); }
+    const server::Hand::Player& ownHand() { return hand().player(guest().seat); }
+
+    void callUntil(Street street)
+    {
+        for (waitForTurn(); hand().street() < street; waitForTurn())
+            checkOrCall();
+    }
+    bool showsExactly(const std::string& text)
+    {
+        return std::ranges::count(driver().texts(), text, &Driver::ScreenText::text) > 0;
+    }
+};
+
+/// Pairs with which the computer players stay in the hand.
+constexpr auto kPairs = "Ks Kh Qs Qh Js Jh Ts Th 9s 9h";
+constexpr auto kLowBoard = "2c 3d 7c 8d 4h";
+
+TEST_F(PokerTable, EachButtonOfThePanelMakesItsBet)
+{
+    sitDown({.stackDeck = stacked({.own = "As Ah"})});
+    EXPECT_TRUE(shows("Blinds: 10/20"));
+
+    fold();
+    EXPECT_TRUE(ownHand().folded);
+    EXPECT_FALSE(isOwnTurn());
+    finishHand();
+    EXPECT_EQ(guest().chips, 2000);
+
+    waitForTurn();
+    EXPECT_TRUE(shows("Call 20"));
+    checkOrCall();
+    EXPECT_EQ(ownHand().roundBet, 20);
+    callUntil(Street::Flop);
+    EXPECT_TRUE(shows("One pair"));
+    EXPECT_TRUE(shows(fmt::format("Pot: {}", hand().chipsAtStake())));
+    finishHand();
+
+    raise(2);
+    EXPECT_EQ(ownHand().roundBet, 60);
+    finishHand();
+
+    waitForTurn();
+    const int64_t largestRaise = dealer().openTurn()->maxRaise;
+    allIn();
+    EXPECT_EQ(ownHand().roundBet, largestRaise);
+    finishHand();
+    EXPECT_GT(guest().chips, 2000);
+}
+
+TEST_F(PokerTable, AShowdownPaysEverySidePot)
+{
+    sitDown({.coins = 500, .stackDeck = stacked({"As Ah", kPairs, kLowBoard})});
+    allIn();
+    EXPECT_EQ(ownHand().chips, 0);
+    EXPECT_TRUE(shows("All in"));
+    ASSERT_TRUE(driver().until(kHandMs, [this] {
+        return std::ranges::count(driver().texts(), "One pair", &Driver::ScreenText::text) > 2;
+    }));
+    const std::vector<server::Hand::Pot> pots = hand().pots();
+    ASSERT_GT(pots.size(), 1U);
+    for (const server::Hand::Pot& pot : pots)
+        EXPECT_TRUE(showsExactly(std::to_string(pot.amount))) << pot.amount;
+    finishHand();
+    EXPECT_EQ(guest().chips, pots.front().amount);
+}
+
+TEST_F(PokerTable, ATurnThatRunsOutClosesThePanelAndTheDealerFolds)
+{
+    sitDown();
+    waitForTurn();
+    press({"back"});
+    EXPECT_EQ(dialog(), "");
+    driver().wait(19'000);
+    EXPECT_TRUE(isOwnTurn());
+
+    ASSERT_TRUE(driver().until(1000, [this] { return !isOwnTurn(); }));
+    EXPECT_FALSE(ownHand().folded);
+    EXPECT_TRUE(driver().until(1000, [this] { return ownHand().folded; }));
+    finishHand();
+}
+
+TEST_F(PokerTable, TheHeartTipsTheDealerOneTipAtATime)
+{
+    sitDown();
+    fold();
+    press({"up", "enter", "enter"});
+    EXPECT_EQ(guest().chips, 1990);
+    driver().wait(1000);
+    press({"enter"});
+    EXPECT_EQ(guest().chips, 1980);
+    finishHand();
+}
+
+TEST_F(PokerTable, TheTurnPutsDialogsAsideAndDropsAQuestion)
+{
+    sitDown({.stackDeck = stacked({.own = "As Ah"})});
+    checkOrCall();
+    press({"back"});
+    EXPECT_EQ(dialog(), "TexasRoomDialog");
+    checkOrCall();
+    EXPECT_EQ(dialog(), "");
+
+    press({"enter"});
+    EXPECT_TRUE(shows("Win rate"));
+    waitForTurn();
+    EXPECT_FALSE(shows("Win rate"));
+    checkOrCall();
+    EXPECT_TRUE(shows("Win rate"));
+    press({"back"});
+    finishHand();
+}
+
+TEST_F(PokerTable, TheStatusBarChangesTheTable)
+{
+    sitDown();
+    fold();
+    const int first = dealer().id();
+    focusStatusBar(1);
+    press({"enter"});
+    waitUntilSeated();
+    EXPECT_NE(dealer().id(), first);
+    finishHand();
+}
+
+TEST_F(PokerTable, AReconnectResumesTheHandAsItStands)
+{
+    sitDown({.stackDeck = stacked({"As Ah", kPairs, kLowBoard})});
+    const auto snapshots = [this] { return log.count("received 0x1009"); };
+    const auto amountsAndHand = [this] {
+        std::multiset<std::string> found;
+        for (auto [text, x, y] : driver().texts()) {
+            std::erase(text, ',');
+            if (text.find_first_of("0123456789") != std::string::npos || text == "One pair")
+                found.insert(text);
+        }
+        return found;
+    };
+
+    for (const Street street : {Street::PreFlop, Street::Flop}) {
+        callUntil(street);
+        const auto before = amountsAndHand();
+        const int rejoins = snapshots();
+        practiceServer().dropConnections();
+        ASSERT_TRUE(driver().until(10'000, [&] { return snapshots() > rejoins; }));
+        driver().wait(1000);
+        EXPECT_EQ(amountsAndHand(), before);
+    }
+
+    ASSERT_TRUE(isOwnTurn());
+    const int64_t chips = guest().chips;
+    raise(1);
+    EXPECT_LT(guest().chips, chips);
+    finishHand();
+}
+
+TEST_F(PokerTable, TwoClientsPlayAtOneTable)
+{
+    sitDown();
+    OtherClient other(practiceServer().port());
+    const auto bothUntil = [&](int milliseconds, const std::function<bool()>& condition) {
+        for (; milliseconds > 0 && !condition(); milliseconds -= 100) {
+            if (isOwnTurn())
+                driver().key("enter");
+            if (showsPanel(other.texts()))
+                other.ask("key enter");
+            driver().wait(100);
+            other.ask("wait 100");
+        }
+        return condition();
+    };
+    const auto never = [] { return false; };
+
+    bothUntil(2000, never);
+    other.ask("key enter");
+    ASSERT_TRUE(bothUntil(5000, [this] { return dealer().guestCount() == 2; }));
+    const server::Table::Member& second = dealer().members().back();
+
+    ASSERT_TRUE(bothUntil(2 * kHandMs, [this] { return dealer().handsPlayed() == 2; }));
+    bothUntil(1500, never);
+    EXPECT_EQ(second.visit.hands, 1);
+    EXPECT_EQ(chipsShown(driver().texts(), guest().seat), dealersChips());
+    EXPECT_EQ(chipsShown(other.texts(), second.seat), dealersChips());
+    const Json stats = other.ask("stats");
+    EXPECT_EQ(stats["errors"], 0);
+    EXPECT_EQ(stats["missingAssets"], 0);
+}
+
+} // namespace
+} // namespace gamehall

@@ -1,0 +1,319 @@
+#include "Rivulon/TVHandler/KeyManager.h"
+#include "Rivulon/ui/dialog/DialogManager.h"
+#include "VeskEngine/ui/Image.h"
+#include "config/KeysConfig.h"
+#include "games/texas/config/DialogConfig.h"
+#include "games/texas/config/KeysConfig.h"
+#include "games/texas/room/TexasRoomScene.h"
+#include "games/texas/room/TexasRoomSceneCtr.h"
+#include "games/texas/room/TexasRoomSceneUI.h"
+#include "games/texas/room/data/Table.h"
+#include "games/texas/room/poker/Poker.h"
+#include "games/texas/room/subView/Controller.h"
+#include "games/texas/room/subView/Counter.h"
+#include "games/texas/room/subView/Player.h"
+#include "games/texas/socket/TexasSocketCMD.h"
+#include "support/Cards.h"
+#include "support/Footprint.h"
+#include "support/TexasFixture.h"
+
+namespace gamehall {
+namespace {
+
+using namespace TexasSocketCMD::S2C;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr int kHeart = 99;
+constexpr auto kReady = "2001:";
+
+/// Notes where the focus goes, and can bet with the button disc in place of the panel.
+struct DerivedView : TexasRoomSceneUI {
+    using TexasRoomSceneUI::m_playerList;
+    using TexasRoomSceneUI::TexasRoomSceneUI;
+
+    void onKeyHandlerEvent(const FocusParam& param) override
+    {
+        if (param.event == KOnFocus)
+            focus = getSeatIdOfHead(*param.view<DrawingBase>()).value_or(kHeart);
+        TexasRoomSceneUI::onKeyHandlerEvent(param);
+    }
+    void onShowController(const DiscButtons& buttons) override
+    {
+        if (usesDisc)
+            m_controller = add<Controller>();
+        else
+            TexasRoomSceneUI::onShowController(buttons);
+    }
+
+    int focus = kNoSeat;
+    bool usesDisc = false;
+};
+
+struct DerivedScene : TexasRoomScene {
+    using TexasRoomScene::TexasRoomScene;
+    TexasRoomView* createUI() override { return create<DerivedView>(this); }
+};
+
+template <class Message>
+void hear(const EventId<Message>& id, const std::type_identity_t<Message>& message)
+{
+    events().dispatch(id, message);
+}
+
+PublicCards board(std::string_view cards)
+{
+    PublicCards board;
+    for (const CardByte card : test::cards(cards))
+        board.emplace(board.size() + 1, card);
+    return board;
+}
+
+/// The local player and the players 10 and 13, on the seats 0 and 3, all in the hand.
+RoomSnapshot snapshot(int ownSeat = 2)
+{
+    RoomSnapshot room{.maxCount = kSeatCount,
+        .roomStatus = RoomStatus::ROOM_PREFOLD_STATUS,
+        .roomBigMoney = 2000,
+        .seatId = ownSeat,
+        .playFlag = PlayState::PLAY_STATUS,
+        .totalMoney = 10'000,
+        .money = 1000,
+        .oneCard = makeCard(kAce, kSpades),
+        .twoCard = makeCard(kAce, kHearts),
+        .keySeats = {.smallMoney = 25}};
+    for (const int seatId : {0, 3})
+        room.playerInfo.push_back({.mid = 10 + seatId, .seatId = seatId, .playFlag = room.playFlag, .money = 400});
+    return room;
+}
+
+/// The real view and controller. Leaving the room must leave nothing behind, whatever is playing.
+struct RoomView : TexasFixture {
+    RoomView() { g_Director->registerScene<DerivedScene>(Scenes::Texas::Room); }
+    ~RoomView() override
+    {
+        g_Director->replaceScene(Scenes::HallScene);
+        runFrames();
+        EXPECT_EQ(footprint().at("missing assets"), 0U);
+        EXPECT_EQ(footprint().at("props"), m_before.at("props"));
+        EXPECT_EQ(footprint().at("listeners"), m_before.at("listeners"));
+        EXPECT_EQ(g_KeyManager->getCurEntry(), 0);
+    }
+
+    void enter(const RoomSnapshot& room = snapshot())
+    {
+        g_Director->replaceScene(Scenes::Texas::Room);
+        hear(ROOM_LOGIN_SUCCESS, room);
+        advance(900);
+        sentHex();
+    }
+    static TexasRoomScene& scene() { return dynamic_cast<TexasRoomScene&>(*g_Director->getRunningScene()); }
+    static DerivedView& view() { return dynamic_cast<DerivedView&>(*scene().getUI()); }
+    static void startTurn() { hear(START_CHIPIN, {.betSeatId = 2, .betMoney = 50, .smallMoney = 100, .bigMoney = 400}); }
+    static void keepQueueBusy()
+    {
+        hear(USER_ACTION, {.seatId = 0, .iOptType = BetType::CHIPIN_CALL, .betMoney = 50, .money = 350});
+    }
+    static auto cardsOnTheBoard()
+    {
+        return std::ranges::count_if(view().getAddView()->getChildren(),
+            [](DrawingBase* node) { return typeOf<Poker>(node) && node->getVisible(); });
+    }
+
+    std::vector<int> walk(int key, int steps)
+    {
+        std::vector<int> visited;
+        while (std::ssize(visited) < steps) {
+            press(key);
+            advance(350);
+            visited.push_back(view().focus);
+        }
+        return visited;
+    }
+
+private:
+    std::map<std::string, size_t> m_before = footprint();
+};
+
+TEST_F(RoomView, TheSeatsAndTheRingTurnWithEachPlacement)
+{
+    enter(snapshot(4));
+    EXPECT_TRUE(shows("Blinds: 25/50"));
+    EXPECT_EQ(view().m_playerList[4]->getPos(), (Point{590, 575}));
+    EXPECT_EQ(view().m_playerList[5]->getPos(), (Point{28, 332}));
+    EXPECT_THAT(walk(kRightKey, 7), ElementsAre(5, 0, 1, kHeart, 2, 3, 4));
+
+    hear(BROADCAST_USER_STAND, {.seatId = 4});
+    hear(SIT_SUCCESS, {.seatId = 1, .totalMoney = 10'000, .money = 500});
+    advance(900);
+    EXPECT_EQ(view().m_playerList[1]->getPos(), (Point{590, 575}));
+    EXPECT_EQ(view().focus, 1);
+    EXPECT_THAT(walk(kUpKey, 1), ElementsAre(kHeart));
+    EXPECT_THAT(walk(kLeftKey, 1), ElementsAre(4));
+
+    enter(snapshot(kNoSeat));
+    EXPECT_EQ(view().focus, 0);
+}
+
+TEST_F(RoomView, TheStatusBarWrapsAroundAndGivesTheFocusBack)
+{
+    enter();
+    walk(kRightKey, 1);
+    advance(1000);
+    walk(kUpKey, 1);
+    ASSERT_EQ(g_KeyManager->getCurEntry(), HallKeys::kStatusBar);
+    walk(kLeftKey, 1);
+    walk(kEnterKey, 1);
+    EXPECT_TRUE(shows("Royal Flush"));
+
+    walk(kBackKey, 1);
+    EXPECT_EQ(g_KeyManager->getCurEntry(), HallKeys::kStatusBar);
+    view().focus = kNoSeat;
+    EXPECT_THAT(walk(kDownKey, 1), ElementsAre(3));
+}
+
+TEST_F(RoomView, TheReadyRequestFollowsTheLastPayoutAlsoWhenTheQueueIsBusy)
+{
+    enter();
+    keepQueueBusy();
+    hear(FINAL_GAME, {.nPot = 2, .poolMoney = 100});
+    hear(FINAL_GAME, {.nPot = 1, .poolMoney = 100, .winPlay = {{.seatId = 3, .money = 777}}});
+    hear(FINAL_GAME,
+        {.poolMoney = 24'690, .winPlay = {{.seatId = 0, .money = 888}, {.seatId = 5, .money = 999}}});
+    hear(BROADCAST_END_GAME, {.totalMoney = 10'000, .money = 1000});
+
+    advance(1000);
+    EXPECT_TRUE(shows("777"));
+    EXPECT_FALSE(shows("888"));
+    advance(2000);
+    EXPECT_TRUE(shows("888"));
+    EXPECT_THAT(sentHex(), IsEmpty());
+    advance(1000);
+    EXPECT_THAT(sentHex(), ElementsAre(kReady));
+}
+
+TEST_F(RoomView, TheBoardShowsOnlyOnceItsCardsHaveTurned)
+{
+    enter();
+    hear(DEAL_FLOP, {.cards = board("Ac Kd 2s")});
+    advance(600);
+    EXPECT_EQ(cardsOnTheBoard(), 0);
+    advance(200);
+    EXPECT_EQ(cardsOnTheBoard(), 3);
+    EXPECT_TRUE(shows("Three of a kind"));
+
+    events().dispatch(TeaxsEvent->ROOM_GAME_PUBLICCARD, {.cards = board("Ac Kd 2s Ks 9d")});
+    EXPECT_EQ(cardsOnTheBoard(), 5);
+    EXPECT_TRUE(shows("Full house"));
+    hear(BROADCAST_GAME_START, {});
+    EXPECT_EQ(cardsOnTheBoard(), 0);
+}
+
+TEST_F(RoomView, ARejoinShowsTheHandThatIsRunningNowAndKeepsTheTurnsKeys)
+{
+    enter();
+    events().dispatch(TeaxsEvent->ROOM_GAME_PUBLICCARD, {.cards = board("Ac Kd 2s Ks 9d")});
+    hear(ROUND_END, {.prizePool = {{1, 333}}});
+    advance(600);
+    keepQueueBusy();
+
+    RoomSnapshot room = snapshot();
+    room.keySeats = {.smallSeatId = 2, .smallMoney = 25, .bigSeatId = 3, .bigMoney = 50};
+    room.publicCard = board("3c 7d Js");
+    room.prizePool = PrizePool{{1, 444}};
+    room.playerInfo[1].roundMoney = 60;
+    hear(ROOM_RECONNECT, room);
+    startTurn();
+    advance(400);
+
+    EXPECT_EQ(cardsOnTheBoard(), 3);
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"One pair", "444", "Pot: 504"}));
+    EXPECT_FALSE(shows("333"));
+    EXPECT_EQ(view().m_playerList[2]->m_chips->getAmount(), 0);
+    EXPECT_EQ(view().m_playerList[3]->m_chips->getAmount(), 60);
+    EXPECT_EQ(g_KeyManager->getCurEntry(), TexasKeys::kCheckOrCall);
+}
+
+TEST_F(RoomView, AnErrorShowsADialogOrLeavesTheRoom)
+{
+    g_Director->replaceScene(Scenes::Texas::Room);
+    EXPECT_TRUE(g_DialogManager->getDialog(DialogConfig::Texas::LoadingView));
+    hear(ROOM_LOGIN_ERROR, {LoginErrorType::ERROR_TABLE_MAX_COUNT});
+    EXPECT_TRUE(typeOf<BlankScene>(g_Director->getRunningScene()));
+    EXPECT_FALSE(g_DialogManager->getCurDialog());
+    EXPECT_TRUE(shows("This table is full."));
+
+    enter();
+    hear(SIT_FAILED, {SitDownErrorType::ETYPE_USERSIT_UNAVAIL});
+    advance(300);
+    EXPECT_TRUE(shows("Someone has just taken that seat."));
+    startTurn();
+    EXPECT_FALSE(shows("Someone has just taken that seat."));
+    walk(kEnterKey, 1);
+    EXPECT_TRUE(shows("Someone has just taken that seat."));
+    // The toasts outlive the room.
+    advance(12'500);
+    startTurn();
+}
+
+TEST_F(RoomView, LeavingOrStandingUpInAHandAsksFirst)
+{
+    enter();
+    for (const auto& [choice, request] :
+        {std::pair(RoomMenuIndex::Lobby, "1002:"), std::pair(RoomMenuIndex::StandUp, "2002:")}) {
+        events().dispatch(TeaxsEvent->ROOM_MEUN_SHOW, choice);
+        walk(kBackKey, 1);
+        events().dispatch(TeaxsEvent->ROOM_MEUN_SHOW, choice);
+        EXPECT_THAT(sentHex(), testing::Not(Contains(request)));
+        walk(kEnterKey, 1);
+        EXPECT_THAT(sentHex(), Contains(request).Times(1));
+    }
+    hear(USER_ACTION, {.seatId = 2, .iOptType = BetType::CHIPIN_FOLD, .money = 1000});
+    walk(kBackKey, 1);
+    EXPECT_THAT(sentHex(), ElementsAre("1002:"));
+}
+
+TEST_F(RoomView, TheControlsThatTheRoomDoesNotOpenStillWork)
+{
+    enter();
+    view().onShowFeeGirlTips();
+    view().onShowSitDownController();
+    walk(kEnterKey, 1);
+    EXPECT_TRUE(g_DialogManager->getDialog(DialogConfig::Texas::BuyChips));
+    walk(kEnterKey, 1);
+    EXPECT_THAT(sentHex(), Contains("2003:ffffffff000003e8"));
+
+    view().onShowChangeRoomController();
+    EXPECT_FALSE(shows("SitDown"));
+    walk(kUpKey, 1);
+    EXPECT_THAT(sentHex(), Contains("2128:00000019"));
+
+    enter();
+    view().onShowLeaveController();
+    walk(kEnterKey, 1);
+    EXPECT_THAT(sentHex(), Contains("212c:00000001"));
+}
+
+TEST_F(RoomView, ADerivedViewBetsWithTheDiscAndItsQuickRaise)
+{
+    enter();
+    view().usesDisc = true;
+    startTurn();
+    EXPECT_FALSE(shows("Call 50"));
+    events().dispatch(TeaxsEvent->ROOM_GAME_RECONTROLLER, {.arrows = {{true, "More"}}});
+    events().dispatch(TeaxsEvent->ROOM_ROOM_QUICKTIP);
+    EXPECT_TRUE(shows("More"));
+    EXPECT_TRUE(shows("上键"));
+
+    scene().getCtr()->setButtonData(
+        {.user = Table::getInstance().getUserSelf(), .minNeedRaise = 100, .maxNeedRaise = 1000, .needCall = 50});
+    view().onShowQuickPop();
+    EXPECT_FALSE(shows("上键"));
+    walk(kEnterKey, 1);
+    EXPECT_THAT(sentHex(), Contains(StartsWith("200c:04")));
+}
+
+} // namespace
+} // namespace gamehall
