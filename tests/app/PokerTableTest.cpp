@@ -110,9 +110,8 @@ TEST_F(PokerTable, AShowdownPaysEverySidePot)
     allIn();
     EXPECT_EQ(ownHand().chips, 0);
     EXPECT_TRUE(shows("All in"));
-    ASSERT_TRUE(driver().until(kHandMs, [this] {
-        return std::ranges::count(driver().texts(), "One pair", &Driver::ScreenText::text) > 2;
-    }));
+    ASSERT_TRUE(driver().until(kHandMs,
+        [this] { return std::ranges::count(driver().texts(), "One pair", &Driver::ScreenText::text) > 2; }));
     const std::vector<server::Hand::Pot> pots = hand().pots();
     ASSERT_GT(pots.size(), 1U);
     for (const server::Hand::Pot& pot : pots)

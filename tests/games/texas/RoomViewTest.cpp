@@ -85,7 +85,8 @@ RoomSnapshot snapshot(int ownSeat = 2)
         .twoCard = makeCard(kAce, kHearts),
         .keySeats = {.smallMoney = 25}};
     for (const int seatId : {0, 3})
-        room.playerInfo.push_back({.mid = 10 + seatId, .seatId = seatId, .playFlag = room.playFlag, .money = 400});
+        room.playerInfo.push_back(
+            {.mid = 10 + seatId, .seatId = seatId, .playFlag = room.playFlag, .money = 400});
     return room;
 }
 
@@ -111,7 +112,10 @@ struct RoomView : TexasFixture {
     }
     static TexasRoomScene& scene() { return dynamic_cast<TexasRoomScene&>(*g_Director->getRunningScene()); }
     static DerivedView& view() { return dynamic_cast<DerivedView&>(*scene().getUI()); }
-    static void startTurn() { hear(START_CHIPIN, {.betSeatId = 2, .betMoney = 50, .smallMoney = 100, .bigMoney = 400}); }
+    static void startTurn()
+    {
+        hear(START_CHIPIN, {.betSeatId = 2, .betMoney = 50, .smallMoney = 100, .bigMoney = 400});
+    }
     static void keepQueueBusy()
     {
         hear(USER_ACTION, {.seatId = 0, .iOptType = BetType::CHIPIN_CALL, .betMoney = 50, .money = 350});
@@ -307,8 +311,10 @@ TEST_F(RoomView, ADerivedViewBetsWithTheDiscAndItsQuickRaise)
     EXPECT_TRUE(shows("More"));
     EXPECT_TRUE(shows("上键"));
 
-    scene().getCtr()->setButtonData(
-        {.user = Table::getInstance().getUserSelf(), .minNeedRaise = 100, .maxNeedRaise = 1000, .needCall = 50});
+    scene().getCtr()->setButtonData({.user = Table::getInstance().getUserSelf(),
+        .minNeedRaise = 100,
+        .maxNeedRaise = 1000,
+        .needCall = 50});
     view().onShowQuickPop();
     EXPECT_FALSE(shows("上键"));
     walk(kEnterKey, 1);

@@ -164,8 +164,7 @@ void RoomFocusCtr::glideToStatusBar()
         view().refreshBarFocus(m_anim);
     };
     m_anim->setVisible(true);
-    m_anim->addAnim(
-        {.pos = placeOf(*item), .size = item->getSize(), .callback = handler(this, arrive)});
+    m_anim->addAnim({.pos = placeOf(*item), .size = item->getSize(), .callback = handler(this, arrive)});
 }
 
 void RoomFocusCtr::removeAnim()
