@@ -4,6 +4,7 @@
 #include "VeskEngine/core/DrawingInput.h"
 #include "VeskEngine/core/System.h"
 #include "VeskEngine/core/SystemEvent.h"
+#include "hall/common/native/DesktopKeys.h"
 #include "platform/Platform.h"
 #include "platform/input/ImeEditor.h"
 #include "platform/render/Renderer.h"
@@ -19,22 +20,9 @@ constexpr int kNoDrawing = 0;
 /// A TV box's code for the digit 0; the other digits follow. Some channels use the digit 1 as Menu.
 constexpr int kRemoteDigitZero = 7;
 
-constexpr std::pair<DesktopKey, RemoteKey> kRemoteKeys[] = {
-    {kDesktopUp, kUpKey},
-    {kDesktopDown, kDownKey},
-    {kDesktopLeft, kLeftKey},
-    {kDesktopRight, kRightKey},
-    {kDesktopEnter, kEnterKey},
-    {kDesktopEscape, kBackKey},
-    {kDesktopQ, kBackKey},
-    {kDesktopSpace, kMenuKey},
-    {kDesktopVolumeUp, kVolumeUpKey},
-    {kDesktopVolumeDown, kVolumeDownKey},
-};
-
 std::optional<int> remoteCode(int desktopCode)
 {
-    for (const auto& [desktop, remote] : kRemoteKeys) {
+    for (const auto& [desktop, remote] : kDesktopKeys) {
         if (desktop == desktopCode)
             return remote;
     }

@@ -40,6 +40,19 @@ private:
     int m_entry;
 };
 
+class SecretiveDialog : public TVDialogBase {
+public:
+    using TVDialogBase::show;
+
+private:
+    void show(const std::string&) {}
+    void refreshUI(const std::string&) {}
+};
+
+// What registerDialog() refuses: members that the manager would pass over without a word.
+static_assert(!detail::ShowsData<SecretiveDialog, std::string> && !detail::HasOnlyPlainShow<SecretiveDialog>);
+static_assert(!detail::RefreshesData<SecretiveDialog, std::string> && !detail::LacksRefresh<SecretiveDialog>);
+
 constexpr DialogEntry<std::string> kMessage{"message"};
 constexpr DialogEntry<> kPlain{"plain"};
 constexpr DialogEntry<> kLoading{"loading"};
@@ -85,6 +98,20 @@ TEST_F(DialogManagerTest, TheCurrentDialogIsRefreshedAndACoveredOneComesOnTopAga
     g_DialogManager->closeDialog(kPlain);
     EXPECT_EQ(g_DialogManager->getCurDialog(), nullptr);
     EXPECT_NE(showMessage("4"), message);
+}
+
+TEST_F(DialogManagerTest, ACachedDialogOutlivesItsCloseButNotItsScene)
+{
+    const Ref<NotingDialog> message = showMessage("1");
+    message->setCache(true);
+    g_DialogManager->closeDialog(kMessage);
+    EXPECT_EQ(g_DialogManager->getCurDialog(), nullptr);
+    EXPECT_FALSE(message->getVisible());
+
+    EXPECT_EQ(showMessage("2"), message.get());
+    EXPECT_EQ(message->notes, (Lines{"new 1", "show 1", "close", "show 2"}));
+    g_Director->popScene();
+    EXPECT_FALSE(message);
 }
 
 TEST_F(DialogManagerTest, TheMaskDimsTheScreenWhenTheShowStepEndsUnlessTheStepIsReplaced)

@@ -56,6 +56,17 @@ protected:
     Lines heard;
 };
 
+TEST_F(KeyManagerTest, AnIgnoredViewIsPassedOver)
+{
+    Row* row = create<Row>("a", 2, heard);
+    g_KeyManager->appendkeyConfig(1, {.left = row->first});
+    g_KeyManager->bind(row, 1, row, [] {})->ignoerCurFlag_ = true;
+    g_KeyManager->getkeyConfig(row->first + 1)->left = 1;
+    g_KeyManager->pushEntry(row->first + 1);
+    take();
+    EXPECT_EQ(press(kLeftKey), (Lines{"lose a2", "focus a1"}));
+}
+
 TEST_F(KeyManagerTest, ARowIsARingThatSkipsHiddenViews)
 {
     Row* row = pushRow("a", 3);

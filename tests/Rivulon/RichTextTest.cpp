@@ -65,6 +65,20 @@ TEST_F(RichTextTest, RunsBreakBetweenCharactersWhereARowIsFull)
     EXPECT_EQ(text->getSize(), size);
 }
 
+TEST_F(RichTextTest, AWordIsSplitOnlyWhenItIsLongerThanARow)
+{
+    const std::pair<RichContent, Lines> cases[] = {
+        {"000 000 000", {"1:000 ", "2:000 ", "3:000"}},
+        {"00000 00", {"1:00000", "2:00"}},
+        {"00 0’00", {"1:00 ", "2:0’00"}},
+        {{{.text = "000"}, {.text = "000"}}, {"1:000", "2:000"}},
+        {"德州000", {"1:德州", "2:000"}},
+        {"0 0000000", {"1:0 ", "2:00000", "3:00"}},
+    };
+    for (const auto& [content, pieces] : cases)
+        EXPECT_EQ(layOut({.str = content, .rowWidth = measure("00000").width + 1}), pieces);
+}
+
 TEST_F(RichTextTest, ASingleLineIsAsWideAsItsPieces)
 {
     const std::string run(300, 'm');

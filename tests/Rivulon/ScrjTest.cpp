@@ -36,6 +36,7 @@ TEST_F(ScrjTest, AHostCallIsDispatchedWithItsDataDecodedWhenThatIsATable)
         {R"({"funcName": "e", "jsonParam": "12"})", Json("12")},
         {R"({"funcName": "e", "jsonParam": "{broken"})", Json("{broken")},
         {R"({"jsonParam": "{}"})", std::nullopt},
+        {R"({"funcName": "RIVULONKEYHANDLER", "jsonParam": "{}"})", std::nullopt},
         {R"(["e"])", std::nullopt},
         {"", std::nullopt},
     };

@@ -14,7 +14,11 @@ enum class KeyAnswer {
     HandOn,
 };
 
+/// The number of an event that has a name but is the program's own. The host chooses the names of its events
+/// freely, and must not be able to raise one of these with an argument of the wrong type.
+inline constexpr int kOwnEvent = -1;
+
 /// A key that nobody consumed: the platform's own key code, and the host's action (0 on the desktop).
-inline constexpr EventId<int, int> kRivulonKeyHandler{"RIVULONKEYHANDLER"};
+inline constexpr EventId<int, int> kRivulonKeyHandler{EventKey{kOwnEvent, "RIVULONKEYHANDLER"}};
 
 } // namespace gamehall

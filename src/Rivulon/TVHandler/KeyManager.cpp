@@ -4,6 +4,7 @@
 #include "VeskEngine/core/EventDispatcher.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/input/InputEvent.h"
 
 #include <algorithm>
 
@@ -21,13 +22,13 @@ struct KeyCodes {
 
 // On the desktop the space bar is Menu and Q is Back. Escape is Back to scenes and dialogs only.
 constexpr KeyCodes kKeyCodes[] = {
-    {KLeft, 37, kLeftKey},
-    {KTop, 38, kUpKey},
-    {KRight, 39, kRightKey},
-    {KBottom, 40, kDownKey},
-    {kEnter, 13, kEnterKey},
-    {KMenu, 32, kMenuKey},
-    {KBack, 81, kBackKey},
+    {KLeft, platform::kDesktopLeft, kLeftKey},
+    {KTop, platform::kDesktopUp, kUpKey},
+    {KRight, platform::kDesktopRight, kRightKey},
+    {KBottom, platform::kDesktopDown, kDownKey},
+    {kEnter, platform::kDesktopEnter, kEnterKey},
+    {KMenu, platform::kDesktopSpace, kMenuKey},
+    {KBack, platform::kDesktopQ, kBackKey},
 };
 
 std::optional<KeyName> keyNameOf(int code)
@@ -56,11 +57,11 @@ std::optional<int> neighbourOf(const KeyConfig& config, KeyName key)
     }
 }
 
-/// Only the view's own flag counts, not those of its ancestors.
-bool isHidden(const KeyBinding& binding)
+/// Only the view's own visibility counts, not that of its ancestors.
+bool isSkipped(const KeyBinding& binding)
 {
     const auto* drawing = typeOf<DrawingBase>(binding.obj);
-    return drawing && !drawing->getVisible();
+    return drawing && (binding.ignoerCurFlag_ || !drawing->getVisible());
 }
 
 } // namespace
@@ -264,9 +265,9 @@ std::optional<int> KeyManager::getNextEntry(KeyName key, const KeyBinding& from)
     std::optional<int> entry = neighbourOf(*from.keyConfig, key);
     while (entry && skipped.insert(*entry).second) {
         const Binding binding = findBinding(*entry);
-        if (!binding)
+        if (!binding || (binding == m_curHandler && binding->ignoerCurFlag_))
             break;
-        if (!isHidden(*binding))
+        if (!isSkipped(*binding))
             return entry;
         entry = neighbourOf(*binding->keyConfig, key);
     }

@@ -48,6 +48,8 @@ struct KeyBinding {
     Callback<void(const FocusParam&)> callBack;
     /// Shared with the key map, so a change takes effect at once. It outlives the replacement of that map.
     std::shared_ptr<KeyConfig> keyConfig;
+    /// The direction keys pass over the view as if it were hidden, and never bring the focus back to it.
+    bool ignoerCurFlag_ = false;
 };
 
 template <class T>

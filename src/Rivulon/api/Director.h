@@ -65,6 +65,8 @@ public:
     void fixBackList(std::vector<SceneConfig> list);
 
     GameScene* getRunningScene() const;
+    /// The running scene, whatever the key; checkStack() is the search.
+    GameScene* getSceneByKey(SceneKey) const { return getRunningScene(); }
     bool isRunningScene(SceneKey scene) const;
     /// Whether this is the only scene in the stack.
     bool isRootScenes(SceneKey scene) const;

@@ -1,5 +1,6 @@
 #include "Rivulon/api/GameScene.h"
 
+#include "Rivulon/api/Director.h"
 #include "Rivulon/ui/dialog/DialogManager.h"
 
 namespace gamehall {
@@ -30,6 +31,11 @@ KeyAnswer GameScene::onKeyDown(int, int)
 std::vector<SceneKey> GameScene::getLastScenes() const
 {
     return {m_lastScenesList.begin(), m_lastScenesList.end()};
+}
+
+void GameScene::onBtnClick2()
+{
+    g_Director->backToLastScene();
 }
 
 void GameScene::dtor()

@@ -32,6 +32,8 @@ public:
     std::vector<SceneKey> getLastScenes() const;
 
 protected:
+    /// For the back button of a developer's test scene: goes one step back in the history.
+    static void onBtnClick2();
     void dtor() override;
 
 private:

@@ -58,8 +58,6 @@ struct RichTextOptions {
     double rowSpace = 0;
     /// No row is ever full, and the node is as wide as its content.
     bool isSingleLine = false;
-    /// Rows end at blanks where they can, as English needs. Otherwise they end after any character.
-    bool keepWords = false;
 };
 
 /// Reads the last six characters as hexadecimal red, green and blue. A pair that is missing or bad gives 0.

@@ -29,13 +29,29 @@ bool staysInsideAssets(const ImageSource& image)
     return !path.empty() && path.is_relative() && std::ranges::count(path, "..") == 0;
 }
 
+/// Whether the character belongs to a script that puts blanks between its words. Chinese does not; its
+/// characters take three bytes or more, as do the typographic quotes of English.
+bool isWordCharacter(std::string_view character)
+{
+    return character.size() < 3 ? character != " " : character == "’" || character == "“" || character == "”";
+}
+
+/// `count`, or less when a break after that many characters would fall inside a word: then where it starts.
+size_t beforeSplitWord(std::span<const std::string_view> characters, size_t count)
+{
+    if (isWordCharacter(characters[count])) {
+        while (count > 0 && isWordCharacter(characters[count - 1]))
+            --count;
+    }
+    return count;
+}
+
 /// Breaks elements into pieces, row by row.
 class RowBreaker {
 public:
-    RowBreaker(double rowWidth, double fontSize, bool keepWords)
+    RowBreaker(double rowWidth, double fontSize)
         : m_rowWidth(rowWidth)
         , m_fontSize(fontSize)
-        , m_keepWords(keepWords)
     {
     }
 
@@ -96,12 +112,16 @@ private:
             size_t fitting = calculateWords(total - done, [&](size_t count) {
                 return textWidth(prefix(count), *element.fontSize) <= m_rowWidth - m_used;
             });
-            if (m_keepWords && done + fitting < total) {
-                const size_t whole = wholeWords(std::span(characters).subspan(done, fitting + 1));
+            if (done + fitting < total) {
+                // Only a word that is too long for a whole row is split.
+                const size_t whole = beforeSplitWord(std::span(characters).subspan(done), fitting);
                 fitting = whole > 0 || m_used > 0 ? whole : fitting;
             }
             if (fitting == 0 && m_used > 0) {
                 breakRow();
+                // The break stands for the blank between two words.
+                if (element.type == RichElement::Type::Text && characters[done] == " ")
+                    ++done;
                 continue;
             }
             // A character that is wider than a whole row takes one for itself.
@@ -111,12 +131,6 @@ private:
             m_used += textWidth(element.text, *element.fontSize);
             done += count;
         }
-    }
-
-    /// The number of characters up to and including the last blank.
-    static size_t wholeWords(std::span<const std::string_view> characters)
-    {
-        return characters.rend() - std::find(characters.rbegin(), characters.rend(), " ");
     }
 
     /// The largest count up to `total` that fits. Doubling first keeps the measured texts about a row long.
@@ -139,7 +153,6 @@ private:
 
     double m_rowWidth;
     double m_fontSize;
-    bool m_keepWords;
     int m_row = 1;
     double m_used = 0;
     size_t m_charactersLeft = kMaxCharacters;
@@ -167,11 +180,17 @@ RichText::RichText(RichTextOptions options)
 void RichText::reloadData(RichContent content)
 {
     m_textParam.str = std::move(content);
-    RowBreaker breaker(m_textParam.rowWidth, m_textParam.fontSize, m_textParam.keepWords);
+    RowBreaker breaker(m_textParam.rowWidth, m_textParam.fontSize);
     for (const RichElement& element : m_textParam.str.elements)
         breaker.add(element);
     m_richChild = breaker.takePieces();
     loadContent();
+}
+
+void RichText::showRect()
+{
+    constexpr double kEdge = 2;
+    add<Image>("ui/outline.png", ImageOptions{.grid = Insets{kEdge, kEdge, kEdge, kEdge}})->setFillParent(true, true);
 }
 
 void RichText::loadContent()

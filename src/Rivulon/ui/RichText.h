@@ -7,8 +7,8 @@
 
 namespace gamehall {
 
-/// Lays coloured runs of text, blanks and pictures out in rows, breaking a run between any two characters
-/// where a row is full. Each piece is one child, and the pieces of a row share its top edge.
+/// Lays coloured runs of text, blanks and pictures out in rows, breaking a run where a row is full: between two
+/// words, or between any two characters of Chinese. Each piece is one child, and the pieces of a row share its top edge.
 class RichText : public Node {
 public:
     /// One run of text or one picture, as it was placed.
@@ -24,6 +24,8 @@ public:
 
     /// Destroys every child, and lays the content out with the settings that the rich text has.
     void reloadData(RichContent content);
+    /// For debugging: outlines the node in red until the next layout.
+    void showRect();
 
     /// The settings, with `rowHeight` raised to the height of the tallest content so far.
     const RichTextOptions& textParam() const { return m_textParam; }

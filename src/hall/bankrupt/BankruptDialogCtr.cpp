@@ -38,8 +38,7 @@ RichTextOptions offerText(int64_t reward)
                 {.text = g_Language->get("bankrupt_tips03")}},
         .fontSize = 30,
         .rowWidth = 530,
-        .rowHeight = 60,
-        .keepWords = true};
+        .rowHeight = 60};
 }
 
 } // namespace

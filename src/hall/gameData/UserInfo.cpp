@@ -34,6 +34,12 @@ void UserInfo::syncData(const Json& record)
         loginType = optint(type);
 }
 
+const Json* UserInfo::getGameInfo(int gameId) const
+{
+    const auto record = mGamesInfo.find(gameId);
+    return record != mGamesInfo.end() ? &record->second : nullptr;
+}
+
 Json UserInfo::getBaseInfo() const
 {
     Json info = {{"appid", g_ProjectConfig->appid}, {"nickName", nick}};

@@ -49,7 +49,21 @@ struct UserInfo {
     int64_t getPhoneTicket() const { return feecard; }
     const std::string& getNick() const { return nick; }
     void setLoginType(int type) { loginType = type; }
+    std::optional<int> getLoginType() const { return loginType; }
     bool isLogin() const { return loginType.has_value(); }
+    const std::string& getSsid() const { return ssid; }
+    void setMid(int id) { mid = id; }
+    void setNick(std::string name) { nick = std::move(name); }
+    int getSex() const { return sex; }
+    void setSex(int value) { sex = value; }
+    int getLevel() const { return level; }
+    void setLevel(int value) { level = value; }
+    int64_t getExp() const { return exp; }
+    void setExp(int64_t value) { exp = value; }
+
+    /// Null for a game that has kept nothing.
+    const Json* getGameInfo(int gameId) const;
+    void setGameInfo(int gameId, Json record) { mGamesInfo[gameId] = std::move(record); }
 
     /// Takes the members of a server's record that name a field of the user and ignores the rest.
     void syncData(const Json& record);

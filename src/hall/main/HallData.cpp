@@ -41,8 +41,11 @@ std::vector<HallEntry> readSortedEntries(const Json& list)
 
 HallConfig readHallConfig(const Json& hallinfo)
 {
-    return {.toolbar = readSortedEntries(field(hallinfo, "toolbar")),
-        .appgames = readSortedEntries(field(hallinfo, "appgames"))};
+    const Json& toolbar = field(hallinfo, "toolbar");
+    const Json& appgames = field(hallinfo, "appgames");
+    return {.toolbar = readSortedEntries(toolbar),
+        .appgames = readSortedEntries(appgames),
+        .hasBothLists = toolbar.is_structured() && appgames.is_structured()};
 }
 
 SelectedGame::SelectedGame(HallEntry game)

@@ -30,6 +30,8 @@ struct HallEntry {
 struct HallConfig {
     std::vector<HallEntry> toolbar;
     std::vector<HallEntry> appgames;
+    /// False when the server left a list out, which an empty list does not tell.
+    bool hasBothLists = true;
 };
 
 /// Reads the member "hallinfo" of the server's reply. Both lists come out ordered by `sort`.

@@ -51,6 +51,14 @@ void DialogManager::closeDialog(DialogKey dialog)
 
 void DialogManager::closeDialog(TVDialogBase* dialog)
 {
+    if (dialog && dialog->isCache())
+        std::erase(m_stack, dialog);
+    else
+        deleteDialog(dialog);
+}
+
+void DialogManager::deleteDialog(TVDialogBase* dialog)
+{
     // Forgotten first, so that what its end sets off already sees the dialog below as the current one.
     forget(dialog);
     gamehall::destroy(dialog);
@@ -88,7 +96,7 @@ void DialogManager::clearDialogWithScene(const GameScene* scene)
         if (m_loadingDialog && getDialogKey(*dialog) == m_loadingDialog)
             m_onLoadingSceneEnd();
         else
-            closeDialog(*dialog);
+            deleteDialog(*dialog);
     }
 }
 

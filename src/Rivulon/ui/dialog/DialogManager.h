@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Rivulon/ui/dialog/DialogEntry.h"
+#include "Rivulon/ui/dialog/DialogHooks.h"
 #include "Rivulon/ui/dialog/TVDialogBase.h"
 #include "VeskEngine/core/Callback.h"
 #include "VeskEngine/core/Runtime.h"
@@ -24,6 +25,10 @@ public:
     template <std::derived_from<TVDialogBase> Dialog, class Data>
     void registerDialog(const DialogEntry<Data>& entry)
     {
+        static_assert(detail::ShowsData<Dialog, Data> || detail::HasOnlyPlainShow<Dialog>,
+            "show must be public, and take the data of the dialog's entry or nothing");
+        static_assert(detail::RefreshesData<Dialog, Data> || detail::LacksRefresh<Dialog>,
+            "refreshUI must be public, and take the data of the dialog's entry");
         m_registry.add(entry.path, std::make_shared<Factory<Dialog, Data>>());
     }
     bool isRegistered(DialogKey dialog) const { return m_registry.contains(dialog.path); }
@@ -49,7 +54,7 @@ public:
 
     /// Calls the live dialog's close(), if there is one, and destroys it.
     void closeDialog(DialogKey dialog);
-    /// Destroys the dialog without calling its close().
+    /// Destroys the dialog without calling its close(). A cached dialog only leaves the stack.
     void closeDialog(TVDialogBase* dialog);
 
     /// The live dialog of the entry, or null.
@@ -85,23 +90,14 @@ private:
         }
         void show(TVDialogBase& dialog, [[maybe_unused]] const Data& data) const override
         {
-            if constexpr (requires(Dialog & typed) { typed.show(data); })
+            if constexpr (detail::ShowsData<Dialog, Data>)
                 static_cast<Dialog&>(dialog).show(data);
             else
                 dialog.show();
         }
         void refresh([[maybe_unused]] TVDialogBase& dialog, [[maybe_unused]] const Data& data) const override
         {
-            constexpr bool takesData = requires(Dialog & typed)
-            {
-                typed.refreshUI(data);
-            };
-            constexpr bool hasRefresh = requires
-            {
-                &Dialog::refreshUI;
-            };
-            static_assert(takesData || !hasRefresh, "refreshUI must take the data of the dialog's entry");
-            if constexpr (takesData)
+            if constexpr (detail::RefreshesData<Dialog, Data>)
                 static_cast<Dialog&>(dialog).refreshUI(data);
         }
     };
@@ -119,6 +115,7 @@ private:
 
     TVDialogBase* present(DialogKey key, const Steps& steps);
     LiveDialog* findLive(const TVDialogBase* dialog);
+    void deleteDialog(TVDialogBase* dialog);
     void forget(const TVDialogBase* dialog);
 
     static constexpr int kLevelBelowDialogs = 1000;

@@ -56,6 +56,13 @@ void TVDialogBase::close()
         g_DialogManager->closeDialog(this);
 }
 
+void TVDialogBase::animCallBack()
+{
+    m_animCallBack();
+    if (!isDestroyed())
+        onAnimFinish();
+}
+
 KeyAnswer TVDialogBase::onKeyDown(int key, int)
 {
     if (key != kBackKey)

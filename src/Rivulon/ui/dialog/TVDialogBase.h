@@ -39,7 +39,18 @@ public:
     /// Sizes the content holder to the node and centres the node in it.
     void bindDialog(DrawingBase* node);
 
+    /// A cached dialog is kept, hidden, when it closes, and is shown again as it was. It still ends with its
+    /// scene, and has to give the focus back itself.
+    void setCache(bool isCache) { m_isCache = isCache; }
+    bool isCache() const { return m_isCache; }
+
+    /// For a dialog with an animation of its own, to call when that ends: runs the callback, then
+    /// onAnimFinish().
+    void animCallBack();
+    void setAnimCallBack(Callback<void()> callback) { m_animCallBack = std::move(callback); }
+
 protected:
+    virtual void onAnimFinish() {}
     /// Called by close(), after the dialog is hidden and before it is destroyed.
     virtual void onClose() {}
 
@@ -51,6 +62,8 @@ private:
     static constexpr int kDefaultShowAnimTime = 200;
 
     int m_showAnimTime = kDefaultShowAnimTime;
+    bool m_isCache = false;
+    Callback<void()> m_animCallBack;
 };
 
 } // namespace gamehall

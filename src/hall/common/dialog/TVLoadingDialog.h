@@ -24,7 +24,7 @@ struct TVLoadingDialogData {
 class TVLoadingDialog : public TVDialogBase {
 public:
     /// Announced when the dialog has been closed, by whichever of those who share it.
-    static constexpr EventId<> kClosed{"TVLoadingDialog closed"};
+    static constexpr EventId<> kClosed{EventKey{kOwnEvent, "TVLoadingDialog closed"}};
 
     explicit TVLoadingDialog(const TVLoadingDialogData& data);
 

@@ -13,6 +13,7 @@
 #include "hall/common/audio/AudioManager.h"
 #include "hall/common/download/HttpFileGrap.h"
 #include "hall/common/event/Event.h"
+#include "hall/common/native/DesktopKeys.h"
 #include "hall/common/util/clickFilter.h"
 #include "platform/Platform.h"
 #include "platform/host/HostProtocol.h"
@@ -27,24 +28,6 @@ constexpr std::string_view kKeyRecord = "AndroidKeyDown";
 constexpr int kHostKeyboardEnter = 66;
 constexpr int kHostDigitOne = 8;
 constexpr int64_t kAppleTVEnterGapMs = 300;
-
-struct DesktopKey {
-    int code;
-    int remoteKey;
-};
-
-constexpr DesktopKey kDesktopKeys[] = {
-    {platform::kDesktopEscape, kBackKey},
-    {platform::kDesktopQ, kBackKey},
-    {platform::kDesktopLeft, kLeftKey},
-    {platform::kDesktopUp, kUpKey},
-    {platform::kDesktopRight, kRightKey},
-    {platform::kDesktopDown, kDownKey},
-    {platform::kDesktopEnter, kEnterKey},
-    {platform::kDesktopSpace, kMenuKey},
-    {platform::kDesktopVolumeUp, kVolumeUpKey},
-    {platform::kDesktopVolumeDown, kVolumeDownKey},
-};
 
 struct HostKey {
     int key;
@@ -181,14 +164,14 @@ void NativeEvent::injectKey(int key)
         onAndroidKeyDown();
         return;
     }
-    const auto* desktopKey = std::ranges::find(kDesktopKeys, key, &DesktopKey::remoteKey);
+    const auto* desktopKey = std::ranges::find(kDesktopKeys, key, &KeyboardKey::remoteKey);
     if (desktopKey != std::end(kDesktopKeys))
         onWinKeyDown(desktopKey->code);
 }
 
 void NativeEvent::onWinKeyDown(int code)
 {
-    const auto* key = std::ranges::find(kDesktopKeys, code, &DesktopKey::code);
+    const auto* key = std::ranges::find(kDesktopKeys, code, &KeyboardKey::code);
     if (key != std::end(kDesktopKeys) && route(key->remoteKey, code) != KeyAnswer::Consumed)
         events().dispatch(kRivulonKeyHandler, code, 0);
 }

@@ -4,6 +4,7 @@
 #include "VeskEngine/core/System.h"
 #include "hall/common/native/NativeCMD.h"
 #include "platform/Platform.h"
+#include "platform/host/DeviceQueries.h"
 
 namespace gamehall::NativeTerminal {
 namespace {
@@ -17,15 +18,6 @@ bool isDesktop()
 Json ask(std::string_view command, const Json& params = {})
 {
     return parseJson(scrj::syncCallNative(command, params)).value_or(Json());
-}
-
-Json localTime()
-{
-    constexpr int kFirstYear = 1900;
-    const std::tm now = platform::current().clock().localTime();
-    return {{"year", kFirstYear + now.tm_year}, {"month", now.tm_mon + 1}, {"day", now.tm_mday},
-        {"hour", now.tm_hour}, {"min", now.tm_min}, {"sec", now.tm_sec}, {"wday", now.tm_wday + 1},
-        {"yday", now.tm_yday + 1}, {"isdst", now.tm_isdst > 0}};
 }
 
 } // namespace
@@ -69,7 +61,7 @@ std::string getInternalSdcardPath()
 
 std::optional<Json> getSystemTime(std::string_view format)
 {
-    Json time = isDesktop() ? localTime() : ask(NativeCMD::kGetSystemTime, {{"format", format}});
+    Json time = isDesktop() ? platform::systemTime(platform::current(), {}) : ask(NativeCMD::kGetSystemTime, {{"format", format}});
     if (!time.is_object())
         return std::nullopt;
     return std::optional<Json>(std::in_place, std::move(time));
