@@ -1,4 +1,3 @@
-#include "VeskEngine/ui/Image.h"
 #include "VeskEngine/ui/Text.h"
 #include "config/ModleConfig.h"
 #include "hall/common/event/Event.h"
@@ -290,27 +289,6 @@ TEST_F(ChineseToolBar, ASceneGivesTheFocusBackWhereverItWas)
             EXPECT_EQ(g_KeyManager->getCurEntry(), first + 1) << config.toolbar.size() << " items, key " << key;
             EXPECT_EQ(footprint(), before);
         }
-    }
-}
-
-TEST_F(ChineseToolBar, Shots)
-{
-    for (int width : {1280, 1920}) {
-        restartNetwork({.screen = {width, width * 9 / 16}});
-        g_UserInfo->syncData({{"nick", "Annabel Lee"}, {"money", 52'500}});
-        create<Image>("hall/bg/801.png");
-        HallConfig config = gamesAndMenus();
-        config.appgames = {entry(Texas, ""), entry(Chess, ""), entry(DDZ, ""), entry(SCMJ, ""), entry(5, "")};
-        g_DataManager->getHallData().setSelectedGameInfo(SelectedGame({.id = 801}));
-        auto* bar = open<HallToolBar>(config);
-        screenshot(fmt::format("/tmp/x-a{}.png", width));
-        keys({kRightKey});
-        bar->scrollMoney({.startMoney = 50000, .addMoney = 2500});
-        advance(400);
-        screenshot(fmt::format("/tmp/x-b{}.png", width));
-        press(kRightKey);
-        runFrames(15);
-        screenshot(fmt::format("/tmp/x-c{}.png", width));
     }
 }
 

@@ -30,9 +30,15 @@ std::vector<HallEntry> sortedEntries(std::vector<HallEntry> entries)
     return entries;
 }
 
+/// A full path would reach the pictures of the data folder, which are not a server's to show.
+std::string assetOr(const std::string& file, const std::string& fallback)
+{
+    return file.starts_with('/') ? fallback : ToolsUtil::pictureOr(file, fallback);
+}
+
 std::string gamePicture(const HallEntry& game, bool isLight)
 {
-    return ToolsUtil::pictureOr(isLight ? game.light : game.bg, toolbarPicture(game.id, isLight, "game"));
+    return assetOr(isLight ? game.light : game.bg, toolbarPicture(game.id, isLight, "game"));
 }
 
 } // namespace
@@ -72,8 +78,8 @@ const HallEntry* Spinner::getSelectedItemData() const
 
 HallSpinnerItem::HallSpinnerItem(const HallEntry& entry)
 {
-    setSize(add<Image>(ToolsUtil::pictureOr(entry.bg, "hall/toolbar/item_bg_2.png"))->getSize());
-    m_light = add<Image>(ToolsUtil::pictureOr(entry.light, "hall/toolbar/item_bg_2_selected.png"));
+    setSize(add<Image>(assetOr(entry.bg, "hall/toolbar/item_bg_2.png"))->getSize());
+    m_light = add<Image>(assetOr(entry.light, "hall/toolbar/item_bg_2_selected.png"));
     showLight(false);
     if (entry.title.empty())
         return;

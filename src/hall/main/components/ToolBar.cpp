@@ -23,6 +23,8 @@
 #include "hall/main/components/CoinRoll.h"
 #include "hall/main/components/ToolBarAnim.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace gamehall {
@@ -93,7 +95,10 @@ void ToolBar::ctor()
 
 void ToolBar::dtor()
 {
-    g_KeyManager->popEntry();
+    // A page that took the focus from the games item has left that item's entry on the stack.
+    const std::optional<int> focused = g_KeyManager->popEntry();
+    if (std::ranges::any_of(m_items, [&](const auto& item) { return item && item->selfEntry == focused; }))
+        g_KeyManager->popEntry();
     // The coin text must be back in the bar before the bar's nodes go.
     stopScroll();
     Node::dtor();

@@ -14,8 +14,8 @@ struct HallRefresh;
 struct RedPacketCoins;
 
 /// The top bar of the Chinese edition: the selected game's name, the server's menus in a ring, and the user's
-/// head, nickname and coins. It takes the focus itself only when it has a games item. As it ends it pops one
-/// key entry: its own, or that of the page below it.
+/// head, nickname and coins. It takes the focus itself only when it has a games item. As it ends it gives
+/// the focus back to the screen below, on behalf of its page too.
 class ToolBar : public Node {
 public:
     /// Without a configuration the bar has no items.
