@@ -8,6 +8,7 @@
 #include "hall/common/native/NativeEvent.h"
 #include "hall/common/ui/CircleImage.h"
 #include "hall/common/util/ToolsUtil.h"
+#include "hall/main/ToolBarLook.h"
 #include "hall/toolbar_en/HallToolBarItem.h"
 
 #include <algorithm>
@@ -16,8 +17,6 @@ namespace gamehall {
 namespace {
 
 constexpr double kItemPitch = 162;
-constexpr double kHeadRadius = 35;
-constexpr int64_t kShortMoneyFrom = 100'000;
 constexpr double kBounce = 30;
 /// From an item's place in the row to its drop-down's background in the bar.
 constexpr Point kSpinnerBgOffset{155, 80};
@@ -100,7 +99,7 @@ void HallToolBarEn::refreshUI(const HallRefresh& data)
     if (data.icon)
         showHead(*data.icon);
     if (data.money)
-        m_moneyTxt->setText(ToolsUtil::formatMoney(*data.money, ",", kShortMoneyFrom));
+        m_moneyTxt->setText(ToolBarLook::coinsText(*data.money));
     if (data.spinner == false) {
         m_spinnerBg->setVisible(false);
         // A glide that is still under way would open the drop-down again.
@@ -110,11 +109,11 @@ void HallToolBarEn::refreshUI(const HallRefresh& data)
 
 void HallToolBarEn::showHead(int icon)
 {
-    const std::string file = ToolsUtil::pictureOr(ToolsUtil::getHeadPath(icon), ToolsUtil::getHeadPath(0));
+    const std::string file = ToolBarLook::headPicture(icon);
     if (m_head)
         return m_head->setFile(file);
     m_head = find("head")->add<CircleImage>(file);
-    m_head->setRadius(kHeadRadius);
+    m_head->setRadius(ToolBarLook::kHeadRadius);
     m_head->setAlign(kAlignCenter);
 }
 

@@ -6,12 +6,10 @@
 #include "config/ModleConfig.h"
 #include "hall/common/event/Event.h"
 #include "hall/common/ui/Message.h"
-#include "hall/common/util/ToolsUtil.h"
+#include "hall/main/ToolBarLook.h"
 #include "hall/main/MenuFunctions.h"
 
 #include <algorithm>
-
-#include <fmt/format.h>
 
 namespace gamehall {
 namespace {
@@ -25,14 +23,6 @@ constexpr double kLineRaise = 10;
 constexpr Size kFrameSize{175, 78};
 constexpr Color kEntryColor{138, 140, 214};
 constexpr Color kFocusedEntryColor{255, 255, 255};
-
-std::string iconFile(int id, bool selected)
-{
-    const auto fileOf = [&](const auto& name) {
-        return fmt::format("hall/toolbar_en/{}{}.png", name, selected ? "_" : "");
-    };
-    return ToolsUtil::pictureOr(fileOf(id), fileOf("default"));
-}
 
 } // namespace
 
@@ -106,7 +96,7 @@ bool HallToolBarItem::hasEntry(int entry) const
 
 void HallToolBarItem::setStatus(bool selected)
 {
-    find<Image>("icon")->setFile(iconFile(m_data.id, selected));
+    find<Image>("icon")->setFile(ToolBarLook::picture("hall/toolbar_en", m_data.id, selected));
     for (ItemText* line : m_itemTxt)
         line->setVisible(selected);
 }

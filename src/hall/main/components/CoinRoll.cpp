@@ -5,7 +5,7 @@
 #include "VeskEngine/ui/Text.h"
 #include "hall/common/event/Event.h"
 #include "hall/common/ui/OverlayLevel.h"
-#include "hall/common/util/ToolsUtil.h"
+#include "hall/main/ToolBarLook.h"
 #include "hall/gameData/UserInfo.h"
 
 #include <cmath>
@@ -17,12 +17,13 @@ namespace {
 
 constexpr int kLiftedLevel = kOverlayLevel + 1;
 constexpr double kRollTime = 2000;
-constexpr int64_t kShortMoneyFrom = 100'000;
 /// How far left of the coins the gain appears, and how far it rises.
 constexpr double kGainDistance = 100;
 constexpr double kGainTime = 3000;
 constexpr double kGainSize = 30;
 constexpr Color kGainColor{255, 255, 0};
+/// The gain rises across the user's head, which may be of any colour.
+constexpr TextShadow kGainShadow{.radius = 2, .dx = 1, .dy = 2, .color = {0, 0, 0}};
 
 } // namespace
 
@@ -35,11 +36,6 @@ void CoinRoll::dtor()
 {
     stop();
     Object::dtor();
-}
-
-std::string CoinRoll::format(int64_t money)
-{
-    return ToolsUtil::formatMoney(money, ",", kShortMoneyFrom);
 }
 
 void CoinRoll::start(int64_t startMoney, int64_t addMoney)
@@ -60,7 +56,7 @@ void CoinRoll::start(int64_t startMoney, int64_t addMoney)
         const double increase = std::floor(gain * elapsed / kRollTime + 0.5);
         if (increase < gain)
             return m_coins->setTextToFit(fmt::format("{:.0f}", base + increase));
-        m_coins->setTextToFit(format(g_UserInfo->getMoney()));
+        m_coins->setTextToFit(ToolBarLook::coinsText(g_UserInfo->getMoney()));
         stop();
     }));
     showGain(addMoney, onScreen);
@@ -69,7 +65,7 @@ void CoinRoll::start(int64_t startMoney, int64_t addMoney)
 
 void CoinRoll::showGain(int64_t addMoney, Point coinsAt)
 {
-    auto* gain = own<Text>(fmt::format("+{}", addMoney), TextOptions{.fontSize = kGainSize, .color = kGainColor});
+    auto* gain = own<Text>(fmt::format("+{}", addMoney), TextOptions{.fontSize = kGainSize, .color = kGainColor, .shadow = kGainShadow});
     gain->setLevel(kLiftedLevel);
     gain->setPos(coinsAt.x - kGainDistance, coinsAt.y);
     gain->runAction(

@@ -20,9 +20,6 @@ public:
     /// Puts the text back, with whatever it shows.
     void stop();
 
-    /// How the toolbar writes an amount at rest.
-    static std::string format(int64_t money);
-
 protected:
     void dtor() override;
 

@@ -6,11 +6,10 @@
 #include "hall/common/audio/AudioManager.h"
 #include "hall/common/event/Event.h"
 #include "hall/common/ui/Message.h"
+#include "hall/main/ToolBarLook.h"
 #include "hall/common/util/ToolsUtil.h"
 
 #include <algorithm>
-
-#include <fmt/format.h>
 
 namespace gamehall {
 namespace {
@@ -38,7 +37,7 @@ std::string assetOr(const std::string& file, const std::string& fallback)
 
 std::string gamePicture(const HallEntry& game, bool isLight)
 {
-    return assetOr(isLight ? game.light : game.bg, toolbarPicture(game.id, isLight, "game"));
+    return assetOr(isLight ? game.light : game.bg, ToolBarLook::picture("hall/toolbar", game.id, isLight, "game"));
 }
 
 } // namespace
@@ -47,14 +46,6 @@ std::vector<HallEntry> displayedEntries(std::vector<HallEntry> entries)
 {
     std::erase_if(entries, [](const HallEntry& entry) { return !entry.display; });
     return entries;
-}
-
-std::string toolbarPicture(int id, bool isLight, std::string_view fallback)
-{
-    const auto fileOf = [&](const auto& name) {
-        return fmt::format("hall/toolbar/{}{}.png", name, isLight ? "_" : "");
-    };
-    return ToolsUtil::pictureOr(fileOf(id), fileOf(fallback));
 }
 
 Spinner::Spinner(double x, double y, std::vector<HallEntry> data)

@@ -84,7 +84,5 @@ private:
 
 /// The entries that the server wants shown.
 std::vector<HallEntry> displayedEntries(std::vector<HallEntry> entries);
-/// The toolbar's picture of a game or function id, or `fallback`'s when the id has none.
-std::string toolbarPicture(int id, bool isLight, std::string_view fallback);
 
 } // namespace gamehall

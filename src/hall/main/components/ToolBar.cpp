@@ -21,11 +21,10 @@
 #include "hall/main/HallSceneCtr.h"
 #include "hall/main/MenuFunctions.h"
 #include "hall/main/components/CoinRoll.h"
+#include "hall/main/ToolBarLook.h"
 #include "hall/main/components/ToolBarAnim.h"
 
 #include <algorithm>
-
-#include <fmt/format.h>
 
 namespace gamehall {
 namespace {
@@ -37,18 +36,12 @@ constexpr Point kFunctionListPos{-35, 75};
 constexpr Point kGameListPos{0, 75};
 constexpr Point kIptvGameListPos{450, 230};
 
-constexpr double kHeadRadius = 35;
 constexpr double kNickSize = 28;
 constexpr double kNickWidth = 155;
 constexpr int kGlideFrames = 30;
 constexpr int kGlideLevel = -2;
 constexpr double kPulseScale = 1.2;
 constexpr double kPulseTime = 400;
-
-std::string headFile(int icon)
-{
-    return ToolsUtil::pictureOr(ToolsUtil::getHeadPath(icon), ToolsUtil::getHeadPath(0));
-}
 
 void showAmount(Text& text, std::string amount)
 {
@@ -81,8 +74,8 @@ ToolBar::ToolBar(const HallConfig* hallConfig)
     setFillParent(true, true);
     m_moneyText = find<Text>("moneyText");
     m_coinRoll = own<CoinRoll>(*m_moneyText);
-    m_head = find("head")->add<CircleImage>(headFile(g_UserInfo->icon));
-    m_head->setRadius(kHeadRadius);
+    m_head = find("head")->add<CircleImage>(ToolBarLook::headPicture(g_UserInfo->icon));
+    m_head->setRadius(ToolBarLook::kHeadRadius);
     m_head->setAlign(kAlignCenter);
     events().registerListener(g_Event->kRedPacketAninPlayMoveMoney, this, &ToolBar::scrollMoney);
 }
@@ -120,10 +113,8 @@ void ToolBar::createItemLayer(const HallConfig* hallConfig)
 void ToolBar::addGameName()
 {
     const SelectedGame* game = g_DataManager->getHallData().getSelectedGameInfo();
-    if (game && game->id != 0) {
-        m_itemLayer->add<Image>(ToolsUtil::pictureOr(
-            fmt::format("hall/toolbar/game_name/{}.png", game->id), "hall/toolbar/game_name/default.png"));
-    }
+    if (game && game->id != 0)
+        m_itemLayer->add<Image>(ToolBarLook::picture("hall/toolbar/game_name", game->id, false));
 }
 
 void ToolBar::addItems(const HallConfig& hallConfig)
@@ -229,9 +220,9 @@ void ToolBar::refreshUI(const HallRefresh& data)
     if (data.nick)
         setFittedText(*find<Text>("nick"), ToolsUtil::formatNick(*data.nick), kNickSize, kNickWidth);
     if (data.icon)
-        m_head->setFile(headFile(*data.icon));
+        m_head->setFile(ToolBarLook::headPicture(*data.icon));
     if (data.money)
-        showAmount(*m_moneyText, CoinRoll::format(*data.money));
+        showAmount(*m_moneyText, ToolBarLook::coinsText(*data.money));
     if (data.diamond)
         showAmount(*find<Text>("ingotText"), ToolsUtil::formatMoney(*data.diamond));
 }

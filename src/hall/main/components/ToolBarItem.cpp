@@ -4,6 +4,7 @@
 #include "VeskEngine/ui/Image.h"
 #include "VeskEngine/ui/Text.h"
 #include "config/ModleConfig.h"
+#include "hall/main/ToolBarLook.h"
 #include "hall/common/ui/Message.h"
 
 namespace gamehall {
@@ -23,8 +24,8 @@ ToolBarItem::ToolBarItem(HallEntry entry)
     addChild(layout);
     setSize(layout->getSize());
     if (m_data.id != 0) {
-        find<Image>("icon")->setFile(toolbarPicture(m_data.id, false, "default"));
-        find<Image>("icon_")->setFile(toolbarPicture(m_data.id, true, "default"));
+        find<Image>("icon")->setFile(ToolBarLook::picture("hall/toolbar", m_data.id, false));
+        find<Image>("icon_")->setFile(ToolBarLook::picture("hall/toolbar", m_data.id, true));
     }
     if (auto* text = typeOf<Text>(getChildByName2("text")); text && !m_data.title.empty())
         setFittedText(*text, m_data.title, kTitleSize, kTitleWidth);
