@@ -190,7 +190,8 @@ void RichText::reloadData(RichContent content)
 void RichText::showRect()
 {
     constexpr double kEdge = 2;
-    add<Image>("ui/outline.png", ImageOptions{.grid = Insets{kEdge, kEdge, kEdge, kEdge}})->setFillParent(true, true);
+    add<Image>("ui/outline.png", ImageOptions{.grid = Insets{kEdge, kEdge, kEdge, kEdge}})
+        ->setFillParent(true, true);
 }
 
 void RichText::loadContent()

@@ -7,8 +7,9 @@
 
 namespace gamehall {
 
-/// Lays coloured runs of text, blanks and pictures out in rows, breaking a run where a row is full: between two
-/// words, or between any two characters of Chinese. Each piece is one child, and the pieces of a row share its top edge.
+/// Lays coloured runs of text, blanks and pictures out in rows, breaking a run where a row is full: between
+/// two words, or between any two characters of Chinese. Each piece is one child, and the pieces of a row
+/// share its top edge.
 class RichText : public Node {
 public:
     /// One run of text or one picture, as it was placed.

@@ -1,4 +1,5 @@
-// How both toolbars show the user and their items. The ids come from a server, so each picture has a fallback.
+// How both toolbars show the user and their items. The ids come from a server, so each picture has a
+// fallback.
 #pragma once
 
 #include <cstdint>

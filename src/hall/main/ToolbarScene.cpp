@@ -69,7 +69,8 @@ void ToolbarScene::setCenterItemList(const FocusRow& list, int startEntry)
     }
 }
 
-const ToolbarScene::Item* ToolbarScene::findNearItemInList(const DrawingBase& target, const std::vector<Item>& list)
+const ToolbarScene::Item* ToolbarScene::findNearItemInList(
+    const DrawingBase& target, const std::vector<Item>& list)
 {
     const Item* nearest = nullptr;
     double least = std::numeric_limits<double>::infinity();

@@ -6,8 +6,8 @@
 #include "config/ModleConfig.h"
 #include "hall/common/event/Event.h"
 #include "hall/common/ui/Message.h"
-#include "hall/main/ToolBarLook.h"
 #include "hall/main/MenuFunctions.h"
+#include "hall/main/ToolBarLook.h"
 
 #include <algorithm>
 

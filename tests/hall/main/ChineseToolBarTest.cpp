@@ -21,7 +21,12 @@ constexpr double kGlide = 800;
 
 HallEntry entry(int id, std::string title, std::vector<HallEntry> lists = {}, int sort = 0)
 {
-    return {.id = id, .title = std::move(title), .sort = sort, .display = true, .enabled = true, .lists = std::move(lists)};
+    return {.id = id,
+        .title = std::move(title),
+        .sort = sort,
+        .display = true,
+        .enabled = true,
+        .lists = std::move(lists)};
 }
 
 HallEntry changed(HallEntry entry, bool HallEntry::*flag)
@@ -245,7 +250,8 @@ TEST_F(ChineseToolBar, AServersIdsAndFilesChooseNoPictureOutsideTheAssets)
             EXPECT_GT(picture->getSize().width, 100);
     }
     EXPECT_EQ(footprint()["missing assets"], 0);
-    EXPECT_THAT(open(readHallConfig({{"toolbar", {{{"display", 1}}, {{"display", 1}}}}}))->getItems(), IsEmpty());
+    EXPECT_THAT(
+        open(readHallConfig({{"toolbar", {{{"display", 1}}, {{"display", 1}}}}}))->getItems(), IsEmpty());
 }
 
 TEST_F(ChineseToolBar, ASceneHandsTheFocusToTheNearestItemOfTheOtherRowWhileItRuns)
@@ -286,7 +292,8 @@ TEST_F(ChineseToolBar, ASceneGivesTheFocusBackWhereverItWas)
             openScene(config);
             keys({key});
             inApp([] { g_Director->popScene(); });
-            EXPECT_EQ(g_KeyManager->getCurEntry(), first + 1) << config.toolbar.size() << " items, key " << key;
+            EXPECT_EQ(g_KeyManager->getCurEntry(), first + 1)
+                << config.toolbar.size() << " items, key " << key;
             EXPECT_EQ(footprint(), before);
         }
     }

@@ -28,7 +28,8 @@ struct RefreshName {
 
 /// Here the name is ambiguous exactly when the dialog has such a member too, whatever its access and type.
 template <class Dialog>
-struct RefreshProbe : Dialog, RefreshName {};
+struct RefreshProbe : Dialog, RefreshName {
+};
 
 template <class Dialog>
 concept LacksRefresh = requires

@@ -61,7 +61,8 @@ std::string getInternalSdcardPath()
 
 std::optional<Json> getSystemTime(std::string_view format)
 {
-    Json time = isDesktop() ? platform::systemTime(platform::current(), {}) : ask(NativeCMD::kGetSystemTime, {{"format", format}});
+    Json time = isDesktop() ? platform::systemTime(platform::current(), {})
+                            : ask(NativeCMD::kGetSystemTime, {{"format", format}});
     if (!time.is_object())
         return std::nullopt;
     return std::optional<Json>(std::in_place, std::move(time));

@@ -5,8 +5,8 @@
 #include "VeskEngine/ui/Text.h"
 #include "hall/common/event/Event.h"
 #include "hall/common/ui/OverlayLevel.h"
-#include "hall/main/ToolBarLook.h"
 #include "hall/gameData/UserInfo.h"
+#include "hall/main/ToolBarLook.h"
 
 #include <cmath>
 
@@ -65,11 +65,12 @@ void CoinRoll::start(int64_t startMoney, int64_t addMoney)
 
 void CoinRoll::showGain(int64_t addMoney, Point coinsAt)
 {
-    auto* gain = own<Text>(fmt::format("+{}", addMoney), TextOptions{.fontSize = kGainSize, .color = kGainColor, .shadow = kGainShadow});
+    auto* gain = own<Text>(fmt::format("+{}", addMoney),
+        TextOptions{.fontSize = kGainSize, .color = kGainColor, .shadow = kGainShadow});
     gain->setLevel(kLiftedLevel);
     gain->setPos(coinsAt.x - kGainDistance, coinsAt.y);
-    gain->runAction(
-        MoveBy::create({.y = -kGainDistance, .time = kGainTime, .onComplete = handler(gain, &Text::removeSelf)}));
+    gain->runAction(MoveBy::create(
+        {.y = -kGainDistance, .time = kGainTime, .onComplete = handler(gain, &Text::removeSelf)}));
 }
 
 void CoinRoll::stop()

@@ -6,8 +6,8 @@
 #include "hall/common/audio/AudioManager.h"
 #include "hall/common/event/Event.h"
 #include "hall/common/ui/Message.h"
-#include "hall/main/ToolBarLook.h"
 #include "hall/common/util/ToolsUtil.h"
+#include "hall/main/ToolBarLook.h"
 
 #include <algorithm>
 
@@ -37,7 +37,8 @@ std::string assetOr(const std::string& file, const std::string& fallback)
 
 std::string gamePicture(const HallEntry& game, bool isLight)
 {
-    return assetOr(isLight ? game.light : game.bg, ToolBarLook::picture("hall/toolbar", game.id, isLight, "game"));
+    return assetOr(
+        isLight ? game.light : game.bg, ToolBarLook::picture("hall/toolbar", game.id, isLight, "game"));
 }
 
 } // namespace

@@ -61,8 +61,8 @@ private:
     std::vector<Ref<HallSpinnerItem>> m_items;
 };
 
-/// The displayed games, which stay in view without the focus. It announces every selection as `GAME_SELECTED`,
-/// and Up from the first game raises `kOnToolBarItemToTop`.
+/// The displayed games, which stay in view without the focus. It announces every selection as
+/// `GAME_SELECTED`, and Up from the first game raises `kOnToolBarItemToTop`.
 class GameSpinner : public Spinner {
 public:
     GameSpinner(double x, double y, std::vector<HallEntry> data);

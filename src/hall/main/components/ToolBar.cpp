@@ -20,8 +20,8 @@
 #include "hall/gameData/UserInfo.h"
 #include "hall/main/HallSceneCtr.h"
 #include "hall/main/MenuFunctions.h"
-#include "hall/main/components/CoinRoll.h"
 #include "hall/main/ToolBarLook.h"
+#include "hall/main/components/CoinRoll.h"
 #include "hall/main/components/ToolBarAnim.h"
 
 #include <algorithm>
@@ -48,8 +48,8 @@ void showAmount(Text& text, std::string amount)
     text.setVisible(true);
     text.setTextToFit(std::move(amount));
     text.stopAllAction();
-    text.runAction(
-        ScaleTo::create({.scaleX = kPulseScale, .scaleY = kPulseScale, .time = kPulseTime, .autoRemove = true}));
+    text.runAction(ScaleTo::create(
+        {.scaleX = kPulseScale, .scaleY = kPulseScale, .time = kPulseTime, .autoRemove = true}));
 }
 
 void addSpinner(ToolBarItem& item, const std::vector<HallEntry>& games)
@@ -59,7 +59,8 @@ void addSpinner(ToolBarItem& item, const std::vector<HallEntry>& games)
         const Point pos = g_ChannelConfig->current().isIPTV ? kIptvGameListPos : kGameListPos;
         item.spinner = item.add<GameSpinner>(pos.x, pos.y, games);
     } else if (!entry.lists.empty()) {
-        item.spinner = item.add<HallSpinner>(kFunctionListPos.x, kFunctionListPos.y, displayedEntries(entry.lists));
+        item.spinner =
+            item.add<HallSpinner>(kFunctionListPos.x, kFunctionListPos.y, displayedEntries(entry.lists));
         item.spinner->hide();
     }
 }
@@ -123,7 +124,8 @@ void ToolBar::addItems(const HallConfig& hallConfig)
         return;
     double x = kFirstItemX;
     // The server's first entry is that of the games, whose place the selected game's name has taken.
-    for (const HallEntry& entry : displayedEntries({hallConfig.toolbar.begin() + 1, hallConfig.toolbar.end()})) {
+    for (const HallEntry& entry :
+        displayedEntries({hallConfig.toolbar.begin() + 1, hallConfig.toolbar.end()})) {
         auto* item = m_itemLayer->add<ToolBarItem>(entry);
         item->setPos(x, 0);
         x += entry.id == ModleConfig::GameList ? kGamesItemPitch : kItemPitch;
@@ -137,12 +139,13 @@ void ToolBar::addItems(const HallConfig& hallConfig)
 void ToolBar::bindKeys()
 {
     std::optional<int> gamesEntry;
-    g_KeyManager->autoBind(m_items, this, &ToolBar::onKeyHandlerEvent, kHorizontal, [&](int index, int entry) {
-        ToolBarItem& item = *m_items[index - 1];
-        item.selfEntry = entry;
-        if (item.getData().id == ModleConfig::GameList)
-            gamesEntry = entry;
-    });
+    g_KeyManager->autoBind(
+        m_items, this, &ToolBar::onKeyHandlerEvent, kHorizontal, [&](int index, int entry) {
+            ToolBarItem& item = *m_items[index - 1];
+            item.selfEntry = entry;
+            if (item.getData().id == ModleConfig::GameList)
+                gamesEntry = entry;
+        });
     if (gamesEntry)
         g_KeyManager->pushEntry(*gamesEntry);
 }

@@ -4,8 +4,8 @@
 #include "VeskEngine/ui/Image.h"
 #include "VeskEngine/ui/Text.h"
 #include "config/ModleConfig.h"
-#include "hall/main/ToolBarLook.h"
 #include "hall/common/ui/Message.h"
+#include "hall/main/ToolBarLook.h"
 
 namespace gamehall {
 namespace {
@@ -18,9 +18,9 @@ constexpr double kTitleWidth = 88;
 ToolBarItem::ToolBarItem(HallEntry entry)
     : m_data(std::move(entry))
 {
-    DrawingBase* layout = SceneLoader::load(m_data.id == ModleConfig::GameList
-            ? "hall/main/components/toolbar_game_item_layout"
-            : "hall/main/components/toolbar_item_layout");
+    DrawingBase* layout =
+        SceneLoader::load(m_data.id == ModleConfig::GameList ? "hall/main/components/toolbar_game_item_layout"
+                                                             : "hall/main/components/toolbar_item_layout");
     addChild(layout);
     setSize(layout->getSize());
     if (m_data.id != 0) {
