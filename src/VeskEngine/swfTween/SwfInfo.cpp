@@ -79,8 +79,13 @@ std::optional<SwfInfo> SwfInfo::fromJson(const Json& record)
         return std::nullopt;
     for (const Json& frame : frames)
         info.frames.push_back(operationsOf(frame));
-    if (auto sheet = parseSpriteSheet(field(record, "imagePinMapName"), info.imageName))
+    const Json& pinMap = field(record, "imagePinMapName");
+    if (pinMap.is_string()) {
+        if (const SpriteSheet* sheet = findSpriteSheet(checkstring(pinMap)))
+            info.imagePinMapName = std::make_shared<const SpriteSheet>(*sheet);
+    } else if (auto sheet = parseSpriteSheet(pinMap, info.imageName)) {
         info.imagePinMapName = std::make_shared<const SpriteSheet>(std::move(*sheet));
+    }
     return info;
 }
 

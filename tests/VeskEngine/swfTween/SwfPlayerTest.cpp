@@ -149,7 +149,6 @@ TEST_F(Timelines, TheMascotsTimelinesPlayFromTheAssets)
     const std::string folder = "hall/common/dialog/runningTuk/";
     for (const auto& [name, frames] : {std::pair("runningTuk_quick", 15), std::pair("runningTuk_slow", 12)}) {
         auto* swf = create<SwfPlayer>(SwfInfo::load(folder + name).value());
-        swf->setPinMap(*findSpriteSheet(folder + "runningTuk_pin"));
         swf->play();
         advance(frames * 1000.0 / 24 + 1);
         EXPECT_FALSE(swf->getChildren().empty()) << name;

@@ -69,6 +69,19 @@ TEST(PokerEvaluator, PicksTheBestFiveInTheOrderAdded)
     }
 }
 
+TEST(PokerEvaluator, AnswersForLesserHandsAndSingleCards)
+{
+    using enum HandType;
+    PokerEvaluator evaluator;
+    add(evaluator, {0x15, 0x19, 0x2A, 0x18, 0x17, 0x16, 0x39});
+    EXPECT_TRUE(
+        evaluator.has(ETYPE_STRAIT_FLUSH) && evaluator.has(ETYPE_FLUSH) && evaluator.has(ETYPE_ONE_PAIRS));
+    EXPECT_FALSE(evaluator.has(ETYPE_ROYAL_FLUSH) || evaluator.has(ETYPE_TW0_PAIRS));
+    EXPECT_TRUE(evaluator.isNil(kTen, kClubs) && !evaluator.isNil(kTen, kHearts));
+    EXPECT_EQ(bytesOf({.cards = evaluator.getSuitsByRank(9)}), (Cards{0x19, 0x39}));
+    EXPECT_EQ(bytesOf({.cards = evaluator.getRanksBySuit(kClubs)}), (Cards{0x19, 0x18, 0x17, 0x16, 0x15}));
+}
+
 TEST(PokerEvaluator, RepeatsAndNonCardsMakeNoHand)
 {
     PokerEvaluator evaluator;

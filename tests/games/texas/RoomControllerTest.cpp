@@ -171,6 +171,20 @@ TEST_F(RoomController, ARejoinFreesTheSeatsOfThoseWhoLeftOrMoved)
     EXPECT_THAT(view().calls, ElementsAre("hole cards"));
 }
 
+TEST_F(RoomController, ARejoinInALaterHandKeepsNothingOfTheEarlierOne)
+{
+    hear(ROUND_END, {.prizePool = {{1, 300}}});
+    hear(DEAL_FLOP, {.cards = {{1, 0x3E}, {2, 0x3D}, {3, 0x3C}}});
+    hear(USER_ACTION, {.seatId = 3, .iOptType = BetType::CHIPIN_RAISE, .money = 100, .roundMoney = 50});
+    RoomSnapshot room = snapshot();
+    room.playerInfo = {player(10, 0)};
+    room.playerInfo[0].roundMoney = 20;
+    hear(ROOM_RECONNECT, room);
+
+    EXPECT_EQ(table().getRealPoolsMoney(), 20);
+    EXPECT_EQ(table().getPublicCard(1), kNoCard);
+}
+
 TEST_F(RoomController, RefusalsBecomeRoomErrors)
 {
     const auto errors = listenTo(TeaxsEvent->ROOM_GAME_ERROR);

@@ -46,8 +46,9 @@ TableInfo tableInfoOf(const RoomSnapshot& room)
         .smallMoney = room.keySeats.smallMoney,
         .roomBigMoney = room.roomBigMoney,
         .roomStatus = room.roomStatus,
-        .publicCard = room.publicCard,
-        .prizePool = room.prizePool};
+        // A rejoin may find a later hand, which has no board and no pots yet.
+        .publicCard = room.publicCard.value_or(PublicCards()),
+        .prizePool = room.prizePool.value_or(PrizePool())};
 }
 
 UserRecord localPlayerOf(const RoomSnapshot& room)
@@ -202,8 +203,12 @@ void TexasRoomSceneCtr::dropPlayersWhoLeft(const RoomSnapshot& room)
             [&](const RoomPlayer& player) { return player.mid == mid && player.seatId == seatId; });
     };
     for (const auto& [seatId, user] : m_table->getAllSitUser()) {
-        if (!isListed(seatId, user->getMid()))
-            events().dispatch(TeaxsEvent->ROOM_USER_LOGOUT, user);
+        if (isListed(seatId, user->getMid()))
+            continue;
+        if (user->getChipMoney() != 0)
+            events().dispatch(
+                TeaxsEvent->ROOM_USER_UPDATE, {.seatId = seatId, .roundMoney = 0, .onlyForData = true});
+        events().dispatch(TeaxsEvent->ROOM_USER_LOGOUT, user);
     }
 }
 

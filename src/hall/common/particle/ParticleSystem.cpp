@@ -19,15 +19,12 @@ void ParticleSystem::releaseInstance()
     releaseGlobal(s_particleSystem);
 }
 
-ParticleSystem::ParticleSystem()
-{
-    m_anim.everyFrame(handler(this, &ParticleSystem::update));
-}
-
 ParticleNode* ParticleSystem::create(ParticleOptions options)
 {
     if (!options.particle || (options.file.empty() && !options.frames))
         return nullptr;
+    if (!m_anim.isRunning())
+        m_anim.everyFrame(handler(this, &ParticleSystem::update));
     return m_pars.emplace_back(own<ParticleNode>(std::move(options)));
 }
 
@@ -37,6 +34,9 @@ void ParticleSystem::update()
         return;
     m_tick = !m_tick;
     std::erase_if(m_pars, [](const Ref<ParticleNode>& emitter) { return !emitter; });
+    // Without an effect, nothing here should keep a still screen awake.
+    if (m_pars.empty())
+        m_anim.stop();
     // A copy, because the end of one effect may start or destroy others.
     for (const Ref<ParticleNode>& emitter : std::vector(m_pars)) {
         if (emitter)

@@ -13,8 +13,6 @@ public:
     /// Ends the system and all its emitters.
     static void releaseInstance();
 
-    ParticleSystem();
-
     /// A paused emitter, which the caller adds to a view and resumes. Null without a picture or a kind.
     ParticleNode* create(ParticleOptions options);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeskEngine/core/EventDispatcher.h"
 #include "VeskEngine/core/Runtime.h"
 #include "hall/common/php/PHPCMD.h"
 #include "hall/common/socket/SocketStatus.h"
@@ -36,6 +37,18 @@ public:
     /// Calls the web API with the fields of the object `data`.
     void sendMsg(const WebCommand& cmd, Json data = {}, RequestOptions option = {});
     void sendMsg(const SocketRequest& request);
+
+    /// Short for the event bus's own operations, with a ReplyId or a WebCommand.
+    template <class... Reply, class T, class Function>
+    static void addListener(const EventId<Reply...>& cmd, T* object, Function function)
+    {
+        events().registerListener(cmd, object, std::move(function));
+    }
+    static void removeListener(const EventKey& cmd, const Object* object)
+    {
+        events().unregister(cmd, object);
+    }
+    static void removeAllListener(const Object* object) { events().unRegisterAllEventByTarget(object); }
 
     /// Connects to the current server behind the socket-open dialog, unless connected or connecting.
     void openTVSocket();

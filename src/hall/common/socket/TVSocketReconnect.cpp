@@ -25,7 +25,8 @@ constexpr size_t kMaxAttempts = 3;
 TVSocketReconnect::TVSocketReconnect(TVSocket& socket)
     : m_socket(socket)
 {
-    events().registerListener(HallSocketCMD::HALL_LOGIN_SUCCESS, this, &TVSocketReconnect::stop);
+    events().registerListener(
+        HallSocketCMD::HALL_LOGIN_SUCCESS, this, &TVSocketReconnect::onHallLoginSuccess);
     events().registerListener(g_Event->kSocketConfigChanged, this, &TVSocketReconnect::onSocketConfigChanged);
 }
 
@@ -37,6 +38,9 @@ void TVSocketReconnect::start()
         return fail();
     if (m_socket.isOpening() || isSocketConnected())
         return;
+    // Every connection ends its cycle, so a server that accepts and hangs up would be called without pause.
+    if (m_unansweredRelogins >= kMaxAttempts)
+        return fail();
 
     mIpPortList = m_socket.getSocketConfig().getIpPortList();
     if (mIpPortList.empty())
@@ -71,6 +75,7 @@ void TVSocketReconnect::stop()
     g_DialogManager->closeDialog(DialogConfig::TVOpenSocketDialog);
     if (isSocketConnected()) {
         m_socket.getSocketConfig().setBestHostIndex(0);
+        ++m_unansweredRelogins;
         doRelogin();
     } else {
         m_socket.getSocketConfig().requestConfig();
@@ -80,6 +85,7 @@ void TVSocketReconnect::stop()
 
 void TVSocketReconnect::fail()
 {
+    m_unansweredRelogins = 0;
     m_socket.onSocketReconnectFailure();
     events().dispatch(g_Event->kSocketReconnectFailure);
     m_socket.closeSocketSync();
@@ -93,6 +99,12 @@ void TVSocketReconnect::doRelogin()
         .userId = g_UserInfo->getMid(), .guid = System::getGuid(), .version = g_ProjectConfig->versionName};
     login.plateInfo = toJsonText({{"api", login.api}, {"version", login.version}});
     m_socket.sendMsg(HallSocketCMD::HALL_SEND_LOGIN, login);
+}
+
+void TVSocketReconnect::onHallLoginSuccess()
+{
+    m_unansweredRelogins = 0;
+    stop();
 }
 
 void TVSocketReconnect::onSocketConfigChanged()

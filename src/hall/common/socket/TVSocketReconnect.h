@@ -19,7 +19,7 @@ public:
 
     explicit TVSocketReconnect(TVSocket& socket);
 
-    /// Fails at once without a network or without a logged-in user.
+    /// Fails at once without a network, without a logged-in user, or when the server keeps hanging up.
     void start();
     /// Ends a running cycle: as a success when the socket is connected, else as a failure.
     void stop();
@@ -31,6 +31,7 @@ public:
 private:
     void doReconnect();
     void fail();
+    void onHallLoginSuccess();
     void onSocketConfigChanged();
     bool isSocketConnected() const;
 
@@ -38,6 +39,8 @@ private:
     std::vector<ServerAddress> mIpPortList;
     size_t mCurIpPortIndex = 0;
     size_t m_attempts = 0;
+    /// The cycles in a row whose connection has not brought a hall login.
+    size_t m_unansweredRelogins = 0;
     int m_tryInterval = kTryInternal;
     Timer m_tryTimer;
 };

@@ -2,6 +2,7 @@
 
 #include "Rivulon/ui/RichText.h"
 #include "VeskEngine/ui/Text.h"
+#include "VeskEngine/util/StringLib.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,10 +17,19 @@ constexpr double kSmallestFontSize = 18;
 
 void setFittedText(Text& view, std::string text, double fontSize, double maxWidth)
 {
-    view.setText(text, {.width = 0, .height = 0, .fontSize = fontSize});
-    if (const double width = view.getSize().width; width > maxWidth) {
-        const double fitting = std::max(kSmallestFontSize, std::floor(fontSize * maxWidth / width));
-        view.setText(std::move(text), {.width = 0, .height = 0, .fontSize = std::min(fontSize, fitting)});
+    const auto widthOf = [&](const std::string& shown) {
+        view.setText(shown, {.width = 0, .height = 0, .fontSize = fontSize});
+        return view.getSize().width;
+    };
+    // Glyphs do not shrink in exact proportion, so one step may not be enough.
+    double width = widthOf(text);
+    while (width > maxWidth && fontSize > kSmallestFontSize) {
+        fontSize = std::max(kSmallestFontSize, std::floor(fontSize * maxWidth / width));
+        width = widthOf(text);
+    }
+    for (int count = utf8len(text); width > maxWidth && count > 1;) {
+        count = static_cast<int>(count * maxWidth / width);
+        width = widthOf(utf8SubStr(text, count) + "...");
     }
 }
 

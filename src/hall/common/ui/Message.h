@@ -14,7 +14,8 @@ class Text;
 /// A plain text or a rich one.
 using Message = std::variant<std::string, RichTextOptions>;
 
-/// Sets the text at `fontSize`, or smaller where that would be wider than `maxWidth`.
+/// Sets the text at `fontSize`, or smaller where that would be wider than `maxWidth`. What is too
+/// wide even at the smallest readable size is cut and ends in "...".
 void setFittedText(Text& view, std::string text, double fontSize, double maxWidth);
 
 /// One line in the given size and colour, or rich text in its own; neither is wider than `maxWidth`.

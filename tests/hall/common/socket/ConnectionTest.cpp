@@ -133,6 +133,24 @@ TEST_F(Connection, ADroppedConnectionComesBackWithOneRelogin)
     EXPECT_FALSE(isLoading());
 }
 
+TEST_F(Connection, AServerThatKeepsHangingUpIsGivenUp)
+{
+    connect();
+    logIn();
+    const auto hangUp = [&](int times) {
+        for (; times > 0; --times) {
+            peer.disconnect();
+            settle();
+        }
+    };
+    hangUp(3);
+    receive(HallSocketCMD::HALL_LOGIN_SUCCESS.id());
+    hangUp(3);
+    EXPECT_TRUE(g_TVSocket->isSocketOpen() && failures == 0);
+    hangUp(1);
+    EXPECT_TRUE(!g_TVSocket->isSocketOpen() && failures == 1);
+}
+
 TEST_F(Connection, ThreeAttemptsFailAndOnlyTheUserStartsAnother)
 {
     connect();

@@ -77,6 +77,14 @@ TEST_F(HallUtil, AToastReplacesTheLastAndLivesItsOwnTime)
     EXPECT_TRUE(texts().empty());
 }
 
+TEST_F(HallUtil, AToastTooLongForTheScreenKeepsItsBeginning)
+{
+    const Toast* toast = UIUtil::showToast({.msg = "Sorry" + std::string(400, '!')});
+    advance(600);
+    EXPECT_THAT(texts(), ElementsAre(testing::MatchesRegex(R"(Sorry!+\.\.\.)")));
+    EXPECT_THAT(toast->getChildren().back()->getSize().width, testing::DoubleNear(1180, 20));
+}
+
 TEST_F(HallUtil, QueuedToastsFollowAnyToastOneAtATime)
 {
     EXPECT_TRUE(UIUtil::showToast2({.msg = "replaced"}));

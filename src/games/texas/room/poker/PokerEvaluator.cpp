@@ -29,6 +29,14 @@ constexpr CardSet ofSuit(int suit)
     return CardSet{0xFFFF} << makeCard(0, suit);
 }
 
+CardSet ofCards(const std::vector<PokerCard>& cards)
+{
+    CardSet set = 0;
+    for (const PokerCard& card : cards)
+        set |= ofCard(card);
+    return set;
+}
+
 /// The `count` cards with the highest bytes: the highest ranks of one suit, or the highest suits of one rank.
 CardSet highest(CardSet cards, int count)
 {
@@ -131,9 +139,7 @@ void PokerEvaluator::addCardValue(CardByte card)
 
 PokerHand PokerEvaluator::getPokerHand() const
 {
-    CardSet held = 0;
-    for (const PokerCard& card : m_cards)
-        held |= ofCard(card);
+    const CardSet held = ofCards(m_cards);
 
     PokerHand hand{.cards = m_cards};
     for (const HandTest& test : kTests) {
@@ -144,6 +150,33 @@ PokerHand PokerEvaluator::getPokerHand() const
         }
     }
     return hand;
+}
+
+bool PokerEvaluator::has(HandType type) const
+{
+    const HandTest* test = std::ranges::find(kTests, type, &HandTest::type);
+    return test != std::end(kTests) && test->find(ofCards(m_cards)) != 0;
+}
+
+bool PokerEvaluator::isNil(int rank, int suit) const
+{
+    return std::ranges::none_of(
+        m_cards, [&](const PokerCard& card) { return card.rank == rank && card.suit == suit; });
+}
+
+std::vector<PokerCard> PokerEvaluator::getSuitsByRank(int rank) const
+{
+    std::vector<PokerCard> cards = m_cards;
+    std::erase_if(cards, [rank](const PokerCard& card) { return card.rank != rank; });
+    return cards;
+}
+
+std::vector<PokerCard> PokerEvaluator::getRanksBySuit(int suit) const
+{
+    std::vector<PokerCard> cards = m_cards;
+    std::erase_if(cards, [suit](const PokerCard& card) { return card.suit != suit; });
+    std::ranges::sort(cards, std::greater(), &PokerCard::rank);
+    return cards;
 }
 
 void PokerEvaluator::test()

@@ -35,6 +35,14 @@ public:
     void addCardValue(CardByte card);
     PokerHand getPokerHand() const;
 
+    /// Whether five of the cards make this hand, whatever better one they may make.
+    bool has(HandType type) const;
+    /// True when that card has not been added.
+    bool isNil(int rank, int suit) const;
+    std::vector<PokerCard> getSuitsByRank(int rank) const;
+    /// From the ace down.
+    std::vector<PokerCard> getRanksBySuit(int suit) const;
+
     /// Logs the evaluation of a sample hand.
     static void test();
 
