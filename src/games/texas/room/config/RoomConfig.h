@@ -52,7 +52,7 @@ inline constexpr std::array<Point, kPublicCardCount> commonCardPos{
     {{355, 341}, {463, 341}, {572, 341}, {682, 341}, {788, 341}}};
 /// The pot stacks, the main pot first.
 inline constexpr std::array<Point, kPotCount> poolsViewPos{
-    {{640, 298}, {545, 298}, {735, 298}, {460, 298}, {820, 298}}};
+    {{640, 298}, {538, 298}, {742, 298}, {445, 298}, {835, 298}}};
 /// Where dealt cards start and folded cards end.
 inline constexpr Point dealPos{626, 258};
 
