@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Rivulon/api/SceneEntry.h"
+#include "Rivulon/ui/dialog/DialogEntry.h"
 
 #include <optional>
 #include <string_view>
@@ -17,6 +18,8 @@ struct Jump {
     std::optional<int> modelId;
     /// With its data. A row with a scene opens it, whatever `modelId` says.
     std::optional<SceneConfig> scene;
+    /// Shown over the scene.
+    std::optional<DialogEntry<>> dialog{};
 };
 
 /// The row of the description, else the target's default row; nothing for an unknown target.

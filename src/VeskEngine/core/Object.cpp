@@ -80,7 +80,11 @@ void Object::adopt(Object& object)
         object.destroy();
         return;
     }
-    std::erase_if(m_owned, [](const Ref<Object>& owned) { return !owned; });
+    // Swept only when it is full, so that an owner of thousands does not walk them all for each new one.
+    if (m_owned.size() == m_owned.capacity()) {
+        std::erase_if(m_owned, [](const Ref<Object>& owned) { return !owned; });
+        m_owned.reserve(2 * m_owned.size());
+    }
     m_owned.emplace_back(&object);
     object.m_owner = this;
 }

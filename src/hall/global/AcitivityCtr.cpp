@@ -1,6 +1,7 @@
 #include "hall/global/AcitivityCtr.h"
 
 #include "Rivulon/api/Director.h"
+#include "Rivulon/ui/dialog/DialogManager.h"
 #include "config/ActivitySkipConfig.h"
 #include "hall/common/event/Event.h"
 #include "hall/common/language/Language.h"
@@ -28,6 +29,16 @@ AcitivityCtr::AcitivityCtr()
     events().registerListener(NativeCMD::onActivityClosed, this, [] { g_PHPManager->syncMoney(); });
 }
 
+void AcitivityCtr::onGameClick(int gameId)
+{
+    mHallGameCtr->onGameClick(gameId);
+}
+
+bool AcitivityCtr::gotoGameScene(int gameId)
+{
+    return mHallGameCtr->gotoGameScene(gameId);
+}
+
 void AcitivityCtr::onActivityEvent(const Json& request)
 {
     const std::string target = checkstring(field(request, "target"));
@@ -37,6 +48,8 @@ void AcitivityCtr::onActivityEvent(const Json& request)
     } else if (jump->scene) {
         g_Director->popToRootScene();
         g_Director->runWithScene(*jump->scene);
+        if (jump->dialog)
+            g_DialogManager->showDialog(*jump->dialog);
     } else if (jump->modelId) {
         jumpToGame(*jump->modelId, !jump->desc.empty(), request);
     }
@@ -48,8 +61,8 @@ void AcitivityCtr::jumpToGame(int gameId, bool toItsLobby, const Json& request)
         UIUtil::showToast({.msg = g_Language->get("game_start_failed_tips")});
     } else if (toItsLobby) {
         g_Director->popToRootScene();
-        mHallGameCtr->onGameClick(gameId);
-    } else if (mHallGameCtr->gotoGameScene(gameId)) {
+        onGameClick(gameId);
+    } else if (gotoGameScene(gameId)) {
         const ActivityGoto jump{gameId, checkstring(field(request, "desc")), request};
         scheduler().performWithDelayGlobal(
             [jump] { events().dispatch(g_Event->kActivityGotoEvent, jump); }, kHandOnDelay);

@@ -13,6 +13,10 @@ class AcitivityCtr : public Object {
 public:
     AcitivityCtr();
 
+    // Those of its own game launcher.
+    void onGameClick(int gameId);
+    bool gotoGameScene(int gameId);
+
 private:
     void onActivityEvent(const Json& request);
     void jumpToGame(int gameId, bool toItsLobby, const Json& request);

@@ -78,8 +78,10 @@ GameModule* GlobalManager::getGame(int gameId) const
 
 void GlobalManager::releaseGame() const
 {
-    for (const auto& [id, game] : m_games)
-        gamehall::destroy(game);
+    releaseSCMJ();
+    releaseDDZ();
+    releaseTexas();
+    releaseChess();
 }
 
 void GlobalManager::requestEnterRoom(int gameId, int levelId, RequestOptions option)

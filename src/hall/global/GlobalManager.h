@@ -29,10 +29,17 @@ public:
     /// this build lacks throws.
     GameModule* loadGame(int gameId);
     GameModule* loadTexas() { return loadGame(ModleConfig::Texas); }
+    GameModule* loadSCMJ() { return loadGame(ModleConfig::SCMJ); }
+    GameModule* loadDDZ() { return loadGame(ModleConfig::DDZ); }
+    GameModule* loadChess() { return loadGame(ModleConfig::Chess); }
     /// Null while the game is not loaded.
     GameModule* getGame(int gameId) const;
     bool gameIsLoaded(int gameId) const { return getGame(gameId) != nullptr; }
     void releaseGame(int gameId) const { gamehall::destroy(getGame(gameId)); }
+    void releaseTexas() const { releaseGame(ModleConfig::Texas); }
+    void releaseSCMJ() const { releaseGame(ModleConfig::SCMJ); }
+    void releaseDDZ() const { releaseGame(ModleConfig::DDZ); }
+    void releaseChess() const { releaseGame(ModleConfig::Chess); }
     /// Releases every game.
     void releaseGame() const;
 

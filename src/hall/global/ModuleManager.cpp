@@ -49,7 +49,10 @@ void ModuleManager::reloadConfig()
 void ModuleManager::loadConfig()
 {
     for (const ModleConfig::GameModule& game : ModleConfig::GAME_CONFIG) {
-        GameVersion version = readVersion(game).value_or(GameVersion{.version = "0.0.0"});
+        const std::optional<GameVersion> installed = readVersion(game);
+        if (!installed)
+            logInfo("module {} is not installed: {} is missing or broken", game.id, game.config);
+        GameVersion version = installed.value_or(GameVersion{.version = "0.0.0"});
         if (version.name.empty())
             version.name = game.defaultName;
         m_moduleConfig[game.id] = std::move(version);

@@ -50,12 +50,6 @@ void showDeadEnd(std::string_view textKey)
         {.nick = g_Language->get(textKey), .showLogin = true, .loginBtnTag = 0});
 }
 
-void doSdkLogin(std::string_view commandName)
-{
-    g_DialogManager->showDialog(DialogConfig::TVOpenSocketDialog, {.msg = g_Language->get("login_tips")});
-    scrj::callNative(commandName);
-}
-
 void onMendraGuestLogin()
 {
     g_ChannelConfig->current().defaultLogin = Channel::kGuestLogin;
@@ -90,6 +84,14 @@ void LoginCtr::initLogin()
         doSdkLogin(g_ChannelConfig->current().defaultLogin);
     else
         g_TVSocket->openTVSocket();
+}
+
+void LoginCtr::doSdkLogin(std::string_view commandName)
+{
+    if (commandName.empty())
+        throw std::logic_error(g_Language->get("code_erro04"));
+    g_DialogManager->showDialog(DialogConfig::TVOpenSocketDialog, {.msg = g_Language->get("login_tips")});
+    scrj::callNative(commandName);
 }
 
 void LoginCtr::reLogin()
@@ -138,9 +140,20 @@ void LoginCtr::doLogin()
 {
     if (g_UserInfo->isLogin())
         return;
-    if (!usesHostLogin())
-        LoginPHP({{"login_type", LoginType::guestLogin}, {"nick", NameLib::getRandomName("en")}});
-    else if (saveSDKLoginInfo_)
+    if (usesHostLogin())
+        LoginBySDKInfo();
+    else
+        guestLogin();
+}
+
+void LoginCtr::guestLogin()
+{
+    LoginPHP({{"login_type", LoginType::guestLogin}, {"nick", NameLib::getRandomName("en")}});
+}
+
+void LoginCtr::LoginBySDKInfo()
+{
+    if (saveSDKLoginInfo_)
         LoginPHP(*saveSDKLoginInfo_);
 }
 

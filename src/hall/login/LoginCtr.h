@@ -42,10 +42,14 @@ public:
 
     /// The dialog whose only way out ends the application.
     static void showCheckNetWorkDialog();
+    /// Has the host run the channel's own login. An empty name is a programming error.
+    static void doSdkLogin(std::string_view commandName);
 
 private:
     static void initLogin();
     void doLogin();
+    void guestLogin();
+    void LoginBySDKInfo();
     void LoginPHP(const Json& loginData);
     void setLoginStatus(Status status);
 

@@ -40,7 +40,7 @@ const Launch* findLaunch(int gameId)
 GameModule* loadAndSelect(int gameId)
 {
     GameModule* game = g_GlobalManager->loadGame(gameId);
-    g_DataManager->getHallData().setSelectedGameInfo(SelectedGame({.id = gameId}));
+    HallGameCtr::onGameSelected({.id = gameId});
     return game;
 }
 
@@ -95,6 +95,11 @@ std::optional<SceneConfig> HallGameCtr::getSceneByGameID(int gameId, const HallL
 {
     const GameModule* game = g_GlobalManager->getGame(gameId);
     return game ? std::optional(game->getRoomScene(login)) : std::nullopt;
+}
+
+void HallGameCtr::onGameSelected(const HallEntry& entry)
+{
+    g_DataManager->getHallData().setSelectedGameInfo(SelectedGame(entry));
 }
 
 bool HallGameCtr::checkGameFirstLoad(int gameId)

@@ -9,6 +9,8 @@
 
 namespace gamehall {
 
+struct HallEntry;
+
 /// Opens a game by its id. What goes wrong on the way ends in a toast.
 class HallGameCtr : public Object {
 public:
@@ -18,6 +20,8 @@ public:
     bool gotoGameScene(int gameId) const;
     /// The room that rejoins the table which the login names; nothing while the game is not loaded.
     std::optional<SceneConfig> getSceneByGameID(int gameId, const HallLoginResult& login) const;
+    /// Notes the game as the selected one. Unlike the hall's controller, it leaves the background on screen.
+    static void onGameSelected(const HallEntry& entry);
 
 private:
     /// False while the host is still unpacking the game's package.

@@ -150,6 +150,11 @@ void HallSceneUI::onNewerHandlerEvent(const FocusParam& param)
     if (param.event != KOnEnter)
         return;
     g_KeyManager->popEntry();
+    showNewerGameMaskView();
+}
+
+void HallSceneUI::showNewerGameMaskView()
+{
     closeNewerView();
     m_newerMask = addNewerPicture("hall/newer/newer_game_mask.png");
     mDelegate.setNewer(true);

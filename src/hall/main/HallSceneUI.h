@@ -24,6 +24,8 @@ public:
 
     /// The newcomer guide, which each user is shown once at most.
     void showNewerView();
+    /// Its second picture, which pins the focus to the quick start.
+    void showNewerGameMaskView();
     void closeNewerView();
 
 private:

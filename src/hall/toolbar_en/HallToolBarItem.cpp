@@ -97,8 +97,15 @@ bool HallToolBarItem::hasEntry(int entry) const
 void HallToolBarItem::setStatus(bool selected)
 {
     find<Image>("icon")->setFile(ToolBarLook::picture("hall/toolbar_en", m_data.id, selected));
+    setSpinnerVisible(selected);
+}
+
+void HallToolBarItem::setSpinnerVisible(bool visible)
+{
+    if (visible && m_itemTxt.size() < m_data.lists.size())
+        createSpinner();
     for (ItemText* line : m_itemTxt)
-        line->setVisible(selected);
+        line->setVisible(visible);
 }
 
 void HallToolBarItem::onClick() const

@@ -58,6 +58,9 @@ public:
     ItemText* getItemTxt(int index) const;
     const std::vector<Ref<ItemText>>& getAllItemTxt() const { return m_itemTxt; }
     int getItemNum() const { return static_cast<int>(m_itemTxt.size()); }
+    void showSpinner() { setSpinnerVisible(true); }
+    void hideSpinner() { setSpinnerVisible(false); }
+    /// The entries are built anew when they are next shown.
     void deleteSpinner();
 
     /// Takes the focus into the drop-down, whose frame stays hidden until setAnim().
@@ -67,6 +70,7 @@ public:
 
 private:
     void createSpinner();
+    void setSpinnerVisible(bool visible);
     void onKeyHandlerEvent(const FocusParam& param);
     void leave(KeyName key);
 

@@ -21,7 +21,8 @@ std::optional<UpdateManifest> UpdateManifest::read(const std::string& file)
         .patchMd5 = checkstring(field(record, "patchMd5")),
         .newApkMd5 = checkstring(field(record, "newApkMd5")),
         .size = checkint64(field(record, "size")),
-        .type = field(record, "type") == 0 ? kUpdateType::Scr : kUpdateType::Apk};
+        .type = field(record, "type") == 0 ? kUpdateType::Scr : kUpdateType::Apk,
+        .info = info.get<std::vector<std::string>>()};
 }
 
 } // namespace gamehall

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace gamehall {
 
@@ -23,6 +24,8 @@ struct UpdateManifest {
     /// Of the patch, in bytes.
     int64_t size = kDefaultSize;
     kUpdateType type = kUpdateType::Scr;
+    /// The release notes, a line each.
+    std::vector<std::string> info;
 };
 
 } // namespace gamehall

@@ -70,6 +70,19 @@ TEST_F(RoomAnimation, StepsAddedFromACallbackWaitBehindThoseThatWait)
     EXPECT_EQ(queue->size(), 0U);
 }
 
+TEST_F(RoomAnimation, AFloodOfCallsRunsInOrderWithoutFillingTheStack)
+{
+    constexpr int kCalls = 30'000;
+    int done = 0;
+    queue->addAnim(flight("a"));
+    for (int call = 0; call < kCalls; ++call)
+        queue->addCall([&done, call] { done += call == done ? 1 : 0; });
+    queue->addAnim(flight("b"));
+    advance(100 + kSlack);
+    EXPECT_EQ(done, kCalls);
+    EXPECT_THAT(trace, ElementsAre("a>", "a.", "b>"));
+}
+
 TEST_F(RoomAnimation, AGroupFinishesOnceWithItsLastChild)
 {
     queue->addAnim(create<TeaxsSpawnAnim>(SpawnParam{.onFinish = note("empty")}));

@@ -179,7 +179,8 @@ TEST_F(RoomDialogs, PlayerInformationFollowsThePlayerAndShowsOnlyOnesOwnId)
     EXPECT_TRUE(shows("ID:"));
     EXPECT_EQ(dialog->find("maxCard_bg")->getChildren().size(), 5);
 
-    dialog->refreshUI(std::make_shared<User>(UserRecord{.mid = kSelf + 1}));
+    dialog->refreshUI(std::make_shared<User>(UserRecord{.mid = kSelf + 1, .icon = 42}));
+    EXPECT_EQ(textOf(dialog, "money_text"), " ");
     EXPECT_FALSE(shows("ID:"));
     EXPECT_TRUE(dialog->find("maxCard_bg")->getChildren().empty());
     EXPECT_FALSE(dialog->find("maxCard_bg")->getVisible());

@@ -128,6 +128,9 @@ TEST_F(RoomModel, TheLocalPlayersCoinsAreTheAccounts)
     EXPECT_EQ(account.money, 500);
     account.money = 650;
     EXPECT_EQ(self.getTotalMoney(), 650);
+
+    account.money = std::numeric_limits<int64_t>::max();
+    EXPECT_EQ(self.getTotalMoney(), kMoneyLimit);
 }
 
 } // namespace

@@ -85,6 +85,14 @@ TEST_F(SeatView, SittingAndStandingWaitForTheQueue)
     EXPECT_EQ(seats[0]->getMid(), kSelf);
 }
 
+TEST_F(SeatView, AnAvatarThatTheBuildLacksShowsTheDefaultOne)
+{
+    const UserPtr user = sit(2, "Ada");
+    user->setIcon(42);
+    events().dispatch(TeaxsEvent->ROOM_USER_SIT, user);
+    EXPECT_THAT(pictures(seats[2]), Contains("1000400.png"));
+}
+
 TEST_F(SeatView, TheStatusLineFollowsTheHand)
 {
     sit(0, "Me");

@@ -177,6 +177,20 @@ TEST_F(HallWithGame, TheLauncherSaysWhyAGameDoesNotOpen)
     EXPECT_TRUE(host().callsOf("getGameFirstLoadStatus").empty());
 }
 
+TEST_F(HallWithGame, AGameIsLoadedOnceUntilItIsReleased)
+{
+    enterHall();
+    const Ref<GameModule> poker = g_GlobalManager->loadTexas();
+    EXPECT_EQ(g_GlobalManager->loadTexas(), poker.get());
+    EXPECT_EQ(g_GlobalManager->loadGame(ModleConfig::Userinfo), nullptr);
+    EXPECT_THROW(g_GlobalManager->loadChess(), std::runtime_error);
+    EXPECT_FALSE(g_GlobalManager->gameIsLoaded(ModleConfig::Chess));
+
+    g_GlobalManager->releaseGame();
+    EXPECT_FALSE(poker || g_GlobalManager->gameIsLoaded(ModleConfig::Texas));
+    EXPECT_NE(g_GlobalManager->loadTexas(), nullptr);
+}
+
 TEST_F(HallWithGame, TheActivityCentreJumpsToScreensGamesAndPlacesInGames)
 {
     enterHall();

@@ -70,6 +70,18 @@ TEST_F(EnglishToolBar, WithoutItemsTheFocusStaysOnThePage)
     EXPECT_EQ(focus(), HallKeys::kQuickStart);
 }
 
+TEST_F(EnglishToolBar, ADeletedDropDownIsBuiltAnewWhenItsItemIsSelected)
+{
+    enterHall(menus());
+    HallToolBarItem& item = *items()[1];
+    const int entries = item.getItemNum();
+    inApp([&] { item.deleteSpinner(); });
+    EXPECT_EQ(item.getItemNum(), 0);
+    pressSlowly({kUpKey, kRightKey, kDownKey});
+    ASSERT_EQ(item.getItemNum(), entries);
+    EXPECT_EQ(focus(), item.getItemTxt(1)->getEntry());
+}
+
 TEST_F(EnglishToolBar, ARefreshReplacesWhatItCarries)
 {
     enterHall();

@@ -14,9 +14,6 @@ namespace {
 namespace S2C = TexasSocketCMD::S2C;
 using wire::PacketReader;
 
-/// Far above any real amount, and low enough that the room's sums cannot overflow.
-constexpr int64_t kMoneyLimit = 1'000'000'000'000'000;
-
 int64_t readMoney(PacketReader& packet)
 {
     return std::clamp(packet.readInt64(), -kMoneyLimit, kMoneyLimit);

@@ -3,6 +3,8 @@
 #include "VeskEngine/common/Log.h"
 #include "games/texas/room/animation/TeaxsDelayAnim.h"
 
+#include <utility>
+
 namespace gamehall {
 
 void TeaxRoomAnimManager::addAnim(TeaxsAnimObject* step)
@@ -15,7 +17,7 @@ void TeaxRoomAnimManager::addAnim(TeaxsAnimObject* step)
     step->setManager(handler(this, &TeaxRoomAnimManager::onFinish));
     m_steps.emplace_back(step);
     if (m_steps.size() == 1)
-        step->start();
+        startFirst();
 }
 
 void TeaxRoomAnimManager::addCall(Callback<void()> func)
@@ -32,7 +34,24 @@ void TeaxRoomAnimManager::onFinish()
 {
     m_steps.pop_front();
     if (!m_steps.empty())
-        m_steps.front()->start();
+        startFirst();
+}
+
+void TeaxRoomAnimManager::startFirst()
+{
+    // Steps that finish at once start each other, and a server can queue enough of them to fill the stack.
+    constexpr int kMaxDepth = 64;
+    if (m_depth == kMaxDepth) {
+        m_isDeferred = true;
+        return;
+    }
+    ++m_depth;
+    do {
+        // Gone when a step has ended the queue.
+        if (TeaxsAnimObject* step = m_steps.front())
+            step->start();
+    } while (m_depth == 1 && std::exchange(m_isDeferred, false));
+    --m_depth;
 }
 
 } // namespace gamehall

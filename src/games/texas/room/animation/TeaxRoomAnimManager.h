@@ -23,9 +23,14 @@ public:
 
 private:
     void onFinish();
+    void startFirst();
 
     /// The first is the running step.
     std::deque<Ref<TeaxsAnimObject>> m_steps;
+    /// How many starts are under way, one inside the other.
+    int m_depth = 0;
+    /// The first step waits for those starts to return.
+    bool m_isDeferred = false;
 };
 
 } // namespace gamehall

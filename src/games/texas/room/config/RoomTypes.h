@@ -77,6 +77,9 @@ enum class ChipinState {
     FoldCall,
 };
 
+/// Far above any real amount, and low enough that the room's sums cannot overflow.
+inline constexpr int64_t kMoneyLimit = 1'000'000'000'000'000;
+
 inline constexpr int kNoSeat = -1;
 /// The one size of table that the room can lay out.
 inline constexpr int kSeatCount = 6;

@@ -38,7 +38,9 @@ public:
     void setChipMoney(int64_t money) { m_chipMoney = money; }
     int64_t getRoundChip() const { return m_roundChip; }
     void setRoundChip(int64_t money) { m_roundChip = money; }
-    virtual int64_t getTotalMoney() const { return m_totalMoney; }
+    virtual int64_t getTotalMoney() const { return m_totalMoney.value_or(0); }
+    /// False until a record has told the total.
+    virtual bool hasTotalMoney() const { return m_totalMoney.has_value(); }
     virtual void setTotalMoney(int64_t money) { m_totalMoney = money; }
     int64_t getDiamond() const { return m_diamond; }
     void setDiamond(int64_t diamond) { m_diamond = diamond; }
@@ -98,7 +100,7 @@ private:
     int64_t m_buyMoney = 0;
     int64_t m_chipMoney = 0;
     int64_t m_roundChip = 0;
-    int64_t m_totalMoney = 0;
+    std::optional<int64_t> m_totalMoney;
     int64_t m_diamond = 0;
 
     int m_seatId = kNoSeat;

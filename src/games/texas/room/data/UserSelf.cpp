@@ -2,6 +2,8 @@
 
 #include "hall/gameData/UserInfo.h"
 
+#include <algorithm>
+
 namespace gamehall {
 
 UserSelf::UserSelf(const UserRecord& record)
@@ -16,7 +18,8 @@ UserSelf::UserSelf(const UserRecord& record)
 
 int64_t UserSelf::getTotalMoney() const
 {
-    return g_UserInfo->getMoney();
+    // The hall's messages set the account too, and nothing bounds their amounts.
+    return std::clamp(g_UserInfo->getMoney(), -kMoneyLimit, kMoneyLimit);
 }
 
 void UserSelf::setTotalMoney(int64_t money)

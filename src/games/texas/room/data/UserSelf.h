@@ -12,6 +12,7 @@ public:
 
     void clear() override {}
     int64_t getTotalMoney() const override;
+    bool hasTotalMoney() const override { return true; }
     void setTotalMoney(int64_t money) override;
 
     // The betting panel reads the running turn from Table, not from these.

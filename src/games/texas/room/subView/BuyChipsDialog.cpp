@@ -131,15 +131,16 @@ void BuyChipsDialogDialog::setWillBuyMoney(int64_t num)
     find("rightBuyButton_disable")->setVisible(atLeast ? coins == least : m_willBuyChip == most);
 }
 
-void BuyChipsDialogDialog::showButtonClick(Image& arrow)
+void BuyChipsDialogDialog::showButtonClick(Image& arrow, Callback<void()> callBack)
 {
     if (std::exchange(m_isRunButtonAction, true))
         return;
-    const auto fadeOut = [this, &arrow] {
+    const auto fadeOut = [this, &arrow, callBack = std::move(callBack)] {
         m_isRunButtonAction = false;
         arrow.stopAllAction();
         arrow.runAction(FadeOut::create(
             {.time = kFlashOutTime, .onComplete = handler(this, [&arrow] { arrow.setVisible(false); })}));
+        callBack();
     };
     arrow.stopAllAction();
     arrow.setVisible(true);

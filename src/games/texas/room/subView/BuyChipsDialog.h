@@ -38,7 +38,8 @@ private:
     void onKeyHandlerEvent(const FocusParam& param);
     void onAmountKey(const FocusParam& param);
     void setWillBuyMoney(int64_t num);
-    void showButtonClick(Image& arrow);
+    /// `callBack` runs when the arrow has faded in.
+    void showButtonClick(Image& arrow, Callback<void()> callBack = {});
     void callButtonCallBack(int64_t num);
 
     BuyChipsDialogData m_data;

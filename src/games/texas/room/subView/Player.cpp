@@ -189,8 +189,9 @@ void Player::sitDown(const User& user)
 void Player::showAvatar(int icon)
 {
     gamehall::destroy(m_iconImg);
-    m_iconImg = m_iconView->add<CircleImage>(ToolsUtil::getHeadPath(kDefaultIcon));
-    m_iconImg->setFile(ToolsUtil::getHeadPath(icon));
+    // The server may name an avatar that this build does not have.
+    m_iconImg = m_iconView->add<CircleImage>(
+        ToolsUtil::pictureOr(ToolsUtil::getHeadPath(icon), ToolsUtil::getHeadPath(kDefaultIcon)));
     m_iconImg->setRadius(kAvatarRadius);
     m_iconImg->setAlign(kAlignCenter);
     m_iconImg->setSideImage("hall/common/mask/t_pixels.png");

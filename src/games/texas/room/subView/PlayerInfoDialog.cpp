@@ -68,7 +68,8 @@ void PlayerInfoDialog::refreshUI(const UserPtr& user)
 {
     if (!user)
         return;
-    find<Image>("header")->setFile(ToolsUtil::getHalfPath(user->getIcon().value_or(0)));
+    find<Image>("header")->setFile(
+        ToolsUtil::pictureOr(ToolsUtil::getHalfPath(user->getIcon().value_or(0)), ToolsUtil::getHalfPath(0)));
     // The ids of computer players run in sequence and would give them away.
     if (g_ProjectConfig->verType == kVerOnline)
         find("idView")->setVisible(user->getMid() == g_UserInfo->getMid());
@@ -78,7 +79,7 @@ void PlayerInfoDialog::refreshUI(const UserPtr& user)
         {"nickName_text", nickText(user->getNickName())},
         {"sex_text", sexText(user->getSex())},
         {"id_text", std::to_string(user->getMid())},
-        {"money_text", std::to_string(user->getTotalMoney())},
+        {"money_text", user->hasTotalMoney() ? std::to_string(user->getTotalMoney()) : ""},
         {"gold_text", std::to_string(user->getDiamond())},
         {"winRate_text", percentText(user->getWinCount(), hands)},
         {"record_text", recordText(user->getWinCount(), user->getLoseCount())},
