@@ -83,7 +83,7 @@ void HallSceneUI::onKeyHandlerEvent(const FocusParam& param)
 void HallSceneUI::onFocus(const DrawingBase& panel, int entry)
 {
     g_AudioManager->playEffect(AudioConfig::Hall::FOCUS);
-    const Point pos = panel.getAbsolutePos();
+    const Point pos = panel.getPos();
     if (!m_anim) {
         m_anim = find("lightView")->add<MoveEffectAnim>("hall/texas_en/pokerSelected.png");
         m_anim->setPos(pos);

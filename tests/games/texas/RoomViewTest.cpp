@@ -279,6 +279,21 @@ TEST_F(RoomView, LeavingOrStandingUpInAHandAsksFirst)
     EXPECT_THAT(sentHex(), ElementsAre("1002:"));
 }
 
+TEST_F(RoomView, TheTutorialChoiceWaitsForTheFoldAndThenOnlyLeaves)
+{
+    enter();
+    events().dispatch(TeaxsEvent->ROOM_MEUN_SHOW, RoomMenuIndex::Tutorial);
+    EXPECT_THAT(sentHex(), testing::Not(Contains("1002:")));
+    // The refusal's toast runs out.
+    advance(6500);
+
+    hear(USER_ACTION, {.seatId = 2, .iOptType = BetType::CHIPIN_FOLD, .money = 1000});
+    events().dispatch(TeaxsEvent->ROOM_MEUN_SHOW, RoomMenuIndex::Tutorial);
+    EXPECT_THAT(sentHex(), Contains("1002:"));
+    typeOf<TexasRoomScene>(g_Director->getRunningScene())->getCtr()->onExitGameScene();
+    EXPECT_FALSE(g_Director->getRunningScene()->isGameRoom());
+}
+
 TEST_F(RoomView, TheControlsThatTheRoomDoesNotOpenStillWork)
 {
     enter();

@@ -261,7 +261,8 @@ void TexasRoomSceneCtr::onExitGameScene()
     auto* lobby = typeOf<SettleHost>(g_Director->getRunningScene());
     if (lobby && settle)
         lobby->showSettle(*settle);
-    if (toWhere == Destination::Tutorial) {
+    // In an edition without a tutorial the way ends in the lobby.
+    if (toWhere == Destination::Tutorial && g_Director->isRegistered(Scenes::Texas::Tutorial)) {
         g_TexasManager->setTutorialToWhere(TexasManager::TutorialExit::Room);
         g_Director->runWithScene(Scenes::Texas::Tutorial, {.isFormRoom = true});
     }
