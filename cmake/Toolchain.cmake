@@ -15,6 +15,11 @@ if(GAMEHALL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(GAMEHALL_FUZZ)
+    # Edges only: tracing comparisons as well slows every frame, and the fuzzers know the protocol's words.
+    add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

@@ -26,6 +26,8 @@ public:
     bool poll(Millis now);
     void run();
     void dropConnections();
+    void setTap(std::function<bool(wire::Packet&)> tap) { m_tap = std::move(tap); }
+    void sendToAll(std::string_view bytes);
 
     void send(ConnectionId connection, const wire::PacketWriter& packet) override;
     void close(ConnectionId connection) override;
@@ -38,6 +40,8 @@ private:
         std::array<char, 4096> incoming{};
         std::string writing;
         std::string waiting;
+        /// It takes nothing more, and ends once what waits has gone out.
+        bool ending = false;
     };
     using PeerPtr = std::shared_ptr<Peer>;
 
@@ -49,6 +53,7 @@ private:
 
     void accept();
     void read(const PeerPtr& peer);
+    void enqueue(const PeerPtr& peer, std::string_view bytes);
     void write(const PeerPtr& peer);
     void drop(const PeerPtr& peer);
 
@@ -59,6 +64,7 @@ private:
     ConnectionId m_lastId = 0;
     /// Tells the time before a packet is handled; empty while the caller of poll() keeps the clock.
     std::function<Millis()> m_clock;
+    std::function<bool(wire::Packet&)> m_tap;
     Hall m_hall;
 };
 
@@ -117,7 +123,22 @@ void PracticeServer::Network::read(const PeerPtr& peer)
 void PracticeServer::Network::send(ConnectionId connection, const wire::PacketWriter& packet)
 {
     const PeerPtr& peer = m_peers.at(connection);
-    peer->waiting += packet.bytes();
+    if (peer->ending)
+        return;
+    wire::Packet outgoing = packet.packet();
+    peer->ending = m_tap && !m_tap(outgoing);
+    enqueue(peer, outgoing.bytes());
+}
+
+void PracticeServer::Network::sendToAll(std::string_view bytes)
+{
+    for (const auto& [id, peer] : m_peers)
+        enqueue(peer, bytes);
+}
+
+void PracticeServer::Network::enqueue(const PeerPtr& peer, std::string_view bytes)
+{
+    peer->waiting += bytes;
     // The Hall is in the middle of something; it hears of the end when the pending read fails.
     if (std::error_code ignored; peer->waiting.size() > kMaxBacklog)
         peer->socket.close(ignored);
@@ -129,7 +150,7 @@ void PracticeServer::Network::write(const PeerPtr& peer)
 {
     peer->writing = std::exchange(peer->waiting, {});
     if (peer->writing.empty()) {
-        if (std::error_code ignored; !m_peers.contains(peer->id))
+        if (std::error_code ignored; peer->ending)
             peer->socket.close(ignored);
         return;
     }
@@ -144,6 +165,7 @@ void PracticeServer::Network::write(const PeerPtr& peer)
 void PracticeServer::Network::close(ConnectionId connection)
 {
     const PeerPtr peer = m_peers.extract(connection).mapped();
+    peer->ending = true;
     if (peer->writing.empty())
         write(peer);
 }
@@ -213,6 +235,16 @@ void PracticeServer::run()
 void PracticeServer::dropConnections()
 {
     m_network->dropConnections();
+}
+
+void PracticeServer::setTap(std::function<bool(wire::Packet&)> tap)
+{
+    m_network->setTap(std::move(tap));
+}
+
+void PracticeServer::sendToAll(std::string_view bytes)
+{
+    m_network->sendToAll(bytes);
 }
 
 } // namespace gamehall::server

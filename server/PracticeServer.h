@@ -32,6 +32,11 @@ public:
 
     /// Breaks every connection as a network fault would. Sessions and seats stay.
     void dropConnections();
+    /// For tests of a client: `tap` sees, and may change, every packet on its way out. When it returns false,
+    /// the connection breaks right after that packet.
+    void setTap(std::function<bool(wire::Packet&)> tap);
+    /// For tests of a client: sends the bytes, as they are, on every connection.
+    void sendToAll(std::string_view bytes);
 
 private:
     class Network;

@@ -13,6 +13,8 @@ namespace {
 
 using platform::Clock;
 
+constexpr int kFramesPerSecond = 60;
+
 constexpr std::pair<std::string_view, platform::DesktopKey> kKeys[] = {
     {"up", platform::kDesktopUp},
     {"down", platform::kDesktopDown},
@@ -38,7 +40,10 @@ Driver::Driver(const Options& options, Program program)
 void Driver::step(Clock::Duration length)
 {
     m_application.platform().clock().advance(length);
-    m_application.frame();
+    if (m_hurries && ++m_steps % kFramesPerSecond != 0)
+        m_application.catchUp();
+    else
+        m_application.frame();
     m_application.settle();
 }
 

@@ -48,6 +48,10 @@ public:
     /// Runs until a visible text contains `text`.
     bool until(double milliseconds, std::string_view text);
 
+    /// From now on only one frame a second builds its draw list, which is most of a frame's work. Timers and
+    /// animations still step sixty times. For long runs; `framesDrawn` then counts only the frames built.
+    void hurry() { m_hurries = true; }
+
     bool shows(std::string_view text);
     std::vector<ScreenText> texts();
     /// Writes the frame as a PNG.
@@ -64,6 +68,8 @@ private:
     Json carryOut(std::string_view command, std::string_view arguments);
 
     Application m_application;
+    bool m_hurries = false;
+    int64_t m_steps = 0;
 };
 
 } // namespace gamehall

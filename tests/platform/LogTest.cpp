@@ -16,6 +16,7 @@ TEST(Log, MasksTheValuesOfSecretFields)
         {R"({"receipt":{"data":["x"]},"n":1})", R"({"receipt":***,"n":1})"},
         {"http://h/?access_token=abc&mid=7", "http://h/?access_token=***&mid=7"},
         {"[\"purchaseToken\"] = two words;\n[\"mid\"] = 7;", "[\"purchaseToken\"] = ***;\n[\"mid\"] = 7;"},
+        {R"({"deviceID":"ab","imsi":"ab","uuid":"ab"})", R"({"deviceID":"***","imsi":"***","uuid":"***"})"},
         {R"({"password":"cut off)", R"({"password":"***)"},
         {R"(the session ended, "pwd":"" token=)", R"(the session ended, "pwd":"" token=)"},
     };

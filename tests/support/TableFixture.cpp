@@ -77,9 +77,16 @@ bool TableFixture::showsPanel(const Screen& screen)
     });
 }
 
+bool TableFixture::isAskedToAct()
+{
+    // The dealer first, as reading the screen in every frame is slow.
+    const auto turn = dealer().openTurn();
+    return turn && turn->seat == guest().seat && isOwnTurn();
+}
+
 void TableFixture::waitForTurn()
 {
-    ASSERT_TRUE(driver().until(kHandMs, [this] { return isOwnTurn(); }));
+    ASSERT_TRUE(driver().until(kHandMs, [this] { return isAskedToAct(); }));
 }
 
 void TableFixture::fold()
@@ -111,10 +118,15 @@ void TableFixture::finishHand()
 {
     const auto isOver = [this, hands = dealer().handsPlayed()] { return dealer().handsPlayed() > hands; };
     while (!isOver()) {
-        ASSERT_TRUE(driver().until(kHandMs, [&] { return isOver() || isOwnTurn(); }));
+        ASSERT_TRUE(driver().until(kHandMs, [&] { return isOver() || isAskedToAct(); }));
         if (!isOver())
             checkOrCall();
     }
+    expectTheDealersChips();
+}
+
+void TableFixture::expectTheDealersChips()
+{
     driver().wait(kPayoutMs);
     EXPECT_EQ(chipsShown(driver().texts(), guest().seat), dealersChips())
         << "hand " << dealer().handsPlayed();

@@ -32,6 +32,8 @@ protected:
 
     /// Whether the betting panel is up.
     bool isOwnTurn() { return showsPanel(driver().texts()); }
+    /// Whether it is up, and the dealer waits for the guest too.
+    bool isAskedToAct();
     void waitForTurn();
     // Each waits for the guest's turn first.
     void fold();
@@ -41,6 +43,8 @@ protected:
     void allIn();
     /// Checks or calls until the hand is paid out, and then expects the dealer's chips at every seat.
     void finishHand();
+    /// The end of finishHand(), for a hand that the dealer has just ended.
+    void expectTheDealersChips();
 
     /// Moves the focus from the guest's seat to an icon of the status bar (0 lobby, 1 change of table, 2 hand
     /// chart) on its first use.
