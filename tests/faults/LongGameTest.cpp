@@ -46,7 +46,8 @@ protected:
     {
         if (!node.getVisible())
             return;
-        if (const auto* card = dynamic_cast<const Poker*>(&node); card && card->getWay() != PokerWay::NORMAL_CARD)
+        if (const auto* card = dynamic_cast<const Poker*>(&node);
+            card && card->getWay() != PokerWay::NORMAL_CARD)
             cards[card->getWay()] = card->getCardType() * 16 + card->getCardValue();
         for (const DrawingBase* child : node.getChildren())
             collectCards(*child, cards);
@@ -130,8 +131,8 @@ protected:
         driver().wait(kCalmMs);
     }
 
-    /// No two deals are quite alike, and the views keep some things that they make at their first use. A leak,
-    /// though, lifts even the least of the last counts above all of the first half.
+    /// No two deals are quite alike, and the views keep some things that they make at their first use. A
+    /// leak, though, lifts even the least of the last counts above all of the first half.
     static void expectNoGrowth(const std::vector<Counts>& afterDeals)
     {
         constexpr size_t kEnoughHands = 100;
@@ -143,8 +144,8 @@ protected:
             const size_t early = std::ranges::max(all.first(all.size() / 2 + 1));
             const size_t late = std::ranges::min(all.last(all.size() / 10 + 1));
             EXPECT_TRUE(late <= early || (all.size() < kEnoughHands && name != "listeners")) << name;
-            fmt::print("{}: {} at first, up to {} in the first half, {} to {} in the last tenth\n", name, first,
-                early, late, std::ranges::max(all.last(all.size() / 10 + 1)));
+            fmt::print("{}: {} at first, up to {} in the first half, {} to {} in the last tenth\n", name,
+                first, early, late, std::ranges::max(all.last(all.size() / 10 + 1)));
         }
     }
 

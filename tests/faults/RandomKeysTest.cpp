@@ -65,7 +65,8 @@ protected:
     }
     int focus() { return g_KeyManager ? g_KeyManager->getCurEntry() : 0; }
 
-    /// Whether some key moves the focus or changes the screen, at the latest once every request has timed out.
+    /// Whether some key moves the focus or changes the screen, at the latest once every request has timed
+    /// out.
     bool someKeyLeadsOn()
     {
         constexpr int kPauseMs = 350;

@@ -144,7 +144,8 @@ TEST_F(SavedData, SurvivesAKillInTheMiddleOfASave)
             halfDone += !isJson && file.has_extension() && file.extension() != ".log";
         }
     }
-    fmt::print("{} kills, {} of them between the making and the renaming of a file\n", campaign.size, halfDone);
+    fmt::print(
+        "{} kills, {} of them between the making and the renaming of a file\n", campaign.size, halfDone);
 }
 
 TEST_F(SavedData, SurvivesDamageToEachFile)
@@ -166,8 +167,9 @@ TEST_F(SavedData, SurvivesDamageToEachFile)
             const std::string noise = campaign.bytes(200);
             fuzz::Input input(noise);
             const std::string spoilt = toJsonText(input.spoil(parseJson(bytes).value_or(Json())));
-            const std::string damaged = campaign.pick(std::array{std::string(), noise, input.text(), spoilt,
-                spoilt, spoilt, bytes.substr(0, campaign.below(bytes.size() + 1)), std::string(bytes.size(), '\0')});
+            const std::string damaged =
+                campaign.pick(std::array{std::string(), noise, input.text(), spoilt, spoilt, spoilt,
+                    bytes.substr(0, campaign.below(bytes.size() + 1)), std::string(bytes.size(), '\0')});
             const bool becomesFolder = campaign.below(10) == 0;
             SCOPED_TRACE(file.string() + " is " + (becomesFolder ? "a folder" : damaged.substr(0, 300)));
 
@@ -179,7 +181,10 @@ TEST_F(SavedData, SurvivesDamageToEachFile)
             quit();
         }
     }
-    fmt::print("{} damages to each of {}\n", campaign.size, fmt::join(intact | std::views::keys | std::views::transform([](const fs::path& file) { return file.string(); }), ", "));
+    fmt::print("{} damages to each of {}\n", campaign.size,
+        fmt::join(intact | std::views::keys
+                | std::views::transform([](const fs::path& file) { return file.string(); }),
+            ", "));
 }
 
 } // namespace

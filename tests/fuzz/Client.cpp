@@ -20,13 +20,15 @@ constexpr int kNewcomersMid = 77;
 constexpr std::string_view kPlayer = R"({"nick":"Bo","sex":1,"icon":1000101,"diamond":0,"winCount":3,
     "loseCount":4,"incoming":5,"maxWin":60,"historyPai":"3e,3d,3c,3b,3a"})";
 constexpr std::string_view kBanner = R"({"mtype":1,"content":"Hello","loopNum":1,"displayTime":2})";
-constexpr std::string_view kRichBanner = R"({"content":{"fontSize":30,"rowWidth":500,"rowHeight":40,"rowSpace":2,
+constexpr std::string_view kRichBanner =
+    R"({"content":{"fontSize":30,"rowWidth":500,"rowHeight":40,"rowSpace":2,
     "isSingleLine":true,"str":[{"text":"Hi","color":"#ff0000","fontSize":20},{"type":"image","text":"a.png"}]}})";
 constexpr std::string_view kRedPacket =
     R"({"mtype":10001,"info":{"pNum":5,"fromNick":"Bo","tip":{"roomMsg":"a","hallMsg":"b"}}})";
 
 /// What sends the player away from the table, and so must be rare.
-constexpr Shape kDismissals[] = {{0x0043, "m"}, {0x0202, "bhiihbhii"}, {0x1005, "b"}, {0x1008}, {0x1089, "iii"}};
+constexpr Shape kDismissals[] = {
+    {0x0043, "m"}, {0x0202, "bhiihbhii"}, {0x1005, "b"}, {0x1008}, {0x1089, "iii"}};
 /// All else that the client reads; docs/protocol.md names the fields.
 constexpr Shape kMessages[] = {{0x0006, "iq[i]i"}, {0x0010, "iqqi"}, {0x0016, "ii"}, {0x0039, "miis"},
     {0x0B56}, {0x1007, "6isiqhqiiqq[miijqq]", kPlayer},
@@ -35,13 +37,15 @@ constexpr Shape kMessages[] = {{0x0006, "iq[i]i"}, {0x0010, "iqqi"}, {0x0016, "i
     {0x3002, "cccb"}, {0x3003, "cb"}, {0x3004, "cb"}, {0x3005, "ii[iqqq]"}, {0x3006, "bqqqq"},
     {0x3007, "iiqiq"}, {0x300A, "[ih]"}, {0x300B, "bqb(iqccbccccc)"}, {0x300D, "iq"}, {0x300E, "(q)q"},
     {0x300F, "iqqi"}, {0x3010, "i"}, {0x3011, "imqqi"}, {0x3012, "iiqq"}, {0x3022, "mqiiii"}, {0x3023, "mii"},
-    {0x3024, "is"}, {0x4011, "ibqqq"}, {0x4012, "(iccb)"}, {0x4013, "qqqm"}, {0x4014, "iq"}, {0x4015, "imqqi"},
-    {0x4016, "mqq"}, {0x4017, "mqi[mqi]i"}, {0x600D}, {0x7052, "hj", R"({"cur_money":900,"gold":"50"})"},
-    {0x7850, "j", kRedPacket}, {0x7852, "j", kBanner}, {0x7852, "j", kRichBanner}};
+    {0x3024, "is"}, {0x4011, "ibqqq"}, {0x4012, "(iccb)"}, {0x4013, "qqqm"}, {0x4014, "iq"},
+    {0x4015, "imqqi"}, {0x4016, "mqq"}, {0x4017, "mqi[mqi]i"}, {0x600D},
+    {0x7052, "hj", R"({"cur_money":900,"gold":"50"})"}, {0x7850, "j", kRedPacket}, {0x7852, "j", kBanner},
+    {0x7852, "j", kRichBanner}};
 
 /// The sub-command and the `info` of web replies that may also come unasked.
 constexpr std::pair<int, std::string_view> kWebReplies[] = {
-    {0x1001, R"({"account":{"mid":5,"ssid":"s"},"user":{"nick":"Bo"},"game":{"money":7},"update":{"force":0}})"},
+    {0x1001,
+        R"({"account":{"mid":5,"ssid":"s"},"user":{"nick":"Bo"},"game":{"money":7},"update":{"force":0}})"},
     {0x1002, R"({"money":100,"diamond":1,"feecard":2})"},
     {0x1003, R"({"money":100,"nick":"Bo","sex":1,"icon":1000101})"},
     {0x1005, R"({"levels":[{"level":1,"levelname":"Low|1","base_chip":10,"min_money":200,"max_money":-1}]})"},
@@ -50,9 +54,11 @@ constexpr std::pair<int, std::string_view> kWebReplies[] = {
         "pmodes":"[512]","tipContent":"T"}})"},
     {0x2000, R"({"hallinfo":{"toolbar":[{"id":6000000,"title":"M","display":1,"enabled":1,"icon":"a.png",
         "lists":[{"id":6000002,"title":"F","display":1}]}],"appgames":[{"id":801,"title":"H","display":1}]}})"},
-    {0x2110, R"({"pay_ct":{"PMODE":1,"params":{"productPrice":1}}})"}, {0x2306, R"({"url":"http://127.0.0.1"})"}};
+    {0x2110, R"({"pay_ct":{"PMODE":1,"params":{"productPrice":1}}})"},
+    {0x2306, R"({"url":"http://127.0.0.1"})"}};
 
-constexpr std::string_view kKeys[] = {"enter", "enter", "enter", "up", "up", "down", "left", "right", "right", "back", "menu"};
+constexpr std::string_view kKeys[] = {
+    "enter", "enter", "enter", "up", "up", "down", "left", "right", "right", "back", "menu"};
 constexpr int kWaitsMs[] = {50, 50, 200, 200, 700, 700, 2500};
 
 class HostileServer {

@@ -11,10 +11,10 @@ constexpr int64_t kLimits[] = {-1, -2, 9, 10, 127, 255, 801, 10'001, 32'767, 1'0
     std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 1'000'000'000'000'000,
     std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()};
 
-constexpr std::string_view kTexts[] = {"Ann", "", "W", " ", "\n", "|", "a|9|b", "1", "-1", "1e999", "3e,zz,,0",
-    "张三", "👩‍👩‍👧", "a\u0301\u0301", "\u202Eabc", "\xFF", "\xC0\x80", "\xE4\xB8", "\xED\xA0\x80", "a\0b"sv, "{}",
-    "{0}{", "%s%n", "<b>&#", "#cFF0000", "[", R"({"a":)", R"({"nick":"\ud800"})", "../../x.png", "/dev/zero",
-    "file:///dev/zero", "copytip"};
+constexpr std::string_view kTexts[] = {"Ann", "", "W", " ", "\n", "|", "a|9|b", "1", "-1", "1e999",
+    "3e,zz,,0", "张三", "👩‍👩‍👧", "a\u0301\u0301", "\u202Eabc", "\xFF", "\xC0\x80", "\xE4\xB8",
+    "\xED\xA0\x80", "a\0b"sv, "{}", "{0}{", "%s%n", "<b>&#", "#cFF0000", "[", R"({"a":)",
+    R"({"nick":"\ud800"})", "../../x.png", "/dev/zero", "file:///dev/zero", "copytip"};
 constexpr int kRepeats[] = {1, 1, 1, 1, 1, 20, 20, 300};
 /// Seldom, since one such text takes as long as a whole input without it.
 constexpr int kMostRepeats = 30'000;

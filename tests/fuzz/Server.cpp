@@ -145,7 +145,8 @@ private:
             post(client, m_input.packet(m_input.pick(kRequests)).bytes());
         } else if (choice < 20) {
             for (int steps = 1 + m_input.below(8); steps > 0; --steps)
-                m_hall.advanceTo(m_now = std::max(m_now, m_hall.nextStepAt().value_or(m_now + Millis(60'000))));
+                m_hall.advanceTo(
+                    m_now = std::max(m_now, m_hall.nextStepAt().value_or(m_now + Millis(60'000))));
         } else if (choice < 28) {
             auto enter = request(Request::EnterRoom).writeInt(kTexasGameId).writeInt(0).writeString(kRoomKey);
             const Table* table = m_hall.tableOf(client.mid);
