@@ -56,11 +56,7 @@ void AtomAnimNode::resume()
 
 void AtomAnimNode::onClipStart(const AtomAnimClip& clip)
 {
-    for (DrawingBase* group = clip.getNode()->getParent(); group && group != this;
-         group = group->getParent()) {
-        if (getNodeInfo(*group).origVisible)
-            group->setVisible(true);
-    }
+    setParentVisible(*clip.getNode(), true);
 }
 
 void AtomAnimNode::onClipFinish(const AtomAnimClip& clip)
@@ -70,10 +66,23 @@ void AtomAnimNode::onClipFinish(const AtomAnimClip& clip)
         finish();
 }
 
+void AtomAnimNode::setParentVisible(const DrawingBase& node, bool visible)
+{
+    for (DrawingBase* group = node.getParent(); group && group != this; group = group->getParent()) {
+        if (getNodeInfo(*group).origVisible)
+            group->setVisible(visible);
+    }
+}
+
+bool AtomAnimNode::getChildrenVisible(const DrawingBase& node)
+{
+    return std::ranges::any_of(node.getChildren(), &DrawingBase::getVisible);
+}
+
 void AtomAnimNode::hideNode(DrawingBase* node)
 {
     for (; node && node != this; node = node->getParent()) {
-        if (isNodePlaying(*node) || std::ranges::any_of(node->getChildren(), &DrawingBase::getVisible))
+        if (isNodePlaying(*node) || getChildrenVisible(*node))
             return;
         node->setVisible(false);
     }

@@ -57,6 +57,12 @@ public:
     DrawingBase* findNodeByName(std::string_view path) const;
     bool isNodePlaying(const DrawingBase& node) const;
 
+    /// Shows or hides those of the node's groups that may be shown at all.
+    void setParentVisible(const DrawingBase& node, bool visible);
+    static bool getChildrenVisible(const DrawingBase& node);
+    /// Hides the node and then its groups, up to the first that plays or has a visible child.
+    void hideNode(DrawingBase* node);
+
 protected:
     void dtor() override;
 
@@ -69,7 +75,6 @@ private:
     Clips clips(bool autoPlayedOnly) const;
     void onClipStart(const AtomAnimClip& clip);
     void onClipFinish(const AtomAnimClip& clip);
-    void hideNode(DrawingBase* node);
     void releaseClips();
 
     std::vector<Entry> m_clips;

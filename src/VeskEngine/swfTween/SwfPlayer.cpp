@@ -74,8 +74,12 @@ void SwfPlayer::gotoAndStop(int frame)
 void SwfPlayer::stop()
 {
     stopTimer();
+    // The callback may stop the player once more, or play it again.
+    if (std::exchange(m_completing, true))
+        return;
     m_onComplete();
-    if (!m_options.isKeep)
+    m_completing = false;
+    if (!m_options.isKeep && !m_animTimer)
         release();
 }
 

@@ -37,7 +37,7 @@ public:
     /// Applies the frames up to this one at once and leaves the timer alone. Throws std::out_of_range for a
     /// frame beyond the last.
     void gotoAndStop(int frame);
-    /// Reports the completion and, unless the player keeps, clears the stage.
+    /// Reports the completion and, unless the player keeps or the callback plays it again, clears the stage.
     void stop();
 
 protected:
@@ -90,6 +90,7 @@ private:
     /// The frame that the next tick applies.
     int m_currframe = 1;
     int m_playTimes = 0;
+    bool m_completing = false;
     std::unique_ptr<AnimInt> m_animTimer;
 
     Callback<void()> m_onComplete;

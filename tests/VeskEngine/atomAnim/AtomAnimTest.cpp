@@ -310,6 +310,32 @@ TEST_F(AtomAnim, AFaultyTableIsNamedAndLeavesNoNode)
     EXPECT_EQ(handles(), before);
 }
 
+TEST_F(AtomAnim, AbsurdValuesPlayToTheEnd)
+{
+    const std::string nodes = R"({["typeName"] = "Image", ["file"] = "ui/black.png", ["resourceId"] = "1",
+        ["origVisible"] = true}, {["typeName"] = "AnimFrame", ["file"] = {}},)";
+    const std::string_view clips[] = {
+        R"("AtomAnimAlpha", ["duration"] = -1e300, ["delay"] = -1e300, ["easeType"] = "SinIn")",
+        R"("AtomAnimEllipse", ["duration"] = -5, ["axisX"] = 1e308, ["endAngle"] = 1e308)",
+        R"("AtomAnimJump", ["duration"] = 100, ["timesX"] = 1e300, ["timesY"] = -3, ["jumpX"] = 1e308)",
+        R"("AtomAnimScale", ["duration"] = 100, ["startValueX"] = -1e308, ["endValueX"] = 1e308, ["centerType"] = 9)",
+        R"("AtomAnimColor", ["duration"] = 100, ["startValueRed"] = -1e308, ["endValueBlue"] = 1e308)",
+        R"("AtomAnimFrame", ["duration"] = 100, ["num"] = 1e300)",
+        R"("AtomAnimFrameSolid", ["iterator"] = -7)",
+        R"("AtomAnimPosSolid", ["posX"] = 1e308)",
+    };
+    for (const std::string_view& clip : clips) {
+        const std::string path = fmt::format("case{}/T", &clip - clips);
+        write("update/scripts/" + path + ".scr",
+            fmt::format(R"(T = {{["visible"] = 1, {} {{["id"] = "1", ["type"] = {}}}}})", nodes, clip));
+        const Ref<AtomAnimNode> animation = AtomAnimManager::playAnim(path, {.parent = create<Node>()});
+        advance(250);
+        EXPECT_TRUE(showsColors({{{900, 600}, kBlack}}));
+        advance(250);
+        EXPECT_FALSE(animation) << clip;
+    }
+}
+
 TEST(AtomAnimTableText, EveryByteOfATextComesBack)
 {
     std::string bytes;

@@ -131,6 +131,17 @@ TEST_F(Timelines, StoppingOrDestroyingEvenFromACallbackLeavesNothing)
     EXPECT_THAT(events, ElementsAre("complete"));
 }
 
+TEST_F(Timelines, TheCompletionCallbackMayPlayAgainOrStop)
+{
+    SwfPlayer* swf = player("[[[2, 1, 1, 0, 0, 0, 0]]]");
+    int completions = 0;
+    swf->setCompleteEvent([&] { ++completions == 1 ? swf->play() : swf->stop(); });
+    swf->play();
+    advance(1000);
+    EXPECT_EQ(completions, 2);
+    EXPECT_TRUE(swf->getChildren().empty());
+}
+
 TEST_F(Timelines, MalformedOperationsArePassedOver)
 {
     SwfPlayer* swf =

@@ -234,6 +234,16 @@ TEST_F(ChineseToolBar, TheCoinsRollAboveEverythingAndComeBack)
     EXPECT_EQ(footprint(), before);
 }
 
+TEST_F(ChineseToolBar, AListenerMayEndTheBarBetweenTwoRolls)
+{
+    const auto before = footprint();
+    ToolBar* bar = open({});
+    bar->scrollMoney({.startMoney = 1, .addMoney = 100});
+    events().registerListener(g_Event->kMoneyScrollEvent, bar, [bar] { bar->destroy(); });
+    inApp([&] { bar->scrollMoney({.startMoney = 1, .addMoney = 100}); });
+    EXPECT_EQ(footprint(), before);
+}
+
 TEST_F(ChineseToolBar, AServersIdsAndFilesChooseNoPictureOutsideTheAssets)
 {
     const std::string outside = (dataFolder() / "outside.png").string();

@@ -41,6 +41,9 @@ void CoinRoll::dtor()
 void CoinRoll::start(int64_t startMoney, int64_t addMoney)
 {
     stop();
+    // By a listener of the earlier roll's end.
+    if (isDestroyed())
+        return;
     const Point onScreen = m_coins->getAbsolutePos();
     m_home = m_coins->getParent();
     m_homePos = m_coins->getPos();
