@@ -5,6 +5,7 @@
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig\n"
+           "leak:libdbus-1\n"
            "leak:libEGL_mesa\n"
            "leak:_dri.so\n";
 }

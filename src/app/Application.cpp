@@ -23,7 +23,7 @@ Platform::Options platformOptions(const Options& options, Application::Mode mode
         .window = !driven,
         .fullscreen = options.fullscreen,
         .mute = options.mute || driven,
-        .clock = driven ? Clock::Kind::Virtual : Clock::Kind::Real,
+        .clock = mode == Application::Mode::Window ? Clock::Kind::Real : Clock::Kind::Virtual,
         .seed = options.seed,
     };
 }
@@ -68,11 +68,13 @@ void Application::input(const platform::InputEvent& event)
 bool Application::frame()
 {
     bool changed = true;
-    runEvent([&] {
-        changed = m_run->frame();
-        m_platform.renderer().present();
-    });
+    runEvent([&] { changed = m_run->frame(); });
     return changed;
+}
+
+void Application::present()
+{
+    runEvent([this] { m_platform.renderer().present(); });
 }
 
 void Application::catchUp()

@@ -32,8 +32,13 @@ struct Program {
 /// and starts one that shows the error screen; a restart ends it and starts the program afresh.
 class Application {
 public:
-    /// Driven: no window, no sound, and a virtual clock.
-    enum class Mode { Window, Driven };
+    enum class Mode {
+        Window,
+        /// No window, no sound, and a virtual clock.
+        Driven,
+        /// A window and sound, but a virtual clock: for measuring frames without waiting for them.
+        Stepped,
+    };
 
     /// Starts the first run. Throws a std::runtime_error, whose text is one line for the user, for a bad
     /// settings file or data folder, and a GraphicsError when there is no window to be had.
@@ -52,6 +57,8 @@ public:
 
     /// These do nothing once the application has ended. Run says what the last three are for.
     void input(const platform::InputEvent& event);
+    /// Shows in the window what the last frame has changed.
+    void present();
     bool frame();
     void catchUp();
     void settle();

@@ -15,7 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 using platform::Clock;
 using platform::Platform;
-using SteadyClock = std::chrono::steady_clock;
 
 /// One key or packet is often followed by another, so full speed lasts this much longer.
 constexpr auto kStayAwake = 250ms;
@@ -41,31 +40,44 @@ std::chrono::milliseconds sleepableTime(Platform& platform)
 
 } // namespace
 
-void runFrameLoop(Application& application)
+FrameLoop::FrameLoop(Application& application)
+    : m_application(application)
 {
-    Platform& platform = application.platform();
-    auto nextFrame = SteadyClock::now();
-    auto lastActivity = nextFrame;
-    while (application.isRunning()) {
-        bool active = false;
-        for (; const auto event = platform.window()->pollEvent(); active = true)
-            application.input(*event);
-        active |= application.frame();
+}
 
-        const auto now = SteadyClock::now();
-        if (active)
-            lastActivity = now;
-        const auto interval = frameInterval(platform);
-        const auto sleep = now - lastActivity > kStayAwake ? sleepableTime(platform) : 0ms;
-        if (sleep > interval) {
-            platform.window()->waitForEvent(static_cast<int>(sleep.count()));
-            application.catchUp();
-            nextFrame = SteadyClock::now();
-        } else {
-            // A late frame is not made up for: the animated values follow the clock anyway.
-            nextFrame = std::max(nextFrame + interval, now);
-            std::this_thread::sleep_until(nextFrame);
-        }
+void FrameLoop::run()
+{
+    while (m_application.isRunning()) {
+        runFrame();
+        m_application.present();
+        waitForNextFrame();
+    }
+}
+
+void FrameLoop::runFrame()
+{
+    bool active = false;
+    for (; const auto event = m_application.platform().window()->pollEvent(); active = true)
+        m_application.input(*event);
+    active |= m_application.frame();
+    if (active)
+        m_lastActivity = SteadyClock::now();
+}
+
+void FrameLoop::waitForNextFrame()
+{
+    Platform& platform = m_application.platform();
+    const auto now = SteadyClock::now();
+    const auto interval = frameInterval(platform);
+    const auto sleep = now - m_lastActivity > kStayAwake ? sleepableTime(platform) : 0ms;
+    if (sleep > interval) {
+        platform.window()->waitForEvent(static_cast<int>(sleep.count()));
+        m_application.catchUp();
+        m_frameDue = SteadyClock::now();
+    } else {
+        // A late frame is not made up for: the animated values follow the clock anyway.
+        m_frameDue = std::max(m_frameDue + interval, now);
+        std::this_thread::sleep_until(m_frameDue);
     }
 }
 

@@ -1,11 +1,30 @@
 #pragma once
 
+#include <chrono>
+
 namespace gamehall {
 
 class Application;
 
-/// Runs an application that has a window on the real clock, until it exits or the window is closed. While the
-/// screen is still and no timer is near, it sleeps through frames.
-void runFrameLoop(Application& application);
+/// Paces an application that has a window by the real clock. While the screen is still and no timer is near,
+/// it sleeps through frames.
+class FrameLoop {
+public:
+    explicit FrameLoop(Application& application);
+
+    /// Runs frames until the application exits or the window is closed.
+    void run();
+
+    /// Takes the window's input and runs one frame, which is then to be presented.
+    void runFrame();
+    void waitForNextFrame();
+
+private:
+    using SteadyClock = std::chrono::steady_clock;
+
+    Application& m_application;
+    SteadyClock::time_point m_frameDue = SteadyClock::now();
+    SteadyClock::time_point m_lastActivity = m_frameDue;
+};
 
 } // namespace gamehall

@@ -9,7 +9,7 @@ int main(int argc, char** argv)
     return launch(argc, argv, [](const Options& options) {
         Application application(options, Application::Mode::Window);
         platform::writeDumpOnCrash(application.platform().dumpFile());
-        runFrameLoop(application);
+        FrameLoop(application).run();
         return !application.hasFailed();
     });
 }

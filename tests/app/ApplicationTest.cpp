@@ -190,7 +190,7 @@ TEST_F(Runs, TheFrameLoopRunsTimersOnTheRealClockUntilTheExit)
     };
     Application application(
         {.dataFolder = dataFolder(), .mute = true}, Application::Mode::Window, {.start = exitSoon});
-    runFrameLoop(application);
+    FrameLoop(application).run();
     EXPECT_GE(application.platform().clock().nowMs(), 400);
     EXPECT_FALSE(application.hasFailed());
 }

@@ -20,6 +20,9 @@ void FrameAnimation::play(FrameAnimationOptions options)
     m_nextFrame = 0;
     if (m_options.frames.empty())
         return;
+    // Loading a picture starts its decoding, which then is done by the time its frame comes.
+    for (const ImageSource& frame : m_options.frames)
+        ResImage{frame};
     if (m_options.delay > 0)
         m_timer.once(m_options.delay, [this] { startFrames(); });
     else

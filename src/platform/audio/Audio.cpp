@@ -22,6 +22,7 @@ constexpr int kEffectChannels = 24;
 constexpr int kEveryChannel = -1;
 constexpr int kAnyChannel = -1;
 constexpr int kForever = -1;
+constexpr Uint64 kBufferMs = 1000 * kBufferSamples / kSampleRate;
 
 struct Unload {
     void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
@@ -83,9 +84,25 @@ struct Audio::Device {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    /// Copies of an effect that begin in the same buffer add up to one that is loud enough to distort.
+    bool hasJustStarted(const Mix_Chunk* effect) const
+    {
+        for (int channel = 0; channel < kEffectChannels; ++channel) {
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == effect
+                && SDL_GetTicks64() - channels.at(channel).startedAt < kBufferMs)
+                return true;
+        }
+        return false;
+    }
+
+    struct Channel {
+        int effectId = 0;
+        Uint64 startedAt = 0;
+    };
+
     Loaded<Mix_Music> music;
     Loaded<Mix_Chunk> effects;
-    std::array<int, kEffectChannels> effectOnChannel{};
+    std::array<Channel, kEffectChannels> channels{};
 };
 
 Audio::Audio(Files& files, bool mute)
@@ -189,10 +206,11 @@ int Audio::playEffect(const std::string& file, bool loop)
     if (!loadEffect(file))
         return 0;
     const int id = ++m_lastEffectId;
-    if (m_device) {
-        const int channel = Mix_PlayChannel(kAnyChannel, m_device->effects[file].get(), loop ? kForever : 0);
+    Mix_Chunk* effect = m_device ? m_device->effects[file].get() : nullptr;
+    if (effect && (loop || !m_device->hasJustStarted(effect))) {
+        const int channel = Mix_PlayChannel(kAnyChannel, effect, loop ? kForever : 0);
         if (channel >= 0)
-            m_device->effectOnChannel.at(channel) = id;
+            m_device->channels.at(channel) = {id, SDL_GetTicks64()};
     }
     if (m_observer)
         m_observer(file);
@@ -202,7 +220,7 @@ int Audio::playEffect(const std::string& file, bool loop)
 void Audio::stopEffect(int id)
 {
     for (int channel = 0; m_device && channel < kEffectChannels; ++channel) {
-        if (id == 0 || m_device->effectOnChannel.at(channel) == id)
+        if (id == 0 || m_device->channels.at(channel).effectId == id)
             Mix_HaltChannel(channel);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace gamehall::platform {
@@ -20,9 +21,19 @@ uint8_t premultiplied(uint8_t channel, uint8_t alpha)
     return static_cast<uint8_t>((channel * alpha + 127) / 255);
 }
 
+/// What the decoders give for nearly every file. These are read as they are, which saves a copy.
+bool isPlainRgb(SDL_Surface& surface)
+{
+    const Uint32 format = surface.format->format;
+    return (format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_RGB24)
+        && !SDL_HasColorKey(&surface);
+}
+
 /// A downloaded file must not choose its decoder: only these two keep to the size that has been checked.
 SDL_Surface* decode(const std::filesystem::path& file, PictureHeader::Format format)
 {
+    // The decoders would do this themselves, but not safely from several threads.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
         SDL_RWFromFile(file.c_str(), "rb"), &SDL_RWclose);
     const auto decoder = format == PictureHeader::Format::Png ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
@@ -44,21 +55,24 @@ std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file)
     if (!header)
         return std::nullopt;
     Surface surface(decode(file, header->format), &SDL_FreeSurface);
-    if (surface)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_BGRA32, 0));
+    if (surface && !isPlainRgb(*surface))
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         return std::nullopt;
 
-    Bitmap bitmap;
-    bitmap.width = surface->w;
-    bitmap.height = surface->h;
-    // Rows of four-byte pixels have no padding.
-    const auto* first = static_cast<const Pixel*>(surface->pixels);
-    bitmap.pixels.assign(first, first + static_cast<size_t>(surface->w) * surface->h);
-    for (Pixel& pixel : bitmap.pixels) {
-        if (const uint8_t alpha = pixel.a; alpha != 255)
-            pixel = {premultiplied(pixel.b, alpha), premultiplied(pixel.g, alpha),
-                premultiplied(pixel.r, alpha), alpha};
+    Bitmap bitmap(surface->w, surface->h);
+    const int step = surface->format->BytesPerPixel;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const uint8_t* source = static_cast<const uint8_t*>(surface->pixels) + ptrdiff_t{y} * surface->pitch;
+        for (Pixel& pixel : std::span(&bitmap.at(0, y), static_cast<size_t>(bitmap.width))) {
+            const uint8_t alpha = step == kPixelBytes ? source[3] : 255;
+            if (alpha == 255)
+                pixel = {source[2], source[1], source[0], alpha};
+            else if (alpha > 0)
+                pixel = {premultiplied(source[2], alpha), premultiplied(source[1], alpha),
+                    premultiplied(source[0], alpha), alpha};
+            source += step;
+        }
     }
     return bitmap;
 }

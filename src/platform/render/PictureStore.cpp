@@ -4,11 +4,15 @@
 #include "platform/render/PictureHeader.h"
 
 #include <algorithm>
+#include <future>
 
 namespace gamehall::platform {
 namespace {
 
+/// At density 1. It holds the frames of the longest animation.
 constexpr int64_t kUnusedBytesKept = 16 << 20;
+/// A smaller picture is decoded in about a millisecond.
+constexpr int kLeastPixelsForThread = 256 * 256;
 constexpr int kPlaceholderSize = 64;
 
 Bitmap paintPlaceholder()
@@ -27,8 +31,9 @@ Bitmap paintPlaceholder()
 
 } // namespace
 
-PictureStore::PictureStore(Finder finder)
+PictureStore::PictureStore(Finder finder, Decoding decoding)
     : m_finder(std::move(finder))
+    , m_decoding(decoding)
     , m_placeholder(std::make_shared<Texture>(Texture{kPlaceholderSize, kPlaceholderSize, paintPlaceholder}))
 {
 }
@@ -37,7 +42,8 @@ Picture PictureStore::load(const std::string& name, std::optional<Rect> frame, d
 {
     if (name.empty())
         return {};
-    const auto file = m_finder ? m_finder(name, layoutScale > 1 ? 2 : 1) : std::nullopt;
+    m_density = layoutScale > 1 ? 2 : 1;
+    const auto file = m_finder ? m_finder(name, m_density) : std::nullopt;
     if (const auto texture = file ? textureOf(name, file->path) : nullptr) {
         const double density = file->density;
         const Rect extent{0, 0, texture->width / density, texture->height / density};
@@ -59,8 +65,12 @@ std::shared_ptr<Texture> PictureStore::textureOf(const std::string& name, const 
             m_entries.erase(file.native());
             return nullptr;
         }
-        const auto paint = [this, name, file] {
-            auto bitmap = Bitmap::load(file);
+        const bool ahead =
+            m_decoding == Decoding::WhenLoaded && header->width * header->height >= kLeastPixelsForThread;
+        const auto decoded = std::make_shared<std::future<std::optional<Bitmap>>>(
+            std::async(ahead ? std::launch::async : std::launch::deferred, Bitmap::load, file));
+        const auto paint = [this, name, decoded] {
+            auto bitmap = decoded->get();
             if (!bitmap)
                 reportMissing(name);
             return bitmap ? std::move(*bitmap) : paintPlaceholder();
@@ -83,10 +93,11 @@ void PictureStore::trim()
         unused.push_back(entry);
         bytes += entry->second.texture->bytes();
     }
-    if (bytes <= kUnusedBytesKept)
+    const int64_t budget = kUnusedBytesKept * m_density * m_density;
+    if (bytes <= budget)
         return;
     std::ranges::sort(unused, {}, [](const auto& entry) { return entry->second.lastUse; });
-    for (auto oldest = unused.begin(); bytes > kUnusedBytesKept; ++oldest) {
+    for (auto oldest = unused.begin(); bytes > budget; ++oldest) {
         bytes -= (*oldest)->second.texture->bytes();
         m_entries.erase(*oldest);
     }

@@ -14,7 +14,16 @@ class PictureStore {
 public:
     using Finder = std::function<std::optional<PictureFile>(const std::string& name, int density)>;
 
-    explicit PictureStore(Finder finder);
+    enum class Decoding {
+        /// For a renderer that hardly ever draws.
+        WhenDrawn,
+        /// Large pictures are decoded on other threads from their loading on, so that no frame waits for a
+        /// row
+        /// of them, and none at all for one that was loaded ahead.
+        WhenLoaded,
+    };
+
+    PictureStore(Finder finder, Decoding decoding);
 
     /// A file that is missing or damaged is logged, counted and shown as a placeholder. The empty name gives
     /// an empty picture.
@@ -36,6 +45,8 @@ private:
     void reportMissing(const std::string& name);
 
     Finder m_finder;
+    Decoding m_decoding;
+    int m_density = 1;
     std::map<std::string, Entry> m_entries;
     uint64_t m_uses = 0;
     std::shared_ptr<Texture> m_placeholder;

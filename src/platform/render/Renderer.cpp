@@ -39,7 +39,8 @@ struct Renderer::Parts {
     explicit Parts(Options options)
         : screen(options.screen)
         , window(options.window)
-        , pictures(std::move(options.findPicture))
+        , pictures(std::move(options.findPicture),
+              window ? PictureStore::Decoding::WhenLoaded : PictureStore::Decoding::WhenDrawn)
     {
         damage.add(Placement::screen(screen).clip);
     }

@@ -28,6 +28,15 @@ constexpr int kSeatLevel = 1;
 constexpr int kMainPotLabel = 1;
 constexpr double kHeartBeatScale = 1.2;
 
+/// Hidden cards have the large sheets decoded while the seats fill, and keep them from hand to hand.
+void loadCardsAhead(DrawingBase& room)
+{
+    using enum PokerWay;
+    for (const PokerWay way :
+        {COMMON_CARD1, COMMON_CARD2, COMMON_CARD3, COMMON_CARD4, COMMON_CARD5, NORMAL_CARD, HAND_POKER_LEFT})
+        room.add<Poker>(0, way)->setVisible(false);
+}
+
 } // namespace
 
 TexasRoomSceneUI::TexasRoomSceneUI(TexasRoomScene* delegate)
@@ -37,6 +46,7 @@ TexasRoomSceneUI::TexasRoomSceneUI(TexasRoomScene* delegate)
     // The model must subscribe before the view does, whoever the controller is.
     Table::getInstance();
     loadLayout();
+    loadCardsAhead(*this);
     findView();
     onShowLoading();
     registerEvent();

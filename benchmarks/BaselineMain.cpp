@@ -1,0 +1,110 @@
+// The baseline: a bare SDL and OpenGL ES window that draws one full-screen blended texture.
+// Usage: bench-baseline launch|frames|still --size WxH
+
+#include "Measure.h"
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <SDL.h>
+
+namespace {
+
+using namespace gamehall::bench;
+
+constexpr int kFrames = 1000;
+
+constexpr const char* kVertexSource = R"(
+attribute vec2 corner;
+varying vec2 place;
+void main() { place = corner; gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0); })";
+constexpr const char* kFragmentSource = R"(
+precision highp float;
+uniform highp sampler2D picture;
+varying vec2 place;
+void main() { gl_FragColor = texture2D(picture, place); })";
+
+SDL_Window* openWindow(int width, int height)
+{
+    SDL_Init(SDL_INIT_VIDEO);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_Window* window = SDL_CreateWindow("Baseline", 0, 0, width, height, SDL_WINDOW_OPENGL);
+    if (!window || !SDL_GL_CreateContext(window))
+        throw std::runtime_error(SDL_GetError());
+    SDL_GL_SetSwapInterval(0);
+    return window;
+}
+
+void useProgram()
+{
+    const GLuint program = glCreateProgram();
+    for (auto [stage, source] :
+        {std::pair(GL_VERTEX_SHADER, kVertexSource), std::pair(GL_FRAGMENT_SHADER, kFragmentSource)}) {
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+    }
+    glBindAttribLocation(program, 0, "corner");
+    glLinkProgram(program);
+    glUseProgram(program);
+    static constexpr GLfloat kCorners[] = {0, 0, 1, 0, 0, 1, 1, 1};
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, kCorners);
+    glEnableVertexAttribArray(0);
+}
+
+/// In the format and with the blending that the game uses, so that the driver takes the same paths.
+void useTexture(int width, int height)
+{
+    constexpr uint32_t kTranslucentGreen = 0xC0206040;
+    const std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, kTranslucentGreen);
+    const GLenum format = SDL_GL_ExtensionSupported("GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE,
+        pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void drawFrame(SDL_Window* window)
+{
+    SDL_PumpEvents();
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    SDL_GL_SwapWindow(window);
+    glFinish();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int width = 0;
+    int height = 0;
+    if (argc != 4 || std::sscanf(argv[3], "%dx%d", &width, &height) != 2)
+        return EXIT_FAILURE;
+    const std::string_view probe = argv[1];
+
+    SDL_Window* window = openWindow(width, height);
+    useProgram();
+    useTexture(width, height);
+    drawFrame(window);
+    report("drawnAt", nowMs());
+
+    if (probe == "frames") {
+        std::vector<double> frames(kFrames);
+        std::ranges::generate(frames, [&] { return timeMs([&] { drawFrame(window); }); });
+        report("wholeMedian", median(frames));
+        report("whole99", percentile(frames, 99));
+        report("resident", residentMiB());
+    } else if (probe == "still") {
+        report("core", corePercent([] { SDL_Delay(kStillMs); }));
+    }
+    return glGetError() == GL_NO_ERROR ? EXIT_SUCCESS : EXIT_FAILURE;
+}

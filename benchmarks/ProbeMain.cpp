@@ -1,0 +1,140 @@
+// Takes one group of figures of the real application.
+// Usage: bench-probe launch|frames|keys|still|memory [options of gamehall]
+
+#include "Measure.h"
+#include "Session.h"
+#include "app/Launch.h"
+#include "platform/render/Renderer.h"
+
+#include <map>
+
+namespace gamehall::bench {
+namespace {
+
+using namespace std::chrono_literals;
+using Mode = Application::Mode;
+
+/// Whatever a key or a change of screen has set moving has come to rest by then.
+constexpr int kSettleMs = 1500;
+
+void probeLaunch(const Options& options)
+{
+    Session session(options, Mode::Window);
+    session.reachHall();
+    report("drawnAt", nowMs());
+}
+
+/// Frames in which nothing changed cost next to nothing, and are left out.
+void probeFrames(const Options& options)
+{
+    constexpr int kHands = 3;
+    Session session(options, Mode::Stepped);
+    session.reachHall();
+    session.wait(kSettleMs);
+
+    std::vector<double> own;
+    std::vector<double> whole;
+    session.setObserver([&](const Session::Frame& frame) {
+        if (frame.drawn) {
+            own.push_back(frame.own);
+            whole.push_back(frame.whole);
+        }
+    });
+    session.sitDown();
+    session.wait(kSettleMs);
+    report("enteringWorst", percentile(std::exchange(whole, {}), 100));
+    own.clear();
+
+    for (int hand = 0; hand < kHands; ++hand)
+        session.playHand();
+    report("frames", static_cast<double>(whole.size()));
+    report("wholeMedian", median(whole));
+    report("whole99", percentile(whole, 99));
+    report("wholeWorst", percentile(whole, 100));
+    report("ownMedian", median(own));
+    report("own99", percentile(own, 99));
+}
+
+/// The screen must have stood still before, or the frame that is drawn might not be the key's doing.
+void probeKeys(const Options& options)
+{
+    constexpr int kNever = 60;
+    Session session(options, Mode::Stepped);
+    std::vector<double> delays;
+    const auto pressInTurn = [&](std::initializer_list<SDL_Keycode> keys) {
+        for (const SDL_Keycode key : keys) {
+            session.wait(kSettleMs);
+            if (session.runFrame().drawn)
+                throw std::runtime_error("the screen does not stand still");
+            Session::press(key);
+            int frames = 1;
+            while (!session.runFrame().drawn && frames < kNever)
+                ++frames;
+            delays.push_back(frames);
+        }
+    };
+    session.reachHall();
+    // Across the hall, into the lobby, round its tables, back, and up to the toolbar.
+    pressInTurn(
+        {SDLK_RIGHT, SDLK_LEFT, SDLK_RIGHT, SDLK_RETURN, SDLK_RIGHT, SDLK_DOWN, SDLK_ESCAPE, SDLK_UP});
+    report("keys", static_cast<double>(delays.size()));
+    report("framesWorst", percentile(delays, 100));
+}
+
+void probeStill(const Options& options)
+{
+    Session session(options, Mode::Window);
+    const auto watch = [&](const std::string& screen) {
+        session.wait(kSettleMs);
+        const int64_t drawn = session.platform().renderer().stats().framesDrawn;
+        report(screen + "Core", corePercent([&] { session.wait(kStillMs); }));
+        report(screen + "Frames",
+            static_cast<double>(session.platform().renderer().stats().framesDrawn - drawn));
+    };
+    session.reachHall();
+    session.wait(kSettleMs);
+    watch("hall");
+    Session::press(SDLK_RIGHT);
+    session.wait(kSettleMs);
+    Session::press(SDLK_RETURN);
+    watch("lobby");
+}
+
+/// The first hands run at full rate, so that all they show is loaded; the rest in long steps.
+void probeMemory(const Options& options)
+{
+    constexpr int kHands = 1000;
+    constexpr int kSlowHands = 2;
+    constexpr int kWarmHands = 200;
+    constexpr int kFramesPerShown = 50;
+    Session session(options, Mode::Stepped);
+    session.reachHall();
+    session.sitDown();
+    double most = 0;
+    for (int hand = 1; hand <= kHands; ++hand) {
+        session.playHand();
+        most = std::max(most, residentMiB());
+        if (hand == kSlowHands)
+            session.setPace(200ms, kFramesPerShown);
+        if (hand == kWarmHands)
+            report("warm", residentMiB());
+    }
+    report("last", residentMiB());
+    report("most", most);
+}
+
+} // namespace
+} // namespace gamehall::bench
+
+int main(int argc, char** argv)
+{
+    using namespace gamehall::bench;
+    const std::map<std::string_view, void (*)(const gamehall::Options&)> probes{{"launch", probeLaunch},
+        {"frames", probeFrames}, {"keys", probeKeys}, {"still", probeStill}, {"memory", probeMemory}};
+    if (argc < 2 || !probes.contains(argv[1]))
+        return gamehall::kExitBadInput;
+    return gamehall::launch(argc - 1, argv + 1, [&](const gamehall::Options& options) {
+        probes.at(argv[1])(options);
+        return true;
+    });
+}
