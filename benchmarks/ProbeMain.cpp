@@ -106,7 +106,7 @@ void probeMemory(const Options& options)
     constexpr int kHands = 1000;
     constexpr int kSlowHands = 2;
     constexpr int kWarmHands = 200;
-    constexpr int kFramesPerShown = 50;
+    constexpr int kFramesPerShown = 100;
     Session session(options, Mode::Stepped);
     session.reachHall();
     session.sitDown();

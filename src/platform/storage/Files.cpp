@@ -32,6 +32,16 @@ std::optional<Path> findFile(const Path& folder, std::string_view name)
     return isFile(folder / name) ? resolveInside(folder, name) : std::nullopt;
 }
 
+/// For the shipped assets, which are asked for many times a second. No download puts links there, so a name
+/// that never goes up stays inside, and the costly walk along the real path is not needed.
+std::optional<Path> findShippedFile(const Path& folder, std::string_view name)
+{
+    if (name.starts_with('/') || name.find("..") != name.npos || name.find('\0') != name.npos)
+        return findFile(folder, name);
+    Path path = folder / name;
+    return isFile(path) ? std::optional(std::move(path)) : std::nullopt;
+}
+
 } // namespace
 
 Files::Files(const Path& assetFolder, const Path& dataFolder)
@@ -73,9 +83,10 @@ std::optional<Files::Image> Files::findImage(std::string_view name, int density)
         return Image{std::move(*path)};
     const int wanted = density > 1 ? 2 : 1;
     const int other = density > 1 ? 1 : 2;
-    for (const Path& root : {folder(Storage::Update), m_assetFolder}) {
+    for (const auto& [root, find] :
+        {std::pair(folder(Storage::Update), &findFile), std::pair(m_assetFolder, &findShippedFile)}) {
         for (const int baked : {wanted, other}) {
-            if (auto path = findFile(root / fmt::format("images/{}x", baked), name))
+            if (auto path = find(root / fmt::format("images/{}x", baked), name))
                 return Image{std::move(*path), baked};
         }
     }
