@@ -115,7 +115,7 @@ void probeMemory(const Options& options)
         session.playHand();
         most = std::max(most, residentMiB());
         if (hand == kSlowHands)
-            session.setPace(200ms, kFramesPerShown);
+            session.setPace(400ms, kFramesPerShown);
         if (hand == kWarmHands)
             report("warm", residentMiB());
     }

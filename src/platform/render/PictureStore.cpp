@@ -10,7 +10,7 @@ namespace gamehall::platform {
 namespace {
 
 /// At density 1. It holds the frames of the longest animation.
-constexpr int64_t kUnusedBytesKept = 16 << 20;
+constexpr int64_t kUnusedBytesKept = 12 << 20;
 /// A smaller picture is decoded in about a millisecond.
 constexpr int kLeastPixelsForThread = 256 * 256;
 constexpr int kPlaceholderSize = 64;

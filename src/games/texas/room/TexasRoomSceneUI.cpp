@@ -32,8 +32,7 @@ constexpr double kHeartBeatScale = 1.2;
 void loadCardsAhead(DrawingBase& room)
 {
     using enum PokerWay;
-    for (const PokerWay way :
-        {COMMON_CARD1, COMMON_CARD2, COMMON_CARD3, COMMON_CARD4, COMMON_CARD5, NORMAL_CARD, HAND_POKER_LEFT})
+    for (const PokerWay way : {COMMON_CARD1, NORMAL_CARD, HAND_POKER_LEFT})
         room.add<Poker>(0, way)->setVisible(false);
 }
 
