@@ -90,8 +90,8 @@ Json levelList()
 
 Json notices()
 {
-    const Json welcome = {{"title", "Welcome back"},
-        {"content", "The tables are open. Pick one and take a seat."}, {"jump_code", kTexasGameId}};
+    const Json welcome = {{"title", "Welcome back"}, {"content", "The tables are open. Take a seat!"},
+        {"jump_code", kTexasGameId}};
     return {{"data", Json::array({welcome})}};
 }
 
@@ -100,7 +100,8 @@ Json buyOffer(const Account& account, int levelId)
 {
     const Level* level = findLevel(levelId);
     const std::string text = level && account.money >= kLevels[0].minBuyIn()
-        ? fmt::format("This table needs {} coins. Win some at a lower one first.", level->minBuyIn())
+        ? fmt::format("This table needs {} coins.\nWin some at a lower one first.",
+            fmt::group_digits(level->minBuyIn()))
         : "You are out of coins. Free ones are waiting for you each day.";
     return {{"data", {{"item_val", "copytip"}, {"tipContent", text}}}};
 }

@@ -109,7 +109,7 @@ TEST_F(PokerTable, AShowdownPaysEverySidePot)
     sitDown({.coins = 500, .stackDeck = stacked({"As Ah", kPairs, kLowBoard})});
     allIn();
     EXPECT_EQ(ownHand().chips, 0);
-    EXPECT_TRUE(shows("All in"));
+    EXPECT_TRUE(shows("All-in"));
     ASSERT_TRUE(driver().until(kHandMs,
         [this] { return std::ranges::count(driver().texts(), "One pair", &Driver::ScreenText::text) > 2; }));
     const std::vector<server::Hand::Pot> pots = hand().pots();

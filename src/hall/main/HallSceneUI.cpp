@@ -76,6 +76,7 @@ void HallSceneUI::onKeyHandlerEvent(const FocusParam& param)
         onFocus(*panel, param.entry);
     } else if (param.event == KNone && param.key == KTop) {
         gamehall::destroy(m_anim);
+        lightPanel(std::nullopt);
         events().dispatch(g_Event->kOnToolBarItemToTopEn, panel);
     }
 }
@@ -94,13 +95,13 @@ void HallSceneUI::onFocus(const DrawingBase& panel, int entry)
                      })});
 }
 
-void HallSceneUI::lightPanel(int entry)
+void HallSceneUI::lightPanel(std::optional<int> entry)
 {
     const auto light = [this](std::string_view footlight, std::string_view shade, bool lit) {
         find<Image>(footlight)->setFile(lit ? "hall/texas_en/light.png" : "hall/texas_en/shade.png");
         find(shade)->setVisible(!lit);
     };
-    light("cycleImg1", "startShape", entry != HallKeys::kLobby);
+    light("cycleImg1", "startShape", entry == HallKeys::kQuickStart);
     light("cycleImg2", "lobbyShape", entry == HallKeys::kLobby);
 }
 

@@ -31,7 +31,8 @@ public:
 private:
     void onKeyHandlerEvent(const FocusParam& param);
     void onFocus(const DrawingBase& panel, int entry);
-    void lightPanel(int entry);
+    /// Dims every other panel; both while the toolbar has the focus.
+    void lightPanel(std::optional<int> entry);
     void onClick(int entry);
     void initVoiceView();
     void onNewerHandlerEvent(const FocusParam& param);

@@ -99,7 +99,7 @@ TEST_F(PokerLobby, ALevelBeyondTheCoinsIsRefused)
 {
     openLobby({.coins = 19'999});
     press({"down", "right", "enter"});
-    EXPECT_TRUE(shows("This table needs 20000 coins"));
+    EXPECT_TRUE(shows("This table needs 20,000 coins"));
     EXPECT_TRUE(shows("OK"));
     EXPECT_EQ(scene(), "TexasMainEnScene");
 }

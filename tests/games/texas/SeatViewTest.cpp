@@ -107,7 +107,7 @@ TEST_F(SeatView, TheStatusLineFollowsTheHand)
 
     using enum BetType;
     const std::pair<BetType, std::string_view> cases[] = {{CHIPIN_FOLD, "Fold"}, {CHIPIN_CHECK, "Check"},
-        {CHIPIN_CALL, "Call"}, {CHIPIN_RAISE, "Raise"}, {CHIPIN_BIGBLIND, " "}, {CHIPIN_ALL_IN, "All in"}};
+        {CHIPIN_CALL, "Call"}, {CHIPIN_RAISE, "Raise"}, {CHIPIN_BIGBLIND, " "}, {CHIPIN_ALL_IN, "All-in"}};
     for (const auto& [type, text] : cases) {
         act(1, type);
         EXPECT_EQ(status(1), text);
@@ -117,7 +117,7 @@ TEST_F(SeatView, TheStatusLineFollowsTheHand)
 
     ada->setBuyMoney(0);
     events().dispatch(TeaxsEvent->ROOM_GAME_ROUND, {});
-    EXPECT_EQ(status(1), "All in");
+    EXPECT_EQ(status(1), "All-in");
     EXPECT_EQ(status(2), "Bob");
 
     events().dispatch(TeaxsEvent->ROOM_USER_UPDATE, {.seatId = 2, .money = 1234});

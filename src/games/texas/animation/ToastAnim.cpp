@@ -10,6 +10,7 @@ namespace {
 constexpr double kSlideTime = 1500;
 constexpr double kStayTime = 3000;
 constexpr double kRestY = -89;
+constexpr double kFontSize = 30;
 /// Above every scene, also one that opens later, and below the first dialog.
 constexpr int kLevel = 1000;
 
@@ -29,7 +30,7 @@ void ToastAnim::createView()
     m_view->setFillParent(true, false);
     m_view->setLevel(kLevel);
     m_view->addToRoot();
-    m_text = m_view->add<Text>("", TextOptions{.color = Color{255, 255, 255}});
+    m_text = m_view->add<Text>("", TextOptions{.fontSize = kFontSize, .color = Color{255, 255, 255}});
     m_text->setAlign(kAlignCenter);
 }
 

@@ -119,6 +119,9 @@ void RoomFocusCtr::onHeartEvent(const FocusParam& param, Image& heart)
 void RoomFocusCtr::focusHead(const DrawingBase& head, int seatId)
 {
     const SeatSelection selection{.seatId = seatId, .show = true};
+    // A frame that rests on this head already would swing out and back.
+    if (m_anim && !m_anim->getVisible() && m_anim->getPos() == placeOf(head))
+        return select(selection);
     if (m_anim) {
         glideAndSelect({.pos = placeOf(head), .size = head.getSize(), .bazier = true}, selection);
         return;

@@ -26,6 +26,8 @@ namespace {
 enum Layer { kSeatLayer = 1, kFlightLayer, kHandLayer };
 constexpr int kSeatLevel = 1;
 constexpr int kMainPotLabel = 1;
+/// More would run into the next pot.
+constexpr int kPotStacks = 3;
 constexpr double kHeartBeatScale = 1.2;
 
 /// Hidden cards have the large sheets decoded while the seats fill, and keep them from hand to hand.
@@ -163,7 +165,7 @@ void TexasRoomSceneUI::buildTable()
         m_playerList.emplace_back(seat);
     }
     for (const Point position : RoomConfig::poolsViewPos) {
-        CounterOptions options{.isShowNum = true};
+        CounterOptions options{.maxStack = kPotStacks, .isShowNum = true};
         if (m_poolCounters.empty())
             options.bgType = kMainPotLabel;
         m_poolCounters.emplace_back(m_chipsPoolView->add<Counter>(options))->setPos(position);

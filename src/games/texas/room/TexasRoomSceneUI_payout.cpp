@@ -22,10 +22,12 @@
 namespace gamehall {
 namespace {
 
-constexpr Point kFigureOffset{-20, 0};
+/// From where the chips land to just above the winner's cards.
+constexpr Point kFigureOffset{-20, -85};
+constexpr Point kOwnFigureOffset{10, -100};
 constexpr int kFigureSpacing = -20;
 constexpr double kSmallFigureScale = 0.5;
-constexpr double kFigureRise = 80;
+constexpr double kFigureRise = 45;
 constexpr double kFigureTime = 1500;
 constexpr double kShowCardTypeDelay = 2500;
 
@@ -86,7 +88,7 @@ TeaxsAnimObject* TexasRoomSceneUI::makePayoutFlight(
         markWinner(winner.seatId, true);
     };
     const auto onLanding = [=, this](const MoveChipsParam& flight) {
-        showWinFigure(flight.to + kFigureOffset, share, user && !isOwn);
+        showWinFigure(flight.to + (isOwn ? kOwnFigureOffset : kFigureOffset), share, user && !isOwn);
         events().dispatch(TeaxsEvent->ROOM_USER_UPDATE,
             {.seatId = winner.seatId, .money = winner.money, .onlyForUI = true});
     };

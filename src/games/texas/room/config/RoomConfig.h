@@ -45,11 +45,11 @@ struct OwnPlace {
 
 inline constexpr Point mySeatPos{590, 575};
 inline constexpr OwnPlace myPlayerView{
-    .chipPos{640, 630}, .chipView{648, 522}, .banker{558, 496}, .handCardView{{{690, 594}, {740, 594}}}};
+    .chipPos{640, 630}, .chipView{648, 522}, .banker{558, 496}, .handCardView{{{696, 580}, {746, 582}}}};
 
 /// The top left corners of the public cards, position 1 first.
 inline constexpr std::array<Point, kPublicCardCount> commonCardPos{
-    {{355, 341}, {463, 341}, {572, 341}, {682, 341}, {788, 341}}};
+    {{356, 341}, {464, 341}, {572, 341}, {680, 341}, {788, 341}}};
 /// The pot stacks, the main pot first.
 inline constexpr std::array<Point, kPotCount> poolsViewPos{
     {{640, 298}, {538, 298}, {742, 298}, {445, 298}, {835, 298}}};
