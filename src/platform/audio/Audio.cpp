@@ -45,6 +45,8 @@ bool load(Files& files, const std::string& file, Loaded<Sound>* loaded, Decode d
             (*loaded)[file].reset(sound);
             return true;
         }
+        if (!files.missingAssets().contains(file))
+            logError("cannot decode {}: {}", file, SDL_GetError());
     }
     files.reportMissing(file);
     return false;
