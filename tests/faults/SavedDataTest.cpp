@@ -6,7 +6,6 @@
 #include "support/TableFixture.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
@@ -63,8 +62,8 @@ protected:
         return files;
     }
 
-    /// Runs gamehall-drive on the data folder, and kills it as soon as it has made so many changes to the
-    /// folders that are there. False when it came to the end of its commands first.
+    /// Runs gamehall-drive on the data folder, and kills it as soon as it has made so many changes to
+    /// files. False when it came to the end of its commands first.
     bool killAtChange(int change, const std::string& commands)
     {
         const int watcher = inotify_init1(IN_CLOEXEC);
@@ -75,17 +74,17 @@ protected:
         }
 
         const pid_t child = spawnDriver(commands);
-        constexpr int kPollMs = 20;
-        pollfd waiting{.fd = watcher, .events = POLLIN};
-        while (change > 0 && waitpid(child, nullptr, WNOHANG) == 0) {
-            while (change > 0 && poll(&waiting, 1, kPollMs) > 0)
-                change -= readChanges(watcher);
+        // The kernel stops the child at each change, so the kill comes before its next system call.
+        fcntl(watcher, F_SETOWN, child);
+        fcntl(watcher, F_SETSIG, SIGSTOP);
+        fcntl(watcher, F_SETFL, O_ASYNC | O_NONBLOCK);
+        int status = 0;
+        while (waitpid(child, &status, WUNTRACED) == child && WIFSTOPPED(status)) {
+            change -= readChanges(watcher);
+            kill(child, change > 0 ? SIGCONT : SIGKILL);
         }
         close(watcher);
-        if (change > 0)
-            return false;
-        kill(child, SIGKILL);
-        return waitpid(child, nullptr, 0) == child;
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
 private:
@@ -115,8 +114,11 @@ private:
         alignas(inotify_event) char events[1024];
         const ssize_t size = read(watcher, events, sizeof events);
         int count = 0;
-        for (ssize_t at = 0; at < size; ++count)
-            at += sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(events + at)->len;
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            count += (event->mask & IN_ISDIR) == 0;
+            at += sizeof(inotify_event) + event->len;
+        }
         return count;
     }
 
@@ -130,10 +132,10 @@ TEST_F(SavedData, SurvivesAKillInTheMiddleOfASave)
     Campaign campaign(3);
     int halfDone = 0;
     for (int round = 0; round < campaign.size; ++round) {
-        const int change = 1 + campaign.below(kChanges);
+        const int change = 1 + (campaign.seed + round) % kChanges;
         SCOPED_TRACE(fmt::format("killed at change {}", change));
         restore({kRareFiles[0]});
-        ASSERT_TRUE(killAtChange(change, "wait 1000\nkey enter\nwait 600000\n"));
+        ASSERT_TRUE(killAtChange(change, "wait 1000\n"));
         const auto left = savedFiles();
         expectTheHall();
         quit();
@@ -144,6 +146,7 @@ TEST_F(SavedData, SurvivesAKillInTheMiddleOfASave)
             halfDone += !isJson && file.has_extension() && file.extension() != ".log";
         }
     }
+    EXPECT_GT(halfDone, 0) << "no kill came in the middle of a save";
     fmt::print(
         "{} kills, {} of them between the making and the renaming of a file\n", campaign.size, halfDone);
 }

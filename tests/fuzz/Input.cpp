@@ -18,6 +18,7 @@ constexpr std::string_view kTexts[] = {"Ann", "", "W", " ", "\n", "|", "a|9|b", 
 constexpr int kRepeats[] = {1, 1, 1, 1, 1, 20, 20, 300};
 /// Seldom, since one such text takes as long as a whole input without it.
 constexpr int kMostRepeats = 30'000;
+constexpr int kLongList = 100;
 
 } // namespace
 
@@ -72,8 +73,7 @@ Json Input::value()
 
 void Input::spoilOneMember(Json& json)
 {
-    constexpr size_t kLongList = 100;
-    if (json.is_array() && !json.empty() && json.size() < kLongList && oneIn(8)) {
+    if (json.is_array() && !json.empty() && std::ssize(json) < kLongList && oneIn(8)) {
         json.insert(json.end(), kLongList, Json(json.front()));
     } else if (json.is_structured() && !json.empty() && !oneIn(16)) {
         spoilOneMember(*std::next(json.begin(), below(json.size())));
@@ -128,11 +128,16 @@ void Input::write(wire::PacketWriter& packet, std::string_view fields, std::stri
             break;
         default: {
             const size_t end = fields.find_first_of("])", at);
-            const int count = below(8);
+            const int count = oneIn(32) ? kLongList : below(8);
             const int64_t claimed = oneIn(16) ? number() : count;
             letter == '[' ? packet.writeInt(claimed) : packet.writeByte(claimed);
-            for (int item = 0; item < count; ++item)
+            // The items of a long list are all alike, or it would use the input up.
+            const std::string_view firstItem = m_bytes;
+            for (int item = 0; item < count; ++item) {
+                if (count == kLongList)
+                    m_bytes = firstItem;
                 write(packet, fields.substr(at + 1, end - at - 1), sample);
+            }
             at = end;
         }
         }

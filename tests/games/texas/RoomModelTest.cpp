@@ -85,6 +85,8 @@ TEST_F(RoomModel, ARoundsEndMovesTheBetsIntoThePotsThatItNames)
     inform({.prizePool = PrizePool{{1, 80}, {2, 20}, {3, 10}, {kPotCount + 1, 999}}});
     update({.seatId = 0, .roundMoney = 30});
     update({.seatId = 0, .roundMoney = 50});
+    login(11, kSeatCount);
+    update({.mid = 11, .roundMoney = 999});
     EXPECT_EQ(table.getRealPoolsMoney(), 160);
     events().dispatch(event.ROOM_GAME_ROUND, {.prizePool = {{1, 100}, {2, 55}}});
     EXPECT_EQ(table.getRealPoolsMoney(), 165);

@@ -178,7 +178,8 @@ void Table::onUpdateUser(const UserRecord& record)
     if (!user)
         return;
     user->init(record);
-    if (record.roundMoney)
+    // Only the six seats bet: a server that names thousands more would overflow the sum.
+    if (record.roundMoney && isSeatId(user->getSeatId()))
         m_seatRoundMoney[user->getSeatId()] = *record.roundMoney;
 }
 
