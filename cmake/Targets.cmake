@@ -1,10 +1,16 @@
 # Helpers that turn a folder into a target. Every .cpp file below the folder belongs to it.
 
-# Holds the precompiled header that all targets share.
+# Makes the precompiled header that the targets of the calling folder, and of those below it, share.
+# Further arguments are headers to add to it.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
-add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
-target_link_libraries(precompiled PUBLIC fmt::fmt nlohmann_json::nlohmann_json)
-target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+function(gamehall_precompile name)
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    target_link_libraries(${name} PUBLIC fmt::fmt nlohmann_json::nlohmann_json)
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h ${ARGN})
+    set(precompiledHeader ${name} PARENT_SCOPE)
+endfunction()
+
+gamehall_precompile(precompiled)
 
 # Every executable links it, so that a sanitized one runs as it is, without options in the environment.
 add_library(leak-suppressions OBJECT ${PROJECT_SOURCE_DIR}/cmake/LeakSuppressions.cpp)
@@ -14,15 +20,15 @@ target_compile_definitions(leak-suppressions PRIVATE GAMEHALL_SANITIZE=$<BOOL:${
 function(gamehall_library name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "[mM]ain\\.cpp$")
-    add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} ${ARGN})
-    target_precompile_headers(${name} REUSE_FROM precompiled)
+    target_precompile_headers(${name} REUSE_FROM ${precompiledHeader})
 endfunction()
 
 function(gamehall_program name entry)
     add_executable(${name} ${entry})
     target_link_libraries(${name} PRIVATE leak-suppressions ${ARGN})
-    target_precompile_headers(${name} REUSE_FROM precompiled)
+    target_precompile_headers(${name} REUSE_FROM ${precompiledHeader})
     add_dependencies(programs ${name})
 endfunction()

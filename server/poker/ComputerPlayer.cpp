@@ -44,7 +44,7 @@ double strengthOf(const Situation& situation, Random& random)
         std::array<Card, 7> other = own;
         std::generate_n(other.begin(), 2, draw);
         const auto order = rankHand(own) <=> rankHand(other);
-        score += order > 0 ? 1 : order == 0 ? 0.5 : 0;
+        score += std::is_gt(order) ? 1 : std::is_eq(order) ? 0.5 : 0;
     }
     return score / kTrials;
 }

@@ -31,7 +31,7 @@ Reader object(std::map<std::string, Reader> members)
     return [members = std::move(members)](const Json& value, const std::string& name) {
         require(value.is_object(), name.empty() ? "settings" : name, "an object");
         for (const auto& [key, member] : value.items()) {
-            const std::string memberName = name.empty() ? key : name + "." + key;
+            const std::string memberName = name.empty() ? key : fmt::format("{}.{}", name, key);
             const auto reader = members.find(key);
             if (reader == members.end())
                 throw SettingsError(fmt::format("there is no setting {}", toJsonText(memberName)));

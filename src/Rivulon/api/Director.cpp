@@ -38,12 +38,11 @@ void Director::replaceScene(const SceneConfig& config)
     replaceStack(config, historyAfter(getRunningScene()));
 }
 
-void Director::replaceStack(const SceneConfig& config, History history)
+// The configuration is taken by value: the caller's may live in one of the scenes that are about to end.
+void Director::replaceStack(SceneConfig config, History history)
 {
-    // The configuration may live in one of the scenes that are about to end.
-    const SceneConfig wanted = config;
     clearScenes();
-    GameScene* scene = makeScene(wanted);
+    GameScene* scene = makeScene(config);
     scene->m_lastScenesList = std::move(history);
     pushScene(*scene);
     doSceneRun(scene);

@@ -91,7 +91,7 @@ private:
 
     GameScene* makeScene(const SceneConfig& config);
     History historyAfter(const GameScene* previous) const;
-    void replaceStack(const SceneConfig& config, History history);
+    void replaceStack(SceneConfig config, History history);
     void pushScene(GameScene& scene);
     void doSceneRun(GameScene* scene);
 

@@ -33,13 +33,12 @@ constexpr int acceptedCount()
 template <class Result, class Function, class Tuple, size_t... Index>
 Result callWithElements(Function& function, [[maybe_unused]] Tuple arguments, std::index_sequence<Index...>)
 {
-    if constexpr (
-        std::is_void_v<
-            Result> || std::is_void_v<std::invoke_result_t<Function&, std::tuple_element_t<Index, Tuple>...>>) {
-        function(std::get<Index>(std::move(arguments))...);
+    using Given = std::invoke_result_t<Function&, std::tuple_element_t<Index, Tuple>...>;
+    if constexpr (std::is_void_v<Result> || std::is_void_v<Given>) {
+        function(std::forward<std::tuple_element_t<Index, Tuple>>(std::get<Index>(arguments))...);
         return Result();
     } else {
-        return function(std::get<Index>(std::move(arguments))...);
+        return function(std::forward<std::tuple_element_t<Index, Tuple>>(std::get<Index>(arguments))...);
     }
 }
 

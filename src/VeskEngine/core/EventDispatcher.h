@@ -28,7 +28,8 @@ public:
     void registerListener(const EventId<Args...>& event, T* object, Function function)
     {
         using Typed = Callback<bool(const Args&...)>;
-        add(event, typeid(Typed), *object, identify(function),
+        const MethodId method = identify(function);
+        add(event, typeid(Typed), *object, method,
             std::make_shared<Typed>(handler(object, std::move(function))));
     }
 

@@ -11,10 +11,10 @@ namespace {
 constexpr std::array<std::string_view, 9> kAlignNames{
     "center", "top", "topRight", "right", "bottomRight", "bottom", "bottomLeft", "left", "topLeft"};
 
-std::string labelOf(const Json& record, std::string fallback)
+std::string labelOf(const Json& record, const std::string& fallback)
 {
     const std::string name = checkstring(field(record, "name"));
-    return name.empty() ? std::move(fallback) : name;
+    return name.empty() ? fallback : name;
 }
 
 } // namespace

@@ -69,7 +69,8 @@ void TableView::setShowingIndex(int index)
     Scroller* scroller = getScroller();
     if (!scroller)
         return;
-    const double start = (index - 1) / itemsPerLine() * itemLength();
+    const int line = (index - 1) / itemsPerLine();
+    const double start = line * itemLength();
     scroller->stop();
     scroller->setOffset(std::clamp(-start, getFrameLength() - getViewLength(), 0.0));
 }

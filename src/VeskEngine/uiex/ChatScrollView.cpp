@@ -22,6 +22,7 @@ bool ChatScrollView::addChild(DrawingBase* child)
 
 bool ChatScrollView::insertChild(DrawingBase* child, int position)
 {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): ScrollView would put the child at the end.
     if (!ContentView::addChild(child))
         return false;
     std::erase_if(m_items, [&](DrawingBase* item) { return !holds(item) || item == child; });

@@ -6,7 +6,7 @@
 namespace gamehall {
 
 TexasRoomScene::TexasRoomScene(TexasRoomSceneData data)
-    : mServerLoginData(std::move(data))
+    : mServerLoginData(data)
 {
 }
 
