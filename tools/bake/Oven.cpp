@@ -89,6 +89,7 @@ Job soundJob(const std::string& key, const std::string& score)
 std::vector<Job> jobsFor(const Sources& sources)
 {
     std::vector<Job> jobs;
+    jobs.reserve(sources.sheets.size() + sources.scores.size() + sources.pictures.size());
     for (const auto& [module, sheet] : sources.sheets)
         jobs.push_back(sheetJob(module, sheet));
     for (const auto& [key, score] : sources.scores)
