@@ -152,13 +152,25 @@ void Hand::withdraw(int seat, int64_t amount)
     m_players[indexOf(seat)].chips -= amount;
 }
 
-void Hand::closeRound()
+std::optional<Hand::Share> Hand::closeRound()
 {
     for (Player& player : m_players) {
         player.inPots += std::exchange(player.roundBet, 0);
         player.actedAt = 0;
     }
     m_currentBet = 0;
+
+    // One pot more than the client shows happens only when all six are in and a blind was more than anybody
+    // else had. With nobody folded, the top pot holds nothing but that blind's own chips.
+    const std::vector<Pot> all = pots();
+    if (all.size() > kMostPots && contenderCount() == std::ssize(m_players)
+        && all.back().contenders.size() == 1) {
+        Player& owner = m_players[indexOf(all.back().contenders.front())];
+        owner.inPots -= all.back().amount;
+        owner.chips += all.back().amount;
+        return Share{owner.seat, all.back().amount};
+    }
+    return std::nullopt;
 }
 
 void Hand::dealNextStreet()

@@ -142,7 +142,11 @@ void Table::play(Action action, int64_t amount)
 
 void Table::endRound()
 {
-    m_hand->closeRound();
+    // Closing the round may give back a bet that nobody could match.
+    if (const auto back = m_hand->closeRound()) {
+        if (Member* owner = seated(back->seat); owner && owner->inHand)
+            setChips(*owner, owner->chips + back->amount);
+    }
     broadcast(potsMessage());
     after(kRoundEndPause, &Table::dealStreet);
 }

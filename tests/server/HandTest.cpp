@@ -144,6 +144,27 @@ TEST(Hand, PaysSidePotsAndSplits)
     }
 }
 
+TEST(Hand, ABlindThatNobodyCouldMatchComesBackRatherThanMakeASixthPot)
+{
+    Hand hand = deal({3, 1000, 2, 4, 6, 8}, cards("2c 3d 4c 5d 2d 3c 4d 5c 2h 3h As Ad Ks Kd Qs Qd Jh"));
+    while (hand.turn())
+        hand.act(Action::Raise, 9999);
+    const auto back = hand.closeRound();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(std::pair(back->seat, back->amount), std::pair(1, int64_t{2}));
+    EXPECT_EQ(hand.player(1).chips, 992);
+    std::vector<int64_t> pots;
+    for (const Hand::Pot& pot : hand.pots())
+        pots.push_back(pot.amount);
+    EXPECT_THAT(pots, ElementsAre(12, 5, 4, 6, 4));
+
+    Hand twoShort = deal({3, 1000, 8});
+    while (twoShort.turn())
+        twoShort.act(Action::Raise, 9999);
+    EXPECT_FALSE(twoShort.closeRound()) << "with pots to spare the bet stays in a pot of its own";
+    EXPECT_EQ(twoShort.pots().size(), 3u);
+}
+
 TEST(Hand, NoChipIsMadeOrLost)
 {
     Random random(1);
