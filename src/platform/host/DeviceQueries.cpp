@@ -83,6 +83,8 @@ Json deviceInfo(Platform& platform)
         {"cpuType", std::string(system.machine)},
         {"productName", "gamehall"},
         {"projectName", "Game Hall"},
+        {"versionName", GAMEHALL_VERSION},
+        {"versionCode", GAMEHALL_VERSION_CODE},
         {"mac", network.mac},
         {"ipAddress", network.ipAddress},
         // The login request knows no wired network.

@@ -2,6 +2,7 @@
 #include "hall/common/native/NativeTerminal.h"
 #include "hall/gameData/DataManager.h"
 #include "hall/gameData/UserInfo.h"
+#include "platform/host/LinuxHost.h"
 #include "support/HallFixture.h"
 
 namespace gamehall {
@@ -116,6 +117,18 @@ TEST_F(GameData, DeviceQueriesReadTheHostsAnswerLenientlyAndTheDesktopAsksNobody
     EXPECT_FALSE(NativeTerminal::isSDCardWritable());
     EXPECT_EQ(NativeTerminal::getInternalSdcardPath(), "");
     EXPECT_FALSE(NativeTerminal::getSystemTime());
+}
+
+TEST_F(GameData, TheDesktopsHostReportsTheBuildsVersionAsItsOwn)
+{
+    // The scripted host stays alive for the fixture.
+    const auto scripted = services().setHost(std::make_unique<platform::LinuxHost>(services()));
+    DeviceInfo& device = g_DataManager->getDeviceInfo();
+    device.syncNativeData();
+    const ProjectConfig build;
+    EXPECT_EQ(device.versionName, build.versionName);
+    EXPECT_EQ(device.versionCode, build.versionCode);
+    EXPECT_EQ(device.productName, "gamehall");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 namespace gamehall {
 
+class Image;
 class Text;
 
 /// A debugging overlay: the frame rate and the texture memory at the top left, the heap in use at the top
@@ -19,8 +20,12 @@ public:
 private:
     void getFramerate();
     void eventAnimFramerate();
+    /// The fixed colours of the texts need a dark surface under them.
+    void fitPlates();
 
     int m_fps;
+    Ref<Image> m_fpsPlate;
+    Ref<Image> m_memoryPlate;
     Ref<Text> m_fpsText;
     Ref<Text> m_memoryText;
     TimerHandle m_fpsHandler;
