@@ -11,6 +11,10 @@
 #include "games/texas/room/animation/TurnOverHandCardAnim.h"
 #include "games/texas/room/animation/TurnOverPublicCardAnim.h"
 #include "games/texas/room/subView/Hand.h"
+#include "hall/common/ui/NumImage.h"
+#include "hall/common/util/ToolsUtil.h"
+
+#include <limits>
 
 namespace gamehall {
 namespace {
@@ -130,6 +134,19 @@ TEST_F(RoomAnimation, FlipsAndGlowsLastOneFrameLongerThanTheirTime)
     expectLasts(create<TeaxOtherWinAnim>(seats[1], OtherWinParam{.time = 1000}), 1066);
     sit(1, "Ada");
     expectLasts(create<TeaxOtherWinAnim>(seats[1], OtherWinParam{.time = 1000}), 1066);
+}
+
+TEST_F(RoomAnimation, TheWinFigureHasAGlyphForEveryCharacterOfEveryAmount)
+{
+    const SpriteSheet* sheet = findSpriteSheet("games/texas/pin/texasRoom_num_pin");
+    ASSERT_NE(sheet, nullptr);
+    const int64_t amounts[] = {0, 9'999, 12'345, 99'999, 100'000, 1'234'567, 12'345'678, 999'999'999,
+        1'234'567'890, std::numeric_limits<int64_t>::max()};
+    for (const int64_t amount : amounts) {
+        const std::string text = "+" + ToolsUtil::formatMoney2(amount);
+        auto* figure = layer->add<NumImage>(text, NumImage::Options{.res = sheet, .space = -20});
+        EXPECT_EQ(figure->getChildren().size(), text.size()) << text;
+    }
 }
 
 struct WinCase {

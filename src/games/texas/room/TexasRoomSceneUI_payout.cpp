@@ -19,11 +19,22 @@
 #include "hall/common/ui/NumImage.h"
 #include "hall/common/util/ToolsUtil.h"
 
+#include <array>
+
 namespace gamehall {
 namespace {
 
-/// From where the chips land to just above the winner's cards.
-constexpr Point kFigureOffset{-20, -85};
+/// From where the chips land to just above the winner's cards, by display seat. The two seats halfway down
+/// the sides have a seat right above them, so their figure rises beside the cards, over the felt; the two on
+/// the left keep clear of the status bar.
+constexpr std::array<Point, kSeatCount> kFigureOffsets{{
+    {-150, -10},
+    {150, -10},
+    {-20, -60},
+    {20, -85},
+    {-20, -85},
+    {-20, -85},
+}};
 constexpr Point kOwnFigureOffset{10, -100};
 constexpr int kFigureSpacing = -20;
 constexpr double kSmallFigureScale = 0.5;
@@ -88,7 +99,11 @@ TeaxsAnimObject* TexasRoomSceneUI::makePayoutFlight(
         markWinner(winner.seatId, true);
     };
     const auto onLanding = [=, this](const MoveChipsParam& flight) {
-        showWinFigure(flight.to + (isOwn ? kOwnFigureOffset : kFigureOffset), share, user && !isOwn);
+        const int displaySeat = Table::getInstance().getUISeatId(winner.seatId);
+        const Point offset = isOwn  ? kOwnFigureOffset
+            : isSeatId(displaySeat) ? kFigureOffsets[displaySeat]
+                                    : kFigureOffsets.back();
+        showWinFigure(flight.to + offset, share, user && !isOwn);
         events().dispatch(TeaxsEvent->ROOM_USER_UPDATE,
             {.seatId = winner.seatId, .money = winner.money, .onlyForUI = true});
     };
