@@ -36,6 +36,8 @@ constexpr Rect kFaceClip{-180, -180, 341, 407};
 constexpr Point kFirstCell{-112, -118};
 constexpr double kCellPitch = 110;
 constexpr int kFaceColumns = 3;
+// The grid scrolls so that the top edge of the focused cell stays from 189 to 482 on the screen.
+constexpr double kFirstCellInViewY = -118.5;
 constexpr double kLastCellInViewY = 174.5;
 
 constexpr double kScrollTime = 200;
@@ -85,7 +87,7 @@ void TChatWindow::addFaces()
 {
     m_right = {.list = clippedList(*find("faceClip"), kFaceClip),
         .columns = kFaceColumns,
-        .top = kFirstCell.y,
+        .top = kFirstCellInViewY,
         .bottom = kLastCellInViewY};
     for (int index = 0; index < TFace::kCount; ++index) {
         const auto [row, column] = std::div(index, kFaceColumns);

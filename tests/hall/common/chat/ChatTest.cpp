@@ -93,14 +93,18 @@ TEST_F(Chat, TheWindowScrollsToItsFocusAndBackLeadsToTheStatusBar)
     create<StatusBar>();
     auto* window = create<TChatWindow>();
     g_KeyManager->pushEntry(HallKeys::kChatPhrases);
-    const auto firstRowAfter = [&](int key) {
-        for (int i = 0; i < 6; ++i)
+    const auto topAfter = [&](int key, int presses, const char* first) {
+        for (int i = 0; i < presses; ++i)
             press(key);
         advance(250);
-        return window->find("divider")->getAbsolutePos().y;
+        return window->find(first)->getAbsolutePos().y;
     };
-    EXPECT_EQ(firstRowAfter(kDownKey), 222);
-    EXPECT_EQ(firstRowAfter(kUpKey), 244);
+    EXPECT_EQ(topAfter(kDownKey, 6, "divider"), 222);
+    EXPECT_EQ(topAfter(kUpKey, 6, "divider"), 244);
+    // Five rows of faces, 110 apart: the last is scrolled up to 482, and the first back down to 189.
+    press(kRightKey);
+    EXPECT_EQ(topAfter(kDownKey, 4, "cell"), 482 - 4 * 110);
+    EXPECT_EQ(topAfter(kUpKey, 4, "cell"), 189);
     g_KeyManager->onKeyDown(platform::kDesktopQ);
     EXPECT_FALSE(window->getVisible());
     EXPECT_EQ(g_KeyManager->getCurEntry(), HallKeys::kStatusBar);
