@@ -102,5 +102,20 @@ TEST_F(Particles, TheCoinShowerIsSeenAndHeardAndClearsUpAfterItself)
     EXPECT_EQ(footprint(), before);
 }
 
+TEST_F(Particles, AShowerInAViewPoursTwoBatchesOfWholeCoins)
+{
+    auto* view = create<Node>();
+    DropGoldAnim::play(view);
+    runFrames(2);
+    ASSERT_EQ(view->getChildren().size(), 1U);
+    const auto& coins = dynamic_cast<ParticleNode&>(*view->getChildren()[0]).particles();
+    EXPECT_TRUE(coins.size() >= 100 && coins.size() <= 198) << coins.size();
+    for (const ParticleBase& coin : coins) {
+        EXPECT_EQ(coin.m_scale, 1);
+        EXPECT_TRUE(coin.m_index >= 1 && coin.m_index < 8) << coin.m_index;
+    }
+    view->destroy();
+}
+
 } // namespace
 } // namespace gamehall
