@@ -53,15 +53,16 @@ void TexasRoomSceneUI::onUserAction(const UserAction& action)
     onHideController();
     const UserPtr user = Table::getInstance().getSitUser(action.seatId);
     Player* seat = seatView(action.seatId);
-    if (!user || !seat)
-        return;
+    const bool isSeated = user && seat;
     if (action.iOptType == BetType::CHIPIN_FOLD) {
-        onUserFoldAction(*seat, user);
+        if (isSeated)
+            onUserFoldAction(*seat, user);
         onShowPoolsMoney();
     } else if (action.iOptType == BetType::CHIPIN_CHECK) {
         onShowPoolsMoney();
-        playVoice(action.iOptType, *user);
-    } else {
+        if (isSeated)
+            playVoice(action.iOptType, *user);
+    } else if (isSeated) {
         onUserChipAction(*seat, user, action);
     }
 }

@@ -34,7 +34,8 @@ void TexasRoomSceneUI::onKeySeatInfo()
     onShowPoolsMoney();
 
     const UserPtr self = table.getUserSelf();
-    if (self && self->getPlayState() != PlayState::PLAY_STATUS && !self->getIsFold())
+    if (self && self->getPlayState() != PlayState::PLAY_STATUS
+        && !(self->getPlayState() == PlayState::WAIT_STATUS && self->getIsFold()))
         setShowNextGameView(false);
 }
 

@@ -41,7 +41,8 @@ std::string handName(const User& user)
     for (const CardByte card : cards)
         evaluator.addCardValue(card);
     const std::optional<HandType> type = evaluator.getPokerHand().type;
-    return type ? RoomConfig::CardType(*type) : std::string(kUnnamedWin);
+    std::string name = type ? RoomConfig::CardType(*type) : std::string();
+    return name.empty() ? std::string(kUnnamedWin) : name;
 }
 
 void liftCard(Poker& card)
