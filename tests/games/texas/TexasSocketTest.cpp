@@ -149,6 +149,8 @@ TEST_F(TexasSocket, DamagedMessagesStayWithinBounds)
     EXPECT_EQ(read(S2C::ROUND_END, "7f L01 L02 L03 L04 L05 L06").prizePool.size(), size_t{kPotCount});
     EXPECT_EQ(read(S2C::DEAL_FLOP, "42 0f").cards, (PublicCards{{1, kNoCard}, {2, kNoCard}, {3, 0}}));
     EXPECT_LT(read(S2C::BROADCAST_USER_STAND, "00000001 7fffffffffffffff").money, INT64_MAX / 100);
+    const LeaveSeatReply cut = read(S2C::LEAVESEAT, "00000009");
+    EXPECT_EQ(std::tie(cut.mid, cut.ret, cut.action), std::tuple(9, std::nullopt, std::nullopt));
 }
 
 TEST_F(TexasSocket, WritesRequests)

@@ -113,8 +113,8 @@ enum class LeaveSeatAction { Hold = 1, Return = 2 };
 
 struct LeaveSeatReply {
     int mid = 0;
-    /// 0 on success.
-    int ret = 0;
+    /// 0 on success. A reply cut before it is no success.
+    std::optional<int> ret;
     /// Absent when the message ends before it.
     std::optional<LeaveSeatAction> action;
 };

@@ -185,7 +185,7 @@ UserStand onUserStand(PacketReader& packet)
 LeaveSeatReply onLeaveSeatRet(PacketReader& packet)
 {
     return {.mid = packet.readInt(),
-        .ret = packet.readInt(),
+        .ret = packet.atEnd() ? std::nullopt : std::optional(packet.readInt()),
         .action = packet.atEnd() ? std::nullopt : std::optional(LeaveSeatAction{packet.readInt()})};
 }
 
