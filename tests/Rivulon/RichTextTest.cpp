@@ -74,9 +74,30 @@ TEST_F(RichTextTest, AWordIsSplitOnlyWhenItIsLongerThanARow)
         {{{.text = "000"}, {.text = "000"}}, {"1:000", "2:000"}},
         {"德州000", {"1:德州", "2:000"}},
         {"0 0000000", {"1:0 ", "2:00000", "3:00"}},
+        // Punctuation belongs to its word, also where it takes three bytes.
+        {"000 0…", {"1:000 ", "2:0…"}},
+        {"00 ‘000’", {"1:00 ", "2:‘000’"}},
     };
     for (const auto& [content, pieces] : cases)
         EXPECT_EQ(layOut({.str = content, .rowWidth = measure("00000").width + 1}), pieces);
+}
+
+TEST_F(RichTextTest, ChineseBreaksBetweenAnyTwoCharactersAndEnglishBetweenWords)
+{
+    struct Case {
+        std::string_view text;
+        /// What a row holds, at most.
+        std::string_view row;
+        Lines pieces;
+    };
+    const Case cases[] = {
+        {"今天赢得五百筹码", "今天赢", {"1:今天赢", "2:得五百", "3:筹码"}},
+        {"德，州。德！", "德，州", {"1:德，州", "2:。德！"}},
+        {"Won 500 chips", "Won 500 ch", {"1:Won 500 ", "2:chips"}},
+        {"赢得500筹", "赢得50", {"1:赢得", "2:500筹"}},
+    };
+    for (const auto& [text, row, pieces] : cases)
+        EXPECT_EQ(layOut({.str = text, .rowWidth = measure(std::string(row)).width + 1}), pieces) << text;
 }
 
 TEST_F(RichTextTest, ASingleLineIsAsWideAsItsPieces)

@@ -29,11 +29,37 @@ bool staysInsideAssets(const ImageSource& image)
     return !path.empty() && path.is_relative() && std::ranges::count(path, "..") == 0;
 }
 
-/// Whether the character belongs to a script that puts blanks between its words. Chinese does not; its
-/// characters take three bytes or more, as do the typographic quotes of English.
+/// The code point of a character. For a malformed one it is some value, which only decides where rows break.
+char32_t codePointOf(std::string_view character)
+{
+    constexpr unsigned kPayload = 0x3F;
+    const auto byte = [&](size_t at) { return static_cast<unsigned char>(character[at]); };
+    const size_t length = character.size();
+    char32_t point = length == 1 ? byte(0) : byte(0) & (0x7FU >> length);
+    for (size_t at = 1; at < length; ++at)
+        point = point << 6 | (byte(at) & kPayload);
+    return point;
+}
+
+/// Whether a row may end on either side of the character, as between any two characters of Chinese, which
+/// puts no blanks between its words. Every other character but the blank belongs to a word.
+bool breaksAnywhere(std::string_view character)
+{
+    struct Range {
+        char32_t first;
+        char32_t last;
+    };
+    // Chinese, Japanese and Korean with their punctuation, and the full-width forms.
+    static constexpr Range kRanges[] = {{0x2E80, 0x9FFF}, {0xAC00, 0xD7AF}, {0xF900, 0xFAFF},
+        {0xFE30, 0xFE4F}, {0xFF00, 0xFFEF}, {0x20000, 0x3FFFF}};
+    const char32_t point = codePointOf(character);
+    return std::ranges::any_of(
+        kRanges, [point](Range range) { return point >= range.first && point <= range.last; });
+}
+
 bool isWordCharacter(std::string_view character)
 {
-    return character.size() < 3 ? character != " " : character == "’" || character == "“" || character == "”";
+    return character != " " && !breaksAnywhere(character);
 }
 
 /// `count`, or less when a break after that many characters would fall inside a word: then where it starts.
