@@ -33,7 +33,7 @@ TEST_F(StartUp, SavedSettingsHoldForTheRunAndStartTheDebugAids)
     Dict saved("gameSetting");
     saved.setString("TovagonData", R"({"text": "x", "verType": "test", "DEBUG": 1})");
     saved.save();
-    Dict("TVInfo").remove();
+    Dict("TVInfo").destroy();
     restartHall();
 
     EXPECT_EQ(g_ProjectConfig->verType, kVerTest);

@@ -35,7 +35,7 @@ UploadDumpFile::UploadDumpFile(const Options& options)
 
 void UploadDumpFile::dtor()
 {
-    Dict(getKey(m_requestID)).remove();
+    Dict(getKey(m_requestID)).destroy();
     Object::dtor();
 }
 

@@ -28,7 +28,7 @@ bool Dict::save()
     return store().save(m_name);
 }
 
-bool Dict::remove()
+bool Dict::destroy()
 {
     return store().remove(m_name);
 }

@@ -13,8 +13,8 @@ public:
 
     bool load();
     bool save();
-    /// Removes the record from memory and from storage.
-    bool remove();
+    /// Removes the record from memory and from storage. The Dict itself stays usable.
+    bool destroy();
 
     void setBoolean(std::string_view key, bool value);
     /// True only for the integer 1.

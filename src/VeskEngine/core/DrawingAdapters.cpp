@@ -101,16 +101,16 @@ void drawing_set_program_data(DrawingBase& drawing, const std::string& parameter
     drawing.sceneNode().edit().programData[parameter] = texture.picture();
 }
 
-bool drawing_set_mirror(DrawingBase& drawing, bool mirrorX, bool mirrorY)
+bool drawing_set_mirror(DrawingBase& drawing, int mirrorX, int mirrorY)
 {
     constexpr const char* kByXAndY[2][2] = {
         {"image2d", "mirrorYAxisShader"}, {"mirrorXAxisShader", "mirrorXYAxisShader"}};
-    return drawing_set_program(drawing, kByXAndY[mirrorX][mirrorY], Primitive::TriangleFan);
+    return drawing_set_program(drawing, kByXAndY[mirrorX > 0][mirrorY > 0], Primitive::TriangleFan);
 }
 
-bool drawing_set_gray(DrawingBase& drawing, bool gray)
+bool drawing_set_gray(DrawingBase& drawing, int gray)
 {
-    return drawing_set_program(drawing, gray ? "grayScaleShader" : "image2d", Primitive::TriangleFan);
+    return drawing_set_program(drawing, gray > 0 ? "grayScaleShader" : "image2d", Primitive::TriangleFan);
 }
 
 void drawing_set_color_transform(DrawingBase& drawing, bool enable, const ColorTransform& transform)

@@ -23,8 +23,9 @@ bool drawing_set_program(
 void drawing_set_program_data(DrawingBase& drawing, const std::string& parameter, const ResArray& numbers);
 void drawing_set_program_data(DrawingBase& drawing, const std::string& parameter, const ResPicture& texture);
 
-bool drawing_set_mirror(DrawingBase& drawing, bool mirrorX, bool mirrorY);
-bool drawing_set_gray(DrawingBase& drawing, bool gray);
+/// A flag above 0 is on, as in the older calls; 0 or below is off.
+bool drawing_set_mirror(DrawingBase& drawing, int mirrorX, int mirrorY);
+bool drawing_set_gray(DrawingBase& drawing, int gray);
 
 struct ColorTransform {
     /// Multipliers from 0 to 1.

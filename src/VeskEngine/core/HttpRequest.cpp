@@ -64,7 +64,7 @@ int http_request_create(HttpKind, HttpResponseKind, std::string_view url)
 void http_request_destroy(int id)
 {
     if (mayChange(id, "http_request_destroy", "destroy"))
-        request(id).remove();
+        request(id).destroy();
 }
 
 void http_set_timeout(int id, int milliseconds, int)

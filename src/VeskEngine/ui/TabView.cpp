@@ -29,6 +29,13 @@ bool TabView::removeChild(DrawingBase* child, bool doCleanup)
     return true;
 }
 
+std::vector<DrawingBase*> TabView::removeAllChildren(bool doCleanup)
+{
+    std::vector<DrawingBase*> tabs = ContentView::removeAllChildren(doCleanup);
+    placeTabs();
+    return tabs;
+}
+
 DrawingBase* TabView::getTab(int index) const
 {
     return childAt(*this, index);

@@ -35,6 +35,8 @@ public:
 
     bool addChild(DrawingBase* child) override { return addTab(child).has_value(); }
     bool removeChild(DrawingBase* child, bool doCleanup = false) override;
+    /// Leaves no tab to scroll to.
+    std::vector<DrawingBase*> removeAllChildren(bool doCleanup = true) override;
 
 protected:
     bool needScrollBar() const override { return false; }

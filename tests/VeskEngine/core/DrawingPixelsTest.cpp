@@ -128,6 +128,10 @@ TEST_F(DrawingPixels, GreyMirrorsAndColourTransform)
     auto* square = image({"rg", "bw"}, {0, 0, 20, 20});
     square->setGray(true);
     EXPECT_TRUE(showsColors({{{5, 5}, {76, 76, 76}}, {{15, 15}, kWhite}}));
+    // The older calls pass -1 for off.
+    drawing_set_gray(*square, -1);
+    EXPECT_TRUE(showsColors({{{5, 5}, kRed}}));
+    square->setGray(true);
 
     const std::tuple<bool, bool, Color> mirrors[] = {
         {true, false, kGreen}, {false, true, kBlue}, {true, true, kWhite}, {false, false, kRed}};

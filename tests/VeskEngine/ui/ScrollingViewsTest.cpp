@@ -209,6 +209,13 @@ TEST_F(ScrollingViews, TabsAreOneFrameApartAndEveryStopIsReported)
 
     view->removeTabByName("a");
     EXPECT_EQ(rows(*view), "b@0 c@200");
+
+    // Without tabs nothing is left to scroll over, and a new first tab is the current one.
+    EXPECT_EQ(view->removeAllChildren(false).size(), 2U);
+    EXPECT_EQ(view->getScroller(), nullptr);
+    EXPECT_EQ(view->getCurIndex(), 1);
+    EXPECT_EQ(view->addTab(block("d", {100, 200})), 1);
+    EXPECT_EQ(rows(*view), "d@0");
 }
 
 TEST_F(ScrollingViews, PagesOfAFractionalLengthAreCountedRight)
