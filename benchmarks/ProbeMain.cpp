@@ -100,26 +100,35 @@ void probeStill(const Options& options)
     watch("lobby");
 }
 
-/// The first hands run at full rate, so that all they show is loaded; the rest in long steps.
+/// The first hands run at full rate, so that all they show is loaded; the rest in long steps. The resident
+/// size of one moment swings by a few MiB with what the hand has just drawn, so growth compares the medians
+/// of a hundred hands early and late.
 void probeMemory(const Options& options)
 {
     constexpr int kHands = 1000;
     constexpr int kSlowHands = 2;
     constexpr int kWarmHands = 200;
+    constexpr int kWindow = 100;
     constexpr int kFramesPerShown = 100;
     Session session(options, Mode::Stepped);
     session.reachHall();
     session.sitDown();
+    std::vector<double> warm;
+    std::vector<double> late;
     double most = 0;
     for (int hand = 1; hand <= kHands; ++hand) {
         session.playHand();
-        most = std::max(most, residentMiB());
+        const double resident = residentMiB();
+        most = std::max(most, resident);
         if (hand == kSlowHands)
             session.setPace(400ms, kFramesPerShown);
-        if (hand == kWarmHands)
-            report("warm", residentMiB());
+        if (hand > kWarmHands && hand <= kWarmHands + kWindow)
+            warm.push_back(resident);
+        if (hand > kHands - kWindow)
+            late.push_back(resident);
     }
-    report("last", residentMiB());
+    report("warm", median(warm));
+    report("last", median(late));
     report("most", most);
 }
 

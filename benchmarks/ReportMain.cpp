@@ -129,7 +129,7 @@ private:
         const double growth = ours.at("last") - ours.at("warm");
         row("resident memory, the most in 1,000 hands", mib(ours.at("most")), mib(baseline.at("resident")),
             fmt::format("at most +80; is {:+.0f}", extra), verdict(extra <= 80));
-        row("  growth from hand 200 to hand 1,000", mib(growth), "", "flat (under 2 MiB)",
+        row("  growth, hands 201-300 to 901-1,000 (medians)", mib(growth), "", "flat (under 2 MiB)",
             verdict(growth < 2));
     }
 
