@@ -78,5 +78,68 @@ TEST_F(CardView, ARequestedSizeScalesTheFaceAboutItsCentre)
     EXPECT_EQ(card->getSize(), (Size{122, 165}));
 }
 
+/// Where the pixels of two pictures of one card differ: the leftmost and the rightmost column, in layout
+/// units.
+struct InkColumns {
+    int left = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::min();
+    double centre() const { return (left + right + 1) / 2.0; }
+};
+
+TEST_F(CardView, TheRankStandsCentredOverItsSuitInEveryWay)
+{
+    constexpr int kColumns = 13;
+    // The rank and suit lie in the left part of every card, so narrow cells hold all 52 on one screen.
+    constexpr double kCellWidth = 96;
+    for (int way = 1; way <= static_cast<int>(PokerWay::SHOW_POKER_RIGHT); ++way) {
+        std::vector<Poker*> cards;
+        for (int suit = kDiamonds; suit <= kSpades; ++suit) {
+            for (int rank = 2; rank <= kAce; ++rank)
+                cards.push_back(create<Poker>(makeCard(rank, suit), PokerWay{way}));
+        }
+        const double cellHeight = cards[0]->getSize().height + 4;
+        for (size_t i = 0; i < cards.size(); ++i)
+            cards[i]->setPos(i % kColumns * kCellWidth, static_cast<double>(i / kColumns) * cellHeight);
+        // The layers lie as background, rank, suit, centre picture and shadow. Shows the background and at
+        // most one other.
+        constexpr size_t kRank = 1;
+        constexpr size_t kSuit = 2;
+        const auto shown = [&](std::optional<size_t> layer) {
+            for (Poker* card : cards) {
+                const auto layers = card->getChildren();
+                for (size_t index = 1; index < layers.size(); ++index)
+                    layers[index]->setVisible(layer == index);
+            }
+            runFrames();
+            return pixels();
+        };
+        const platform::Bitmap blank = shown(std::nullopt);
+        const auto inkOf = [&](const platform::Bitmap& screen) {
+            std::vector<InkColumns> columns(cards.size());
+            for (int y = 0; y < screen.height; ++y) {
+                for (int x = 0; x < screen.width; ++x) {
+                    const platform::Pixel a = screen.at(x, y);
+                    const platform::Pixel b = blank.at(x, y);
+                    const size_t cell =
+                        static_cast<size_t>(y / cellHeight) * kColumns + static_cast<size_t>(x / kCellWidth);
+                    const bool isInk = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) >= 90;
+                    if (!isInk || cell >= cards.size() || x >= static_cast<int>(kCellWidth) * kColumns)
+                        continue;
+                    const int local = x - static_cast<int>(cell % kColumns * kCellWidth);
+                    columns[cell].left = std::min(columns[cell].left, local);
+                    columns[cell].right = std::max(columns[cell].right, local);
+                }
+            }
+            return columns;
+        };
+        const auto ranks = inkOf(shown(kRank));
+        const auto suits = inkOf(shown(kSuit));
+        for (size_t i = 0; i < cards.size(); ++i)
+            EXPECT_LE(std::abs(ranks[i].centre() - suits[i].centre()), 2) << "way " << way << ", card " << i;
+        for (Poker* card : cards)
+            card->removeSelf();
+    }
+}
+
 } // namespace
 } // namespace gamehall

@@ -28,7 +28,7 @@ constexpr WayLook kWays[] = {
     {"games/texas/pin/normal_poker", "", {7, 11}, {9, 56}, {8, 30}},
     {"games/texas/pin/hand_poker", "_left", {21, 16}, {22, 58}, {}, true},
     {"games/texas/pin/hand_poker", "_right", {19, 14}, {20, 56}},
-    {"games/texas/pin/show_card_map", "_left", {22, 6}, {17, 27}, {12, 7}},
+    {"games/texas/pin/show_card_map", "_left", {18, 6}, {17, 27}, {12, 7}},
     {"games/texas/pin/show_card_map", "_right", {16, 6}, {16, 27}, {12, 7}},
 };
 
