@@ -119,7 +119,8 @@ double getFillStep()
 
 void setFillStep(double step)
 {
-    makeGlobal(s_fillStep) = std::max(1.0, step);
+    if (step > 0)
+        makeGlobal(s_fillStep) = step;
 }
 
 } // namespace gamehall::easing

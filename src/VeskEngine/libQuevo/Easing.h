@@ -34,7 +34,7 @@ std::vector<double> getEaseArray(
 std::vector<double> getEaseArray(
     std::string_view name, double duration, double b, double c, double s = kDefaultOvershoot);
 
-/// Milliseconds between two samples: 16 at the start of a run, and never below 1.
+/// Milliseconds between two samples: 16 at the start of a run. A step that is not above 0 is ignored.
 double getFillStep();
 void setFillStep(double step);
 

@@ -40,6 +40,28 @@ TEST(Easing, CurvesPassThroughTheirKnownPoints)
     EXPECT_THROW(easing::fns("easeIn"), std::invalid_argument);
 }
 
+TEST_F(Ease, SamplesFallOnEveryFillStepAndOnTheEnd)
+{
+    const std::pair<double, size_t> lengths[] = {{16, 2}, {17, 3}, {300, 20}, {320, 21}, {1000, 64}};
+    for (const auto& [duration, count] : lengths)
+        EXPECT_EQ(easing::getEaseArray("linear", duration, 0, duration).size(), count) << duration;
+    EXPECT_THAT(easing::getEaseArray("linear", 17, 0, 17), ElementsAre(0, 16, 17));
+
+    const std::vector<double> back = easing::getEaseArray("easeOutBack", 1000, 0, 1);
+    EXPECT_NEAR(back.front(), 0, 1e-12);
+    EXPECT_EQ(back.back(), 1);
+    EXPECT_GT(std::ranges::max(back), 1);
+    // Only the back family reads the fifth argument.
+    EXPECT_THAT(easing::getEaseArray("easeInBack", 32, 0, 1, 0), ElementsAre(0, 0.125, 1));
+    EXPECT_EQ(
+        easing::fns("easeOutElastic")(150, 0, 1, 1000, 0.9), easing::fns("easeOutElastic")(150, 0, 1, 1000));
+
+    easing::setFillStep(0.5);
+    easing::setFillStep(0);
+    easing::setFillStep(-16);
+    EXPECT_THAT(easing::getEaseArray("linear", 2, 0, 2), ElementsAre(0, 0.5, 1, 1.5, 2));
+}
+
 TEST_F(Ease, ArraysHoldASampleForEveryFrameAndEndAtTheEnd)
 {
     EXPECT_THAT(ResDoubleArrayQuadIn(32, 0, 100).getData(), ElementsAre(0, 25, 100));

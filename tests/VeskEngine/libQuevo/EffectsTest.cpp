@@ -1,3 +1,4 @@
+#include "VeskEngine/core/DrawingEmpty.h"
 #include "VeskEngine/core/SceneLoader.h"
 #include "VeskEngine/core/System.h"
 #include "VeskEngine/libQuevo/ShaderManager.h"
@@ -134,6 +135,23 @@ TEST_F(Effects, ASweepKeepsItsPaceAndStopsAfterItsCrossings)
             EXPECT_EQ(Flash::getPosition(*drawing), row.restsAt);
         }
     }
+}
+
+TEST_F(Effects, OnlyAKnownEffectOnAnImageStopsASweep)
+{
+    DrawingImage* drawing = image({"k"}, {0, 0, 10, 10});
+    const int anims = System::getAnimNum();
+    ShaderManager::addFlash(drawing, {}, FlashSweep{.animType = kAnimLoop, .count = 0});
+    for (const char* ignored : {"fisheye", "sparkle", ""})
+        ShaderManager::addShader(drawing, ignored, {{"intensity", 4}});
+    ShaderManager::addShader(create<DrawingEmpty>(), "blur");
+    ShaderManager::addShader(nullptr, "blur");
+    EXPECT_EQ(System::getAnimNum(), anims + 1);
+    EXPECT_EQ(getShaderName(*drawing), "flash");
+
+    ShaderManager::addShader(drawing, "blur");
+    EXPECT_EQ(System::getAnimNum(), anims);
+    EXPECT_EQ(Blur::getIntensity(*drawing), 2);
 }
 
 TEST_F(Effects, FrostPicksAmongTheNeighbours)
