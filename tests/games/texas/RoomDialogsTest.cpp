@@ -237,6 +237,16 @@ TEST_F(RoomDialogs, TheRedPacketPickerWalksItsAmountsAndHintsOnlyWhileClosed)
     EXPECT_THAT(texts(), ElementsAre());
 }
 
+TEST_F(RoomDialogs, ARedPacketPickerWithoutTheFocusLeavesItWhereItIsWhenItGoes)
+{
+    const Ref<LuckyMoneyView> picker = create<LuckyMoneyView>(LuckyMoneyView::Amounts{1'000, 5'000, 10'000});
+    int closed = 0;
+    open<CardTypeDialog>(Dialogs::CardTypeDialog)->setCloseCallBack([&] { ++closed; });
+    picker->destroy();
+    press(kEnterKey);
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(RoomDialogs, TheOlderSettlementShowsItsFiguresAndClosesOnEnter)
 {
     for (const int64_t change : {250, 0}) {

@@ -105,6 +105,7 @@ void RedPacketAccountDialog::createGameDataView()
 {
     DrawingBase* view = find("data_view");
     const size_t rows = std::min(m_data.gameData.size(), kMaxRows);
+    // Fewer rows than fit are spread over the box, so that they read well from across the room.
     const double pitch = rows < kMaxRows ? kWideRowPitch : kRowHeight;
     Point place = kFirstRow;
     for (size_t i = 0; i < rows; ++i, place.y += pitch) {

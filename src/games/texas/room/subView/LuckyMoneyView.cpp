@@ -9,6 +9,8 @@
 #include "games/texas/room/TexasRoomSceneCtr.h"
 #include "hall/common/util/ToolsUtil.h"
 
+#include <algorithm>
+
 namespace gamehall {
 namespace {
 
@@ -34,14 +36,19 @@ LuckyMoneyView::LuckyMoneyView(Amounts amounts)
     setSize(content->getSize());
 
     g_KeyManager->autoBind({find("luckyMoney4"), find("luckyMoney3"), find("luckyMoney2")}, this,
-        &LuckyMoneyView::onKeyHandlerEvent, kHorizontal, [this](int, int entry) { m_keyEntry = entry; });
+        &LuckyMoneyView::onKeyHandlerEvent, kHorizontal, [this](int index, int entry, KeyConfig&) {
+            m_entries.at(static_cast<size_t>(index - 1)) = entry;
+            m_keyEntry = entry;
+        });
     setLight(false);
     events().registerListener(TeaxsEvent->ROOM_LUCYMONEY_GUIDE, this, &LuckyMoneyView::onShowGuide);
 }
 
 void LuckyMoneyView::dtor()
 {
-    if (g_KeyManager)
+    // Opening took the focus without remembering where from, so the last place that was left gets it back.
+    // While something else has the focus, that place is not the panel's to give away.
+    if (g_KeyManager && std::ranges::find(m_entries, g_KeyManager->getCurEntry()) != m_entries.end())
         g_KeyManager->popEntry();
     Node::dtor();
 }

@@ -34,6 +34,8 @@ private:
     Amounts m_amounts;
     bool m_isLight = false;
     int m_keyEntry = 0;
+    /// The entries of the amounts, from the leftmost.
+    std::array<int, 3> m_entries{};
     Ref<DrawingBase> m_guideText;
     Timer m_luckyMoneyTipScheduler;
 };
