@@ -276,6 +276,7 @@ void CountdownRing::stop()
     m_progressAnim.stop();
     stopSetup1st();
     if (isLoaded()) {
+        m_light->setVisible(false);
         m_root->setVisible(false);
         m_spark->stopAnimation();
         m_sparkView->removeProp(kSparkRotateSolid);

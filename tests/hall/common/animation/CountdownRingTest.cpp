@@ -2,6 +2,7 @@
 #include "games/texas/room/animation/AnimFactory.h"
 #include "games/texas/room/animation/ControllerAnim.h"
 #include "games/texas/room/animation/WaitingAnim.h"
+#include "games/texas/room/data/Table.h"
 #include "support/Footprint.h"
 #include "support/HallFixture.h"
 
@@ -151,6 +152,30 @@ TEST_F(Ring, TheControllersVariantFitsItsBoxAndClosesEarly)
     EXPECT_EQ(colors.back(), (Color{255, 52, 0}));
     EXPECT_NEAR(services().clock().nowMs() - began, 11'500, 100);
     EXPECT_EQ(timeOuts, 1);
+    ring->destroy();
+}
+
+TEST_F(Ring, TheControllersVariantClosesEarlierTheLongerTheTurn)
+{
+    makeGlobal(TeaxsEvent);
+    seat->add<Node>()->setName("bg");
+    auto* ring = create<ControllerAnim>();
+    // Before a first play there is nothing to lead in.
+    ring->playLight();
+    ring->playFront();
+    const struct {
+        int turn;
+        double sweep;
+    } turns[] = {{10, 9'500}, {11, 9'500}, {15, 13'500}, {19, 17'500}, {20, 18'000}, {30, 28'000}};
+    for (const auto& [turn, sweep] : turns) {
+        // The table gives a player 4 seconds beside those that it is set to.
+        Table::getInstance().setChipinTime(turn - 4);
+        ring->play(seat);
+        const int64_t began = services().clock().nowMs();
+        while (ring->isPlaying() && services().clock().nowMs() - began < 40'000)
+            advance(50);
+        EXPECT_NEAR(services().clock().nowMs() - began, sweep, 100) << turn;
+    }
     ring->destroy();
 }
 

@@ -49,6 +49,8 @@ Node* ControllerAnim::play(DrawingBase* parentView, int lightIndex)
 
 void ControllerAnim::playLight()
 {
+    if (!isLoaded())
+        return;
     m_light->setVisible(false);
     m_lightAnim = AnimFactory::createAnimInt(kAnimNormal, 0, kLightFrames - 1, kLeadInDuration);
     m_lightAnim->setEvent(handler(this, &ControllerAnim::onLightStop));
@@ -58,6 +60,8 @@ void ControllerAnim::playLight()
 
 void ControllerAnim::playFront()
 {
+    if (!isLoaded())
+        return;
     m_front->setVisible(false);
     m_front->addPropScale(kFrontImageIndex, {kAnimNormal, kLeadInDuration}, {0, 1}, {0, 1}, {kCenterDrawing});
 }

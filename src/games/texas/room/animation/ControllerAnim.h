@@ -15,7 +15,8 @@ public:
     /// Returns the ring's root; null, with the ring stopped, when the view has no "bg".
     Node* play(DrawingBase* parentView, int lightIndex = kSmallSpark);
 
-    // The steps of a lead-in, for a ring that is loaded. The glow and the front stay hidden through them.
+    // The steps of a lead-in; a ring that has never played has nothing to lead in. The glow and the front
+    // stay hidden through them.
     void playLight();
     void playFront();
     /// Starts the sweep anew on the next frame.
