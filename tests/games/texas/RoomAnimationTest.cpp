@@ -14,6 +14,7 @@
 #include "hall/common/ui/NumImage.h"
 #include "hall/common/util/ToolsUtil.h"
 
+#include <functional>
 #include <limits>
 
 namespace gamehall {
@@ -166,6 +167,38 @@ const WinCase kWinCases[] = {{std::nullopt, 1320}, {HandType::ETYPE_STRAIGHT, 13
     {HandType::ETYPE_FOUR_KIND, 1244 + 2000}, {HandType::ETYPE_STRAIT_FLUSH, 1232 + 2000},
     {HandType::ETYPE_ROYAL_FLUSH, 1309 + 800}};
 INSTANTIATE_TEST_SUITE_P(Hands, OwnWinEffect, testing::ValuesIn(kWinCases));
+
+TEST_F(RoomAnimation, TheRoyalLightsStandOnTheBannerAndShineOutPastTheEmblem)
+{
+    queue->addAnim(create<TeaxsSelfWinAnim>(layer, SelfWinParam{.handType = HandType::ETYPE_ROYAL_FLUSH}));
+    advance(1309 + kSlack);
+    const Image* emblem = nullptr;
+    std::vector<const Image*> lights;
+    std::function<void(const DrawingBase*)> collect = [&](const DrawingBase* node) {
+        if (const auto* image = dynamic_cast<const Image*>(node)) {
+            const auto name = std::filesystem::path(image->getRes().getFileName()).filename();
+            if (name == "hjths1.png")
+                emblem = image;
+            if (name == "light.png")
+                lights.push_back(image);
+        }
+        for (const DrawingBase* child : node->getChildren())
+            collect(child);
+    };
+    collect(layer.get());
+    ASSERT_NE(emblem, nullptr);
+    ASSERT_EQ(lights.size(), 12U);
+    const double emblemTop = emblem->getAbsolutePos().y;
+    const double emblemHeight = emblem->getSize().height;
+    for (const Image* light : lights) {
+        const double top = light->getAbsolutePos().y;
+        const double foot = top + light->getSize().height - emblemTop;
+        // The banner lies across the lower part of the emblem; the beams reach out above its top.
+        EXPECT_GT(foot, emblemHeight * 0.55);
+        EXPECT_LT(foot, emblemHeight * 0.8);
+        EXPECT_LT(top, emblemTop);
+    }
+}
 
 TEST_F(RoomAnimation, TheOlderFlipsShowTheRealCardsWhenTheirBacksHaveGone)
 {

@@ -105,13 +105,18 @@ void dropPieces(DrawingBase& parent, double shift, const Finish& finish)
     }
 }
 
-/// A row of searchlights that swing between `angle` and twice as far the other way.
+/// A row of searchlights that swing between `angle` and twice as far the other way. Each stands on the
+/// banner, under the middle of its place, and reaches up past the emblem however long its beam is drawn.
 void lightAnim(DrawingBase& parent, double y, double angle, const Callback<void(int sweeps)>& onSweep = {})
 {
     constexpr int kLights = 6;
     constexpr double kSpacing = 50;
+    /// The foot of a light, from its place.
+    constexpr Point kFoot{kSpacing / 2, 200};
     for (int place = -kLights / 2; place < kLights / 2; ++place) {
-        Image* light = addPicture(parent, "hjths/light", {place * kSpacing, y});
+        Node* node = addHolder(parent, {place * kSpacing, y});
+        Image* light = addPicture(*node, "hjths/light");
+        light->setPos(kFoot - Point{light->getSize().width / 2, light->getSize().height});
         light->runAction(RotateTo::create({.rotate = -2 * angle,
             .fromRotate = angle,
             .rotateType = kCenterXY,
