@@ -7,6 +7,7 @@
 #include "hall/common/language/Language.h"
 #include "hall/common/socket/TVSocket.h"
 #include "hall/gameData/DataManager.h"
+#include "hall/socket/HallSocketCMD.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -31,6 +32,7 @@ TVSocketTimeoutCtr::TVSocketTimeoutCtr(TVSocket& socket)
     events().registerListener(g_Event->kTVSocketTimeout, this, &Self::onSocketTimeout);
     events().registerListener(g_Event->kHandleTVSocketLoadingDialog, this, &Self::onLoadingDialogKeyDown);
     events().registerListener(TVLoadingDialog::kClosed, this, &Self::onLoadingDialogClosed);
+    events().registerListener(HallSocketCMD::HALL_LOGIN_SUCCESS, this, &Self::onHallLoginSuccess);
 }
 
 void TVSocketTimeoutCtr::addSocketTimeout(const SocketRequest& request)
@@ -41,6 +43,13 @@ void TVSocketTimeoutCtr::addSocketTimeout(const SocketRequest& request)
         return;
     if (time <= delay)
         throw std::logic_error(g_Language->get("code_erro02"));
+    // The caller asks anew, as the login does on every connection: its earlier, forgotten request is done.
+    std::erase_if(mTimeoutMap, [&](auto& record) {
+        const bool superseded = record->request().cmd == request.cmd && !record->holdsDialog();
+        if (superseded)
+            gamehall::destroy(record);
+        return superseded;
+    });
     auto* record =
         own<TVSocketMsgTimeout>(request, g_DataManager->getSocketTimeoutConfig().repliesTo(request.cmd));
     mHandleMap.emplace_back(record);
@@ -60,6 +69,8 @@ void TVSocketTimeoutCtr::removeSocketTimeout(int32_t cmd)
 
 void TVSocketTimeoutCtr::onShowLoadingDialog(const LoadingRequest& data)
 {
+    // A request that waits, or may be sent again, is more than the dead end of the network dialog.
+    g_DialogManager->closeDialog(DialogConfig::ChcktNetworkTipsDialog);
     g_DialogManager->showDialog(
         DialogConfig::TVLoadingDialog, {.msg = data.msg, .showLoadingView = true, .cmd = data.cmd});
 }
@@ -67,7 +78,7 @@ void TVSocketTimeoutCtr::onShowLoadingDialog(const LoadingRequest& data)
 void TVSocketTimeoutCtr::onCloseLoadingDialog()
 {
     // A later request may have covered the time-out view, which alone lets the user end the timed-out ones.
-    if (!mTimeoutMap.empty())
+    if (std::ranges::any_of(mTimeoutMap, [](auto& record) { return record->holdsDialog(); }))
         return showTimeoutView();
 
     const auto holder = std::ranges::find_if(mHandleMap, [](auto& record) { return record->holdsDialog(); });
@@ -91,6 +102,10 @@ void TVSocketTimeoutCtr::onSocketTimeout(TVSocketMsgTimeout* record)
 
 void TVSocketTimeoutCtr::onLoadingDialogKeyDown(int key)
 {
+    if (mTimeoutMap.empty())
+        return;
+    if (key == kEnterKey && !m_socket.isSocketOpen() && !m_socket.isOpening())
+        return reopen();
     // Taken out first: a callback that replaces the scene brings another Back here.
     const Records timedOut = std::exchange(mTimeoutMap, {});
     for (const auto& record : timedOut) {
@@ -103,15 +118,40 @@ void TVSocketTimeoutCtr::onLoadingDialogKeyDown(int key)
         gamehall::destroy(record);
 }
 
+void TVSocketTimeoutCtr::reopen()
+{
+    // Sent now, the requests would go nowhere. They wait for the connection and the login that follows it.
+    g_DialogManager->closeDialog(DialogConfig::TVLoadingDialog);
+    m_socket.tryOpenSocket();
+}
+
 void TVSocketTimeoutCtr::onLoadingDialogClosed()
 {
     // Opening, reconnecting and logging in share the dialog and close it too. Requests that still wait take
-    // hold of it again when they time out; the timed-out ones have lost their view and are given up.
+    // hold of it again when they time out; the timed-out ones wait without it, for the user's next key on a
+    // time-out view or for the next hall login. Only the user's Back gives them up.
     for (const Records* records : {&mHandleMap, &mTimeoutMap}) {
         for (const auto& record : *records)
             record->forgetDialog();
     }
-    onLoadingDialogKeyDown(kBackKey);
+}
+
+void TVSocketTimeoutCtr::onHallLoginSuccess()
+{
+    // The connection is back and the server knows the user again: what timed out on the old one goes out now.
+    Records waiting;
+    std::erase_if(mTimeoutMap, [&](auto& record) {
+        const bool forgotten = !record->holdsDialog();
+        if (forgotten)
+            waiting.push_back(record);
+        return forgotten;
+    });
+    for (const auto& record : waiting) {
+        if (!record->completedBy(HallSocketCMD::HALL_LOGIN_SUCCESS.id()))
+            sendAgain(record->request());
+    }
+    for (const auto& record : waiting)
+        gamehall::destroy(record);
 }
 
 void TVSocketTimeoutCtr::sendAgain(SocketRequest request)

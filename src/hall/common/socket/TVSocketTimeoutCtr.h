@@ -28,7 +28,10 @@ private:
     void onCloseLoadingDialog();
     void onSocketTimeout(TVSocketMsgTimeout* record);
     void onLoadingDialogKeyDown(int key);
+    /// Enter on the time-out view without a connection.
+    void reopen();
     void onLoadingDialogClosed();
+    void onHallLoginSuccess();
     void sendAgain(SocketRequest request);
     void showTimeoutView();
 
