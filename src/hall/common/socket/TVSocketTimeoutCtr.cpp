@@ -6,7 +6,9 @@
 #include "hall/common/event/Event.h"
 #include "hall/common/language/Language.h"
 #include "hall/common/socket/TVSocket.h"
+#include "hall/common/socket/TVSocketConfig.h"
 #include "hall/gameData/DataManager.h"
+#include "hall/gameData/UserInfo.h"
 #include "hall/socket/HallSocketCMD.h"
 #include "platform/Platform.h"
 
@@ -120,9 +122,13 @@ void TVSocketTimeoutCtr::onLoadingDialogKeyDown(int key)
 
 void TVSocketTimeoutCtr::reopen()
 {
-    // Sent now, the requests would go nowhere. They wait for the connection and the login that follows it.
+    // Sent now, the requests would go nowhere. They wait for the connection and the login that follows it:
+    // the relogin of an open by the user, or else the login flow's own, which starts at every connection.
     g_DialogManager->closeDialog(DialogConfig::TVLoadingDialog);
-    m_socket.tryOpenSocket();
+    if (g_UserInfo->isLogin())
+        m_socket.tryOpenSocket();
+    else if (m_socket.getSocketConfig().getIpPort())
+        m_socket.openTVSocket();
 }
 
 void TVSocketTimeoutCtr::onLoadingDialogClosed()
