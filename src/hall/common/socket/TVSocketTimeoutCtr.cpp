@@ -45,13 +45,9 @@ void TVSocketTimeoutCtr::addSocketTimeout(const SocketRequest& request)
         return;
     if (time <= delay)
         throw std::logic_error(g_Language->get("code_erro02"));
-    // The caller asks anew, as the login does on every connection: its earlier, forgotten request is done.
-    std::erase_if(mTimeoutMap, [&](auto& record) {
-        const bool superseded = record->request().cmd == request.cmd && !record->holdsDialog();
-        if (superseded)
-            gamehall::destroy(record);
-        return superseded;
-    });
+    // The caller asks anew, as the login does at every connection: its earlier, waiting request is done.
+    for (const auto& record : takeWaiting(request.cmd))
+        gamehall::destroy(record);
     auto* record =
         own<TVSocketMsgTimeout>(request, g_DataManager->getSocketTimeoutConfig().repliesTo(request.cmd));
     mHandleMap.emplace_back(record);
@@ -145,19 +141,25 @@ void TVSocketTimeoutCtr::onLoadingDialogClosed()
 void TVSocketTimeoutCtr::onHallLoginSuccess()
 {
     // The connection is back and the server knows the user again: what timed out on the old one goes out now.
-    Records waiting;
-    std::erase_if(mTimeoutMap, [&](auto& record) {
-        const bool forgotten = !record->holdsDialog();
-        if (forgotten)
-            waiting.push_back(record);
-        return forgotten;
-    });
+    const Records waiting = takeWaiting();
     for (const auto& record : waiting) {
         if (!record->completedBy(HallSocketCMD::HALL_LOGIN_SUCCESS.id()))
             sendAgain(record->request());
     }
     for (const auto& record : waiting)
         gamehall::destroy(record);
+}
+
+TVSocketTimeoutCtr::Records TVSocketTimeoutCtr::takeWaiting(std::optional<int32_t> cmd)
+{
+    Records waiting;
+    std::erase_if(mTimeoutMap, [&](const Ref<TVSocketMsgTimeout>& record) {
+        const bool taken = !record->holdsDialog() && (!cmd || record->request().cmd == *cmd);
+        if (taken)
+            waiting.push_back(record);
+        return taken;
+    });
+    return waiting;
 }
 
 void TVSocketTimeoutCtr::sendAgain(SocketRequest request)
