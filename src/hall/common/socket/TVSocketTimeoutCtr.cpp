@@ -140,7 +140,13 @@ void TVSocketTimeoutCtr::onLoadingDialogClosed()
 
 void TVSocketTimeoutCtr::onHallLoginSuccess()
 {
-    // The connection is back and the server knows the user again: what timed out on the old one goes out now.
+    // The connection is back and the server knows the user again. Those who hear the login after this
+    // controller and ask anew, as the poker room does for its table, go first.
+    m_sendWaiting.once(0, handler(this, &TVSocketTimeoutCtr::sendWaitingAgain));
+}
+
+void TVSocketTimeoutCtr::sendWaitingAgain()
+{
     const Records waiting = takeWaiting();
     for (const auto& record : waiting) {
         if (!record->completedBy(HallSocketCMD::HALL_LOGIN_SUCCESS.id()))

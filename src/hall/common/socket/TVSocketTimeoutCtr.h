@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeskEngine/core/Object.h"
+#include "VeskEngine/core/Timer.h"
 #include "hall/common/socket/TVSocketMsgTimeout.h"
 
 #include <optional>
@@ -34,6 +35,7 @@ private:
     void reopen();
     void onLoadingDialogClosed();
     void onHallLoginSuccess();
+    void sendWaitingAgain();
     /// Takes out the timed-out requests that no longer hold the dialog, only those of `cmd` if it is given.
     Records takeWaiting(std::optional<int32_t> cmd = {});
     void sendAgain(SocketRequest request);
@@ -44,6 +46,7 @@ private:
     Records mHandleMap;
     /// In the order of their time-outs. Those that no longer hold the dialog wait for the next hall login.
     Records mTimeoutMap;
+    Timer m_sendWaiting;
 };
 
 } // namespace gamehall

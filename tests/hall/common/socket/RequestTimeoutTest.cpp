@@ -147,6 +147,7 @@ TEST_F(RequestTimeout, AfterACloseFromOutsideTheTimedOutRequestsWaitForTheNextHa
     sent();
 
     receive(HALL_LOGIN_SUCCESS.id());
+    runFrames(1);
     const auto again = sent();
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0].command, SEND_BANKRUPT_MONEY.id());
@@ -155,6 +156,7 @@ TEST_F(RequestTimeout, AfterACloseFromOutsideTheTimedOutRequestsWaitForTheNextHa
     receive(RESPONSE_BANKRUPT_MONEY.id());
     EXPECT_FALSE(isLoading());
     receive(HALL_LOGIN_SUCCESS.id());
+    runFrames(1);
     EXPECT_TRUE(sent().empty());
     EXPECT_THAT(calls, ElementsAre("a timed out", "b timed out"));
 }
@@ -178,6 +180,7 @@ TEST_F(RequestTimeout, EnterWithoutAConnectionOpensOneAndTheRequestsWaitForTheLo
     EXPECT_EQ(relogin[0].command, HALL_SEND_LOGIN.id());
 
     receive(HALL_LOGIN_SUCCESS.id());
+    runFrames(1);
     const auto again = sent();
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0].command, SEND_BANKRUPT_MONEY.id());
