@@ -45,6 +45,7 @@ void registerDialogs()
     g_DialogManager->registerDialog<TVLoadingDialog>(DialogConfig::TVLoadingDialog);
     g_DialogManager->registerDialog<RunningTukDialog>(DialogConfig::RunningTukDialog);
     g_DialogManager->registerDialog<TVDialog>(DialogConfig::TVDialog);
+    g_DialogManager->registerDialog<TVDialog>(DialogConfig::ChcktNetworkTipsDialog);
     g_DialogManager->registerDialog<TVActionDialog>(DialogConfig::TVActionDialog);
     g_DialogManager->registerDialog<BankruptDialog>(DialogConfig::BankruptDialog);
     g_DialogManager->registerDialog<NoticeDialog>(DialogConfig::NoticeDialog);

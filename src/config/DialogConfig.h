@@ -25,7 +25,8 @@ inline constexpr auto TVOpenSocketDialog = TVLoadingDialog;
 inline constexpr DialogEntry<TVLoadingDialogData> RunningTukDialog{"hall/common/dialog/RunningTukDialog"};
 inline constexpr DialogEntry<TVDialogData> TVDialog{"hall/common/dialog/TVDialog"};
 inline constexpr DialogEntry<TVActionDialogData> TVActionDialog{"hall/common/dialog/TVActionDialog"};
-inline constexpr auto ChcktNetworkTipsDialog = TVDialog;
+/// A message dialog of its own, so that the socket can close it without closing another message.
+inline constexpr DialogEntry<TVDialogData> ChcktNetworkTipsDialog{"hall/login/ChcktNetworkTipsDialog"};
 inline constexpr DialogEntry<BankruptDialogData> BankruptDialog{"hall/bankrupt/BankruptDialog"};
 inline constexpr DialogEntry<UpdateDialogData> UpdateDialog{"hall/update/UpdateDialog"};
 inline constexpr DialogEntry<NoticeDialogData> NoticeDialog{"hall/notice/NoticeDialog"};

@@ -211,6 +211,8 @@ void LoginCtr::setLoginStatus(Status status)
 
 void LoginCtr::showCheckNetWorkDialog()
 {
+    // The requests that wait under the loading dialog wait on without it, for a later connection.
+    g_DialogManager->closeDialog(DialogConfig::TVOpenSocketDialog);
     g_DialogManager->showDialog(DialogConfig::ChcktNetworkTipsDialog,
         {.title = g_Language->get("wenxin_tishi"),
             .msg = g_Language->get("login_net_erro_tips"),

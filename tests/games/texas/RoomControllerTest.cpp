@@ -342,6 +342,24 @@ TEST_F(RoomController, TipsOneAtATimeAndMoreAfterAWin)
     EXPECT_THAT(tip(301), ElementsAre("2128:00000032"));
 }
 
+TEST_F(RoomController, ALostTipBroadcastHoldsTheNextTipOnlyUntilATimeOutOrAReconnect)
+{
+    setOwnChips(5000);
+    const auto tipNow = [this] {
+        ctr().onRequestGirlFee();
+        return sentHex().size();
+    };
+    EXPECT_EQ(tipNow(), 1u);
+    advance(RequestOptions::kDefaultTime - 100);
+    EXPECT_EQ(tipNow(), 0u);
+    advance(200);
+    EXPECT_EQ(tipNow(), 1u);
+
+    hear(HallSocketCMD::HALL_LOGIN_SUCCESS, {.gameInfo = {.gameId = ModleConfig::Texas, .roomId = 7}});
+    sentHex();
+    EXPECT_EQ(tipNow(), 1u);
+}
+
 TEST_F(RoomController, CountsAHeldSeatDownToZero)
 {
     ctr().onRequestLeaveSeat();

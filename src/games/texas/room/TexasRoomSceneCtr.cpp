@@ -152,6 +152,8 @@ void TexasRoomSceneCtr::onRequestEnterRoom(int level)
 
 bool TexasRoomSceneCtr::tryReconnect(const HallLoginResult& login)
 {
+    // A tip sent on the lost connection gets no broadcast.
+    m_feeGirlRespondIng = false;
     if (login.gameInfo.gameId != ModleConfig::Texas) {
         onSocketReconnectFailure();
         return false;

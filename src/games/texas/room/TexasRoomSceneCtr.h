@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeskEngine/core/Object.h"
+#include "VeskEngine/core/Timer.h"
 #include "games/texas/room/DiscTurn.h"
 #include "games/texas/socket/TexasMessages.h"
 #include "hall/common/voice/GameVoiceCtr.h"
@@ -118,6 +119,8 @@ private:
     bool m_userSelfWin = false;
     /// The local player's tip has not reached the dealer yet.
     bool m_feeGirlRespondIng = false;
+    /// Ends that wait when the broadcast is lost, as a tracked request would time out.
+    Timer m_feeGirlWait;
     bool m_isChangeRoom = false;
     Destination m_toWhere = Destination::Lobby;
     std::optional<GameOverSettle> m_settle;

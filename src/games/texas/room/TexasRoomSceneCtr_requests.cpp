@@ -147,6 +147,7 @@ void TexasRoomSceneCtr::onRequestGirlFee()
         return;
     }
     m_feeGirlRespondIng = true;
+    m_feeGirlWait.once(RequestOptions::kDefaultTime, handler(this, [this] { m_feeGirlRespondIng = false; }));
     const int64_t winnersTip = kWinnersTip * smallBlind;
     const int64_t tip = m_userSelfWin && self->getBuyMoney() > winnersTip ? winnersTip : smallBlind;
     g_Report->reportD(ReportEvent::kTexasGratuity, tip);

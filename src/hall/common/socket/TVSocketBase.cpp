@@ -121,6 +121,8 @@ void TVSocketBase::onOpenSocketTimeOut()
 void TVSocketBase::onSocketConnected()
 {
     m_isSocketOpen = true;
+    // The server is there after all.
+    g_DialogManager->closeDialog(DialogConfig::ChcktNetworkTipsDialog);
     endOpenWait();
     startHeartBeat();
 }

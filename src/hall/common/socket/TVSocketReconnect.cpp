@@ -32,15 +32,19 @@ TVSocketReconnect::TVSocketReconnect(TVSocket& socket)
 
 void TVSocketReconnect::start()
 {
-    if (isStarted())
+    if (isStarted()) {
+        // The connection of this cycle has ended before the hall login: that attempt has failed too, and the
+        // next comes at its time.
+        if (m_awaitsLogin && !isSocketConnected()) {
+            m_awaitsLogin = false;
+            showAttempt();
+        }
         return;
+    }
     if (!NativeTerminal::isNetWorkAvailable() || !g_UserInfo->isLogin())
         return fail();
     if (m_socket.isOpening() || isSocketConnected())
         return;
-    // Every connection ends its cycle, so a server that accepts and hangs up would be called without pause.
-    if (m_unansweredRelogins >= kMaxAttempts)
-        return fail();
 
     mIpPortList = m_socket.getSocketConfig().getIpPortList();
     if (mIpPortList.empty())
@@ -53,39 +57,59 @@ void TVSocketReconnect::start()
 
 void TVSocketReconnect::doReconnect()
 {
-    const size_t maxAttempts = std::min(mIpPortList.size(), kMaxAttempts);
-    if (m_attempts >= maxAttempts)
+    // The relogin that the connection brought has its own time-out.
+    if (isSocketConnected())
+        return endCycle();
+    if (m_attempts >= maxAttempts())
         return stop();
     if (m_socket.isOpening())
         return;
-    if (isSocketConnected() || !NativeTerminal::isNetWorkAvailable())
+    if (!NativeTerminal::isNetWorkAvailable())
         return stop();
 
     ++m_attempts;
-    g_DialogManager->showDialog(DialogConfig::TVOpenSocketDialog,
-        {.msg = fmt::format("正在重连({}/{}次)...", m_attempts, maxAttempts)});
+    showAttempt();
     m_socket.reconnect(mIpPortList[mCurIpPortIndex++ % mIpPortList.size()]);
+}
+
+void TVSocketReconnect::showAttempt()
+{
+    g_DialogManager->closeDialog(DialogConfig::ChcktNetworkTipsDialog);
+    g_DialogManager->showDialog(DialogConfig::TVOpenSocketDialog,
+        {.msg = fmt::format("正在重连({}/{}次)...", m_attempts, maxAttempts())});
+}
+
+size_t TVSocketReconnect::maxAttempts() const
+{
+    return std::min(mIpPortList.size(), kMaxAttempts);
 }
 
 void TVSocketReconnect::stop()
 {
     if (!isStarted())
         return;
-    m_tryTimer.stop();
-    g_DialogManager->closeDialog(DialogConfig::TVOpenSocketDialog);
     if (isSocketConnected()) {
+        // A server may accept and hang up at once, so the cycle lasts until the server has taken the login.
+        g_DialogManager->closeDialog(DialogConfig::TVOpenSocketDialog);
         m_socket.getSocketConfig().setBestHostIndex(0);
-        ++m_unansweredRelogins;
-        doRelogin();
-    } else {
-        m_socket.getSocketConfig().requestConfig();
-        fail();
+        if (!std::exchange(m_awaitsLogin, true))
+            doRelogin();
+        return;
     }
+    endCycle();
+    m_socket.getSocketConfig().requestConfig();
+    fail();
+}
+
+void TVSocketReconnect::endCycle()
+{
+    m_tryTimer.stop();
+    m_awaitsLogin = false;
+    g_DialogManager->closeDialog(DialogConfig::TVOpenSocketDialog);
 }
 
 void TVSocketReconnect::fail()
 {
-    m_unansweredRelogins = 0;
     m_socket.onSocketReconnectFailure();
     events().dispatch(g_Event->kSocketReconnectFailure);
     m_socket.closeSocketSync();
@@ -103,8 +127,8 @@ void TVSocketReconnect::doRelogin()
 
 void TVSocketReconnect::onHallLoginSuccess()
 {
-    m_unansweredRelogins = 0;
-    stop();
+    if (isStarted())
+        endCycle();
 }
 
 void TVSocketReconnect::onSocketConfigChanged()

@@ -10,8 +10,9 @@ namespace gamehall {
 
 class TVSocket;
 
-/// Brings a lost connection back. A cycle tries up to three servers of the list and ends with the hall
-/// relogin, or with `kSocketReconnectFailure` and the request for a fresh list, which starts another cycle.
+/// Brings a lost connection back. A cycle tries up to three servers of the list and ends with the hall login
+/// that answers its relogin, or with `kSocketReconnectFailure` and the request for a fresh list, which starts
+/// another cycle. A connection that ends before the hall login counts as a failed attempt.
 class TVSocketReconnect : public Object {
 public:
     /// Milliseconds between two attempts.
@@ -19,9 +20,11 @@ public:
 
     explicit TVSocketReconnect(TVSocket& socket);
 
-    /// Fails at once without a network, without a logged-in user, or when the server keeps hanging up.
+    /// Fails at once without a network or without a logged-in user. During a cycle, tells it that its
+    /// connection has ended.
     void start();
-    /// Ends a running cycle: as a success when the socket is connected, else as a failure.
+    /// With the socket connected, sends the relogin and leaves the cycle to wait for the hall login; else
+    /// ends a running cycle as a failure.
     void stop();
     void doRelogin();
 
@@ -30,6 +33,9 @@ public:
 
 private:
     void doReconnect();
+    void showAttempt();
+    size_t maxAttempts() const;
+    void endCycle();
     void fail();
     void onHallLoginSuccess();
     void onSocketConfigChanged();
@@ -39,8 +45,8 @@ private:
     std::vector<ServerAddress> mIpPortList;
     size_t mCurIpPortIndex = 0;
     size_t m_attempts = 0;
-    /// The cycles in a row whose connection has not brought a hall login.
-    size_t m_unansweredRelogins = 0;
+    /// The cycle's connection is up and its relogin sent.
+    bool m_awaitsLogin = false;
     int m_tryInterval = kTryInternal;
     Timer m_tryTimer;
 };

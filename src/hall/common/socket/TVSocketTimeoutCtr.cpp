@@ -6,7 +6,10 @@
 #include "hall/common/event/Event.h"
 #include "hall/common/language/Language.h"
 #include "hall/common/socket/TVSocket.h"
+#include "hall/common/socket/TVSocketConfig.h"
 #include "hall/gameData/DataManager.h"
+#include "hall/gameData/UserInfo.h"
+#include "hall/socket/HallSocketCMD.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -31,6 +34,7 @@ TVSocketTimeoutCtr::TVSocketTimeoutCtr(TVSocket& socket)
     events().registerListener(g_Event->kTVSocketTimeout, this, &Self::onSocketTimeout);
     events().registerListener(g_Event->kHandleTVSocketLoadingDialog, this, &Self::onLoadingDialogKeyDown);
     events().registerListener(TVLoadingDialog::kClosed, this, &Self::onLoadingDialogClosed);
+    events().registerListener(HallSocketCMD::HALL_LOGIN_SUCCESS, this, &Self::onHallLoginSuccess);
 }
 
 void TVSocketTimeoutCtr::addSocketTimeout(const SocketRequest& request)
@@ -41,6 +45,9 @@ void TVSocketTimeoutCtr::addSocketTimeout(const SocketRequest& request)
         return;
     if (time <= delay)
         throw std::logic_error(g_Language->get("code_erro02"));
+    // The caller asks anew, as the login does at every connection: its earlier, waiting request is done.
+    for (const auto& record : takeWaiting(request.cmd))
+        gamehall::destroy(record);
     auto* record =
         own<TVSocketMsgTimeout>(request, g_DataManager->getSocketTimeoutConfig().repliesTo(request.cmd));
     mHandleMap.emplace_back(record);
@@ -60,6 +67,8 @@ void TVSocketTimeoutCtr::removeSocketTimeout(int32_t cmd)
 
 void TVSocketTimeoutCtr::onShowLoadingDialog(const LoadingRequest& data)
 {
+    // A request that waits, or may be sent again, is more than the dead end of the network dialog.
+    g_DialogManager->closeDialog(DialogConfig::ChcktNetworkTipsDialog);
     g_DialogManager->showDialog(
         DialogConfig::TVLoadingDialog, {.msg = data.msg, .showLoadingView = true, .cmd = data.cmd});
 }
@@ -67,7 +76,7 @@ void TVSocketTimeoutCtr::onShowLoadingDialog(const LoadingRequest& data)
 void TVSocketTimeoutCtr::onCloseLoadingDialog()
 {
     // A later request may have covered the time-out view, which alone lets the user end the timed-out ones.
-    if (!mTimeoutMap.empty())
+    if (std::ranges::any_of(mTimeoutMap, [](auto& record) { return record->holdsDialog(); }))
         return showTimeoutView();
 
     const auto holder = std::ranges::find_if(mHandleMap, [](auto& record) { return record->holdsDialog(); });
@@ -91,6 +100,10 @@ void TVSocketTimeoutCtr::onSocketTimeout(TVSocketMsgTimeout* record)
 
 void TVSocketTimeoutCtr::onLoadingDialogKeyDown(int key)
 {
+    if (mTimeoutMap.empty())
+        return;
+    if (key == kEnterKey && !m_socket.isSocketOpen() && !m_socket.isOpening())
+        return reopen();
     // Taken out first: a callback that replaces the scene brings another Back here.
     const Records timedOut = std::exchange(mTimeoutMap, {});
     for (const auto& record : timedOut) {
@@ -103,15 +116,56 @@ void TVSocketTimeoutCtr::onLoadingDialogKeyDown(int key)
         gamehall::destroy(record);
 }
 
+void TVSocketTimeoutCtr::reopen()
+{
+    // Sent now, the requests would go nowhere. They wait for the connection and the login that follows it:
+    // the relogin of an open by the user, or else the login flow's own, which starts at every connection.
+    g_DialogManager->closeDialog(DialogConfig::TVLoadingDialog);
+    if (g_UserInfo->isLogin())
+        m_socket.tryOpenSocket();
+    else if (m_socket.getSocketConfig().getIpPort())
+        m_socket.openTVSocket();
+}
+
 void TVSocketTimeoutCtr::onLoadingDialogClosed()
 {
     // Opening, reconnecting and logging in share the dialog and close it too. Requests that still wait take
-    // hold of it again when they time out; the timed-out ones have lost their view and are given up.
+    // hold of it again when they time out; the timed-out ones wait without it, for the user's next key on a
+    // time-out view or for the next hall login. Only the user's Back gives them up.
     for (const Records* records : {&mHandleMap, &mTimeoutMap}) {
         for (const auto& record : *records)
             record->forgetDialog();
     }
-    onLoadingDialogKeyDown(kBackKey);
+}
+
+void TVSocketTimeoutCtr::onHallLoginSuccess()
+{
+    // The connection is back and the server knows the user again. Those who hear the login after this
+    // controller and ask anew, as the poker room does for its table, go first.
+    m_sendWaiting.once(0, handler(this, &TVSocketTimeoutCtr::sendWaitingAgain));
+}
+
+void TVSocketTimeoutCtr::sendWaitingAgain()
+{
+    const Records waiting = takeWaiting();
+    for (const auto& record : waiting) {
+        if (!record->completedBy(HallSocketCMD::HALL_LOGIN_SUCCESS.id()))
+            sendAgain(record->request());
+    }
+    for (const auto& record : waiting)
+        gamehall::destroy(record);
+}
+
+TVSocketTimeoutCtr::Records TVSocketTimeoutCtr::takeWaiting(std::optional<int32_t> cmd)
+{
+    Records waiting;
+    std::erase_if(mTimeoutMap, [&](const Ref<TVSocketMsgTimeout>& record) {
+        const bool taken = !record->holdsDialog() && (!cmd || record->request().cmd == *cmd);
+        if (taken)
+            waiting.push_back(record);
+        return taken;
+    });
+    return waiting;
 }
 
 void TVSocketTimeoutCtr::sendAgain(SocketRequest request)

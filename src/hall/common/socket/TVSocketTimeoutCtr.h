@@ -1,8 +1,10 @@
 #pragma once
 
 #include "VeskEngine/core/Object.h"
+#include "VeskEngine/core/Timer.h"
 #include "hall/common/socket/TVSocketMsgTimeout.h"
 
+#include <optional>
 #include <vector>
 
 namespace gamehall {
@@ -11,7 +13,8 @@ class TVSocket;
 
 /// Keeps the requests that wait for a reply or have timed out, and keeps the loading dialog in step with
 /// them: it is up while any of them holds it. Enter on its time-out view sends the timed-out requests again,
-/// and Back gives them up.
+/// over a new connection when there is none, and Back gives them up. Timed-out requests whose dialog was
+/// closed by someone else wait, and go out again at the next hall login.
 class TVSocketTimeoutCtr : public Object {
 public:
     explicit TVSocketTimeoutCtr(TVSocket& socket);
@@ -28,15 +31,22 @@ private:
     void onCloseLoadingDialog();
     void onSocketTimeout(TVSocketMsgTimeout* record);
     void onLoadingDialogKeyDown(int key);
+    /// Enter on the time-out view without a connection.
+    void reopen();
     void onLoadingDialogClosed();
+    void onHallLoginSuccess();
+    void sendWaitingAgain();
+    /// Takes out the timed-out requests that no longer hold the dialog, only those of `cmd` if it is given.
+    Records takeWaiting(std::optional<int32_t> cmd = {});
     void sendAgain(SocketRequest request);
     void showTimeoutView();
 
     TVSocket& m_socket;
     /// In the order of sending.
     Records mHandleMap;
-    /// In the order of their time-outs. All of them hold the dialog.
+    /// In the order of their time-outs. Those that no longer hold the dialog wait for the next hall login.
     Records mTimeoutMap;
+    Timer m_sendWaiting;
 };
 
 } // namespace gamehall

@@ -65,7 +65,7 @@ TEST_F(Dialogs, BackCancelsAMessageUnlessItIsShutOut)
 TEST_F(Dialogs, ARefreshReplacesTheCallbacksOnlyWhenItCarriesSome)
 {
     open(DialogConfig::TVDialog, {.msg = "one", .callBack = note("one")});
-    open(DialogConfig::ChcktNetworkTipsDialog, {.title = "Title", .btnText = "Go"});
+    open(DialogConfig::TVDialog, {.title = "Title", .btnText = "Go"});
     EXPECT_THAT(texts(), ElementsAre("Title", "one", "Go"));
     press(kEnterKey);
 

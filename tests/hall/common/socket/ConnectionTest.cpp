@@ -1,7 +1,10 @@
+#include "Rivulon/ui/dialog/DialogManager.h"
 #include "VeskEngine/core/Dict.h"
 #include "VeskEngine/core/System.h"
+#include "config/DialogConfig.h"
 #include "hall/common/event/Event.h"
 #include "hall/common/socket/TVSocketConfig.h"
+#include "hall/login/LoginCtr.h"
 #include "hall/socket/HallSocketCMD.h"
 #include "support/HttpPeer.h"
 #include "support/NetworkFixture.h"
@@ -133,22 +136,55 @@ TEST_F(Connection, ADroppedConnectionComesBackWithOneRelogin)
     EXPECT_FALSE(isLoading());
 }
 
-TEST_F(Connection, AServerThatKeepsHangingUpIsGivenUp)
+TEST_F(Connection, AConnectionThatEndsBeforeTheHallLoginIsAFailedAttempt)
 {
     connect();
     logIn();
-    const auto hangUp = [&](int times) {
-        for (; times > 0; --times) {
-            peer.disconnect();
-            settle();
-        }
+    const auto hangUp = [&] {
+        peer.disconnect();
+        settle();
     };
-    hangUp(3);
+    hangUp();
+    EXPECT_EQ(peer.connectionCount(), 2);
     receive(HallSocketCMD::HALL_LOGIN_SUCCESS.id());
-    hangUp(3);
-    EXPECT_TRUE(g_TVSocket->isSocketOpen() && failures == 0);
-    hangUp(1);
-    EXPECT_TRUE(!g_TVSocket->isSocketOpen() && failures == 1);
+
+    // Each of the cycle's connections is taken, and ended, before the relogin is answered.
+    hangUp();
+    for (const int attempt : {1, 2, 3}) {
+        EXPECT_EQ(peer.connectionCount(), 2 + attempt);
+        hangUp();
+        EXPECT_TRUE(isLoading());
+        advance(14'800);
+        EXPECT_EQ(peer.connectionCount(), 2 + attempt);
+        advance(200);
+    }
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(isLoading() || g_TVSocket->isSocketOpen());
+    EXPECT_EQ(peer.connectionCount(), 5);
+}
+
+TEST_F(Connection, OnlyOneOfTheConnectionsDialogsShowsAndTheOneThatNoLongerAppliesCloses)
+{
+    const auto showsNetworkTip = [] {
+        return g_DialogManager->getDialog(DialogConfig::ChcktNetworkTipsDialog) != nullptr;
+    };
+    logIn();
+    g_TVSocket->openTVSocket();
+    LoginCtr::showCheckNetWorkDialog();
+    EXPECT_TRUE(showsNetworkTip() && !isLoading());
+    settle();
+    EXPECT_FALSE(showsNetworkTip() || isLoading());
+
+    LoginCtr::showCheckNetWorkDialog();
+    g_TVSocket->sendMsg(HallSocketCMD::SEND_BANKRUPT_CONFIG, {}, {.delay = 0});
+    EXPECT_TRUE(isLoading() && !showsNetworkTip());
+    LoginCtr::showCheckNetWorkDialog();
+    EXPECT_TRUE(showsNetworkTip() && !isLoading());
+
+    peer.disconnect();
+    peer.stopListening();
+    settle();
+    EXPECT_TRUE(isLoading() && !showsNetworkTip());
 }
 
 TEST_F(Connection, ThreeAttemptsFailAndOnlyTheUserStartsAnother)

@@ -131,16 +131,60 @@ TEST_F(RequestTimeout, BackGivesThemUpAndAWaitingRequestStillGetsItsTimeOutView)
     EXPECT_TRUE(sent().empty());
 }
 
-TEST_F(RequestTimeout, ACloseFromOutsideLeavesNoHoldBehind)
+TEST_F(RequestTimeout, AfterACloseFromOutsideTheTimedOutRequestsWaitForTheNextHallLogin)
 {
-    g_TVSocket->sendMsg(SEND_BANKRUPT_MONEY, {}, traced("a", 1000, 0));
+    g_TVSocket->sendMsg(SEND_BANKRUPT_MONEY, {.mid = 7}, traced("a", 1000, 0));
+    g_TVSocket->sendMsg(SEND_BANKRUPT_CONFIG, {}, traced("b", 1000, 0));
     advance(1100);
+    sent();
     g_DialogManager->closeDialog(DialogConfig::TVOpenSocketDialog);
-    EXPECT_THAT(calls, ElementsAre("a timed out", "a given up"));
+    EXPECT_THAT(calls, ElementsAre("a timed out", "b timed out"));
 
+    // Nothing holds the dialog now; and b is asked anew, which ends its old wait.
     g_TVSocket->sendMsg(SEND_BANKRUPT_CONFIG, {}, {.delay = 0});
     receive(RESPONSE_BANKRUPT_CONFIG.id());
     EXPECT_FALSE(isLoading());
+    sent();
+
+    receive(HALL_LOGIN_SUCCESS.id());
+    runFrames(1);
+    const auto again = sent();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].command, SEND_BANKRUPT_MONEY.id());
+    EXPECT_EQ(again[0].body, bytes("00000007"));
+    EXPECT_TRUE(isLoading());
+    receive(RESPONSE_BANKRUPT_MONEY.id());
+    EXPECT_FALSE(isLoading());
+    receive(HALL_LOGIN_SUCCESS.id());
+    runFrames(1);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_THAT(calls, ElementsAre("a timed out", "b timed out"));
+}
+
+TEST_F(RequestTimeout, EnterWithoutAConnectionOpensOneAndTheRequestsWaitForTheLogin)
+{
+    g_TVSocket->sendMsg(SEND_BANKRUPT_MONEY, {.mid = 7}, traced("a", 1000, 0));
+    advance(1100);
+    // Without a user the lost connection is given up at once.
+    peer.disconnect();
+    settle();
+    ASSERT_FALSE(g_TVSocket->isSocketOpen());
+    logIn();
+    sent();
+    press(kEnterKey);
+    settle();
+    EXPECT_EQ(peer.connectionCount(), 2);
+    EXPECT_EQ(g_TVSocket->getStatus(), SocketStatus::kSocketStatus_connected);
+    const auto relogin = sent();
+    ASSERT_EQ(relogin.size(), 1u);
+    EXPECT_EQ(relogin[0].command, HALL_SEND_LOGIN.id());
+
+    receive(HALL_LOGIN_SUCCESS.id());
+    runFrames(1);
+    const auto again = sent();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].command, SEND_BANKRUPT_MONEY.id());
+    EXPECT_THAT(calls, ElementsAre("a timed out"));
 }
 
 TEST_F(RequestTimeout, TheViewFollowsTheRequestsThatAreLeft)
