@@ -83,7 +83,8 @@ TEST_F(BettingControls, ThePanelSendsTheFocusedBetAndGivesTheFocusBack)
         {FoldCheckRaise, {kUpKey, kDownKey}, {CHIPIN_CHECK, 0}},
         {FoldCheckRaise, {kUpKey, kUpKey, kLeftKey}, {CHIPIN_RAISE, 60}},
         {FoldCallAllIn, std::vector<int>(9, kUpKey), {CHIPIN_RAISE, 1520}},
-        {FoldAllIn, {kUpKey}, {CHIPIN_RAISE, 9020}},
+        // The chips on the table, not the coins of the account.
+        {FoldAllIn, {kUpKey}, {CHIPIN_RAISE, 1520}},
     };
     for (const auto& [state, keys, expected] : cases) {
         startTurn(state);
