@@ -148,6 +148,16 @@ TEST_F(BettingControls, TheDiscReportsEnabledSegmentsAndOnlyUpAndDownDuringItsTi
     EXPECT_EQ(g_KeyManager->getCurEntry(), TexasKeys::kSpare);
 }
 
+TEST_F(BettingControls, TheDiscsDelayCountsTheSecondsOfASlowFrameToo)
+{
+    room->add<Controller>(Controller::Mode::Timed, 3);
+    EXPECT_TRUE(shows("(3)"));
+    slowFrame(2100);
+    EXPECT_TRUE(shows("(1)"));
+    advance(1000);
+    EXPECT_FALSE(shows("(1)"));
+}
+
 TEST_F(BettingControls, TheQuickRaiseSkipsDisabledChoicesAndLeavesClosingToItsOpener)
 {
     std::vector<std::string> heard;
