@@ -12,7 +12,7 @@ namespace {
 using platform::Clock;
 using platform::Platform;
 
-Platform::Options platformOptions(const Options& options, Application::Mode mode)
+Platform::Options platformOptions(const Options& options, Application::Mode mode, const Settings& settings)
 {
     const bool driven = mode == Application::Mode::Driven;
     return {
@@ -25,6 +25,8 @@ Platform::Options platformOptions(const Options& options, Application::Mode mode
         .mute = options.mute || driven,
         .clock = mode == Application::Mode::Window ? Clock::Kind::Real : Clock::Kind::Virtual,
         .seed = options.seed,
+        // A player's terminal shows what needs their attention, unless the settings ask for the rest.
+        .verboseLog = driven || settings.project.DEBUG > 0,
     };
 }
 
@@ -33,7 +35,7 @@ Platform::Options platformOptions(const Options& options, Application::Mode mode
 Application::Application(const Options& options, Mode mode, Program program)
     : m_program(std::move(program))
     , m_settings(loadSettings(platform::executableFolder() / "assets/settings.json", options.settingsFile))
-    , m_platform(platformOptions(options, mode))
+    , m_platform(platformOptions(options, mode, m_settings))
     , m_input(m_platform)
 {
     m_platform.setHost(std::make_unique<platform::LinuxHost>(m_platform));

@@ -133,6 +133,9 @@ void initDebug()
     if (System::getPlatform() != kPlatformWin32) {
         System::setInt("log", debugging);
         System::setAndroidLogEnable(debugging);
+    } else if (debugging) {
+        // A tester's choice of debug level shows the whole log on the desktop's terminal too.
+        System::setInt("log", 1);
     }
 }
 

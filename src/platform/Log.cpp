@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace gamehall {
@@ -36,6 +37,36 @@ void writeToConsole(LogLevel level, std::string_view text, std::optional<uint32_
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
+/// Points standard error at /dev/null while it lives.
+class StandardErrorAside {
+public:
+    StandardErrorAside()
+        : m_nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC))
+        , m_saved(m_nowhere < 0 ? -1 : fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0))
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_nowhere, STDERR_FILENO);
+    }
+    StandardErrorAside(const StandardErrorAside&) = delete;
+    StandardErrorAside& operator=(const StandardErrorAside&) = delete;
+    ~StandardErrorAside()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            dup2(m_saved, STDERR_FILENO);
+            close(m_saved);
+        }
+        if (m_nowhere >= 0)
+            close(m_nowhere);
+    }
+
+private:
+    int m_nowhere;
+    int m_saved;
+};
+
 } // namespace
 
 void logLine(LogLevel level, std::string_view text)
@@ -44,7 +75,7 @@ void logLine(LogLevel level, std::string_view text)
     LogState& log = state();
     const std::lock_guard lock(log.mutex);
     const auto color = std::exchange(log.color, std::nullopt);
-    if (log.enabled || level == LogLevel::Error)
+    if (log.enabled || level != LogLevel::Info)
         writeToConsole(level, line, color);
 
     // A sink that logs its own failure must not hear of it.
@@ -59,6 +90,21 @@ void setLogEnabled(bool enabled)
 {
     const std::lock_guard lock(state().mutex);
     state().enabled = enabled;
+}
+
+bool isLogEnabled()
+{
+    const std::lock_guard lock(state().mutex);
+    return state().enabled;
+}
+
+void whileLibrariesAreQuiet(const std::function<void()>& step)
+{
+    const std::lock_guard lock(state().mutex);
+    std::optional<StandardErrorAside> aside;
+    if (!state().enabled)
+        aside.emplace();
+    step();
 }
 
 void setLogColor(uint32_t color)

@@ -10,7 +10,13 @@
 
 namespace gamehall {
 
-enum class LogLevel { Info, Error };
+/// Errors and notices always reach standard error; the rest only while the log is on.
+enum class LogLevel {
+    Info,
+    /// Something that the user asked for and that the program cannot do, such as playing sound.
+    Notice,
+    Error,
+};
 
 /// Masks the secrets in the text and writes it to standard error and to every LogSink. Any thread may log.
 void logLine(LogLevel level, std::string_view text);
@@ -22,13 +28,23 @@ void logInfo(fmt::format_string<Args...> format, Args&&... args)
 }
 
 template <class... Args>
+void logNotice(fmt::format_string<Args...> format, Args&&... args)
+{
+    logLine(LogLevel::Notice, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
 void logError(fmt::format_string<Args...> format, Args&&... args)
 {
     logLine(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// While the log is off, only errors reach standard error. Sinks still get every line.
+/// While the log is off, only errors and notices reach standard error. Sinks still get every line.
 void setLogEnabled(bool enabled);
+bool isLogEnabled();
+/// Runs `step` with standard error pointed at nothing, unless the log is on: for libraries that write their
+/// complaints there themselves. What other threads log meanwhile waits until it is over.
+void whileLibrariesAreQuiet(const std::function<void()>& step);
 /// The colour (0xRRGGBB) of the next line, when standard error is a terminal.
 void setLogColor(uint32_t color);
 

@@ -12,7 +12,7 @@ constexpr size_t kNone = std::string_view::npos;
 // Compared in lower case and without "_" and "-".
 constexpr std::string_view kSecretEndings[] = {"ssid", "session", "sessionid", "sessionkey", "token",
     "password", "passwd", "pwd", "receipt", "receiptdata", "signature", "secret", "mtkey", "roomkey",
-    "reportkey", "authorization", "cookie", "safecode",
+    "reportkey", "sigkey", "authorization", "cookie", "safecode",
     // All names of the device id, which is a guest's only credential.
     "guid", "uuid", "deviceid", "imsi"};
 // As endings, these would also take "design" and "assign".

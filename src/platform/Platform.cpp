@@ -42,6 +42,7 @@ Platform::Platform(Options options)
 {
     if (s_current)
         throw std::logic_error("a second Platform while there is one");
+    setLogEnabled(m_options.verboseLog);
     openScreen();
     m_ime = std::make_unique<ImeEditor>(window());
     defineValues();
@@ -55,6 +56,7 @@ Platform::~Platform()
     endRun();
     m_host.reset();
     s_current = nullptr;
+    setLogEnabled(true);
 }
 
 void Platform::openScreen()
@@ -155,7 +157,7 @@ void Platform::endRun()
     m_records.unloadAll();
     m_values.clear();
     m_files.clearSearchFolders();
-    setLogEnabled(true);
+    setLogEnabled(m_options.verboseLog);
 }
 
 } // namespace gamehall::platform

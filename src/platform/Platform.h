@@ -38,6 +38,9 @@ public:
         bool mute = true;
         Clock::Kind clock = Clock::Kind::Virtual;
         std::optional<uint64_t> seed;
+        /// Whether standard error shows every line of the log from the start of each run, or only errors and
+        /// notices until the program turns the log on.
+        bool verboseLog = true;
         /// How long, in real time, settle() waits for a job before it lets the job go on beside the frames.
         std::chrono::milliseconds settlePatience{5000};
     };

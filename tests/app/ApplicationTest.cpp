@@ -11,8 +11,10 @@
 #include "platform/Workers.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Renderer.h"
+#include "platform/storage/FileIo.h"
 #include "support/AppFixture.h"
 #include "support/TcpPeer.h"
+#include "support/TempFolder.h"
 
 #include <sstream>
 
@@ -193,6 +195,35 @@ TEST_F(Runs, TheFrameLoopRunsTimersOnTheRealClockUntilTheExit)
     FrameLoop(application).run();
     EXPECT_GE(application.platform().clock().nowMs(), 400);
     EXPECT_FALSE(application.hasFailed());
+}
+
+/// What the terminal shows of a minute in a window: the start, a quick start and a few hands.
+std::string terminalOfAMinuteOfPlay(Options options)
+{
+    testing::internal::CaptureStderr();
+    {
+        Application application(std::move(options), Application::Mode::Stepped);
+        FrameLoop loop(application);
+        for (int frame = 1; frame <= 60 * 60; ++frame) {
+            application.platform().clock().advance(platform::Clock::kFrame);
+            loop.runFrame();
+            // Enter takes the quick start, and then the hall's or the table's first choice.
+            if (frame % 600 == 0)
+                application.input(platform::KeyInput{.code = platform::kDesktopEnter});
+        }
+    }
+    return testing::internal::GetCapturedStderr();
+}
+
+TEST(Terminal, APlayerSeesOnlyWhatNeedsTheirAttentionAndTheDebugLevelShowsTheRest)
+{
+    const TempFolder folder;
+    platform::writeFile(folder.path() / "debug.json", R"({"project": {"DEBUG": 1}})");
+    EXPECT_EQ(terminalOfAMinuteOfPlay({.dataFolder = folder.path() / "quiet", .seed = 1}), "");
+
+    const std::string everything = terminalOfAMinuteOfPlay(
+        {.settingsFile = folder.path() / "debug.json", .dataFolder = folder.path() / "debug", .seed = 1});
+    EXPECT_THAT(everything, testing::HasSubstr("TVSocket: received 0x3006"));
 }
 
 } // namespace

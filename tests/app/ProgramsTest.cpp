@@ -22,6 +22,10 @@ TEST(Programs, AnswerOrRefuseWithOneLineAndTheirExitCode)
         {"gamehall --data-dir data --settings bad.json", 2, "gamehall: [^\n]*bad.json[^\n]*\n"},
         {"gamehall --data-dir bad.json/data", 2, "gamehall: cannot use the data folder[^\n]*\n"},
         {"SDL_VIDEODRIVER=dummy gamehall --data-dir data", 1, "gamehall: cannot open a window[^\n]*\n"},
+        // Ended by `timeout` should it run on.
+        {"unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; XDG_RUNTIME_DIR=$PWD /usr/bin/timeout 20 gamehall "
+         "--data-dir data",
+            1, "gamehall: no display was found[^\n]*\n"},
         {"echo wait 100 | (gamehall-drive --data-dir data 2>/dev/null)", 0, "[{]\"ok\":true[}]\n"},
     };
     for (const auto& [command, exitCode, output] : cases) {

@@ -36,16 +36,17 @@ TEST(Log, MasksInsideJsonInsideJson)
     }
 }
 
-TEST(Log, SwitchedOffItShowsOnlyErrorsWhileSinksHearAll)
+TEST(Log, SwitchedOffItShowsOnlyErrorsAndNoticesWhileSinksHearAll)
 {
     const LogCapture log;
     testing::internal::CaptureStderr();
     setLogEnabled(false);
     logInfo("token={}", "abc");
+    logNotice("no sound");
     logError("pwd={}", "abc");
     setLogEnabled(true);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: pwd=***\n");
-    EXPECT_THAT(log.lines(), testing::ElementsAre("token=***", "pwd=***"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "no sound\nerror: pwd=***\n");
+    EXPECT_THAT(log.lines(), testing::ElementsAre("token=***", "no sound", "pwd=***"));
 }
 
 } // namespace

@@ -45,6 +45,13 @@ void EngineFixture::advance(double milliseconds)
     });
 }
 
+void EngineFixture::slowFrame(double milliseconds)
+{
+    settle();
+    step(std::chrono::round<platform::Clock::Duration>(
+        std::chrono::duration<double, std::milli>(milliseconds)));
+}
+
 void EngineFixture::runFrames(int count)
 {
     settle();

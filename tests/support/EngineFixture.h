@@ -29,6 +29,8 @@ protected:
     /// Lets exactly that much time pass, in frames. Jobs and loopback traffic settle before and after each.
     void advance(double milliseconds);
     void runFrames(int count = 1);
+    /// Runs one frame that lasts that long, as one in which a scene loads does.
+    void slowFrame(double milliseconds);
     /// Lets jobs and loopback traffic finish while the clock stands still.
     void settle() { m_run->settle(); }
 

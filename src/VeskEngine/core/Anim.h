@@ -30,7 +30,7 @@ public:
     double getCurValue(double fallback = 0) const;
 
     /// Called at the end of a kAnimNormal value and of every period of the others, at most once a frame.
-    /// The count starts at 1.
+    /// The count is that of the periods run so far, from 1, so it grows by more than one after a long frame.
     void setEvent(Callback<void(int count)> callback);
 
     void pause();

@@ -31,7 +31,10 @@ void Timer::repeat(double milliseconds, Tick callback)
 
 void Timer::everyFrame(Tick callback)
 {
-    repeat(1, std::move(callback));
+    // A period of 1 ms falls due every frame, and many of them run in one; the callers count frames.
+    start(kAnimRepeat, 1).setEvent([frames = std::make_shared<int>(0), callback = std::move(callback)](int) {
+        callback(++*frames);
+    });
 }
 
 void Timer::stop()

@@ -14,7 +14,8 @@ class AnimBase;
 /// its own callback may stop, restart or delete it.
 class Timer {
 public:
-    /// The count starts at 1; a callback may leave it out.
+    /// The count starts at 1; a callback may leave it out. A repeating timer counts the periods that have
+    /// run, which after a long frame may be several more than at its last call; `everyFrame` counts frames.
     using Tick = Callback<void(int count)>;
 
     Timer();

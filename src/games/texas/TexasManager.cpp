@@ -21,6 +21,8 @@
 #include "hall/market/payScene/PaySceneData.h"
 #include "platform/Log.h"
 
+#include <utility>
+
 namespace gamehall {
 namespace {
 
@@ -111,8 +113,10 @@ bool TexasManager::showBankrupt(Shortage shortage)
 
 void TexasManager::onBankruptDialogClosed()
 {
-    if (m_bankRuptData && m_bankRuptData->needMoney > g_UserInfo->getMoney())
-        sendGuideGoodMsg(m_bankRuptData->level);
+    // One offer for one shortage: the subsidy dialog closes again later for reasons of its own.
+    const std::optional<Shortage> shortage = std::exchange(m_bankRuptData, std::nullopt);
+    if (shortage && shortage->needMoney > g_UserInfo->getMoney())
+        sendGuideGoodMsg(shortage->level);
 }
 
 void TexasManager::sendGuideGoodMsg(int level)

@@ -29,7 +29,8 @@ public:
 
     /// Offers the subsidy or, failing that, coins to buy.
     void offerCoins(Shortage shortage);
-    /// True when the subsidy was offered. If the coins are still short after it, the buy offer follows.
+    /// True when the subsidy was offered. If the coins are still short when its dialog first closes, the buy
+    /// offer follows.
     bool showBankrupt(Shortage shortage);
     /// Asks the server for the level's buy offer, and shows it.
     void sendGuideGoodMsg(int level);

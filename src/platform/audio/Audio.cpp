@@ -118,9 +118,10 @@ Audio::~Audio() = default;
 Audio::Device* Audio::device()
 {
     if (std::exchange(m_mayOpenDevice, false)) {
-        m_device = Device::open();
+        // ALSA tells standard error of every device that it tried.
+        whileLibrariesAreQuiet([this] { m_device = Device::open(); });
         if (!m_device)
-            logInfo("no audio device, going on in silence: {}", SDL_GetError());
+            logNotice("no audio device, going on in silence: {}", SDL_GetError());
         applyVolumes();
     }
     return m_device.get();

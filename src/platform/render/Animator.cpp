@@ -72,7 +72,10 @@ void AnimatedValue::raiseEvent()
 {
     m_periodsReported = periodsRun();
     m_stopped = m_motion.mode == kAnimNormal;
-    ++m_count;
+    // Countdowns read their time from it, so it counts the periods that one long frame ran together too.
+    m_count = m_stopped
+        ? 1
+        : static_cast<int>(std::min<double>(m_periodsReported, std::numeric_limits<int>::max()));
     if (const auto event = m_event)
         event(m_count);
 }

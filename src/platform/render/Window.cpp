@@ -1,6 +1,5 @@
 #include "platform/render/Window.h"
 
-#include "platform/Log.h"
 #include "platform/input/KeyCodes.h"
 
 #include <SDL.h>
@@ -29,9 +28,12 @@ public:
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             fail("start the video system");
+        // SDL falls back on a window that nobody sees, and the program would run on unseen until killed.
         if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)
-            && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
-            logError("no display was found, so the window cannot be seen");
+            && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw GraphicsError("no display was found, so the window cannot be seen");
+        }
     }
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;

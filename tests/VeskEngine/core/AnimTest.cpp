@@ -12,6 +12,7 @@ namespace gamehall {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 using Anims = EngineFixture;
 
 TEST_F(Anims, ValuesHoldTheirStartDuringTheDelayAndThenFollowTheirMode)
@@ -50,9 +51,31 @@ TEST_F(Anims, EventsComeOnceAFrameInTheOrderInWhichTheyFellDue)
     renderer().advance(16);
     often.resume();
     renderer().advance(3);
-    EXPECT_THAT(events, ElementsAre("often1", "late1", "often2"));
+    EXPECT_THAT(events, ElementsAre("often4", "late1", "often8"));
     renderer().advance(1);
-    EXPECT_EQ(events.back(), "often3");
+    EXPECT_EQ(events.back(), "often9");
+}
+
+TEST_F(Anims, AfterALongFrameTheCountHoldsEveryPeriodThatHasRun)
+{
+    std::vector<std::string> events;
+    const auto note = [&](const char* name) {
+        return [&events, name](int count) { events.push_back(name + std::to_string(count)); };
+    };
+    Timer repeat;
+    Timer once;
+    Timer everyFrame;
+    AnimInt loop(kAnimLoop, 0, 1, 100);
+    repeat.repeat(100, note("repeat"));
+    once.once(100, note("once"));
+    everyFrame.everyFrame(note("frame"));
+    loop.setEvent(note("loop"));
+
+    slowFrame(350);
+    EXPECT_THAT(events, UnorderedElementsAre("frame1", "repeat3", "once1", "loop3"));
+    events.clear();
+    advance(50);
+    EXPECT_THAT(events, UnorderedElementsAre("frame2", "frame3", "frame4", "repeat4", "loop4"));
 }
 
 TEST_F(Anims, ARepeatingTimerDoesNotDrift)

@@ -83,7 +83,8 @@ TEST_F(BettingControls, ThePanelSendsTheFocusedBetAndGivesTheFocusBack)
         {FoldCheckRaise, {kUpKey, kDownKey}, {CHIPIN_CHECK, 0}},
         {FoldCheckRaise, {kUpKey, kUpKey, kLeftKey}, {CHIPIN_RAISE, 60}},
         {FoldCallAllIn, std::vector<int>(9, kUpKey), {CHIPIN_RAISE, 1520}},
-        {FoldAllIn, {kUpKey}, {CHIPIN_RAISE, 9020}},
+        // The chips on the table, not the coins of the account.
+        {FoldAllIn, {kUpKey}, {CHIPIN_RAISE, 1520}},
     };
     for (const auto& [state, keys, expected] : cases) {
         startTurn(state);
@@ -145,6 +146,16 @@ TEST_F(BettingControls, TheDiscReportsEnabledSegmentsAndOnlyUpAndDownDuringItsTi
     disc->destroy();
     room->add<Controller>(Controller::Mode::RingOnly);
     EXPECT_EQ(g_KeyManager->getCurEntry(), TexasKeys::kSpare);
+}
+
+TEST_F(BettingControls, TheDiscsDelayCountsTheSecondsOfASlowFrameToo)
+{
+    room->add<Controller>(Controller::Mode::Timed, 3);
+    EXPECT_TRUE(shows("(3)"));
+    slowFrame(2100);
+    EXPECT_TRUE(shows("(1)"));
+    advance(1000);
+    EXPECT_FALSE(shows("(1)"));
 }
 
 TEST_F(BettingControls, TheQuickRaiseSkipsDisabledChoicesAndLeavesClosingToItsOpener)

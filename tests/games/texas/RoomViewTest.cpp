@@ -120,6 +120,16 @@ struct RoomView : TexasFixture {
     {
         hear(USER_ACTION, {.seatId = 0, .iOptType = BetType::CHIPIN_CALL, .betMoney = 50, .money = 350});
     }
+    /// The cards that show within the subtree.
+    static int shownCards(const DrawingBase& node)
+    {
+        if (!node.getVisible())
+            return 0;
+        int cards = dynamic_cast<const Poker*>(&node) ? 1 : 0;
+        for (const DrawingBase* child : node.getChildren())
+            cards += shownCards(*child);
+        return cards;
+    }
     static auto cardsOnTheBoard()
     {
         return std::ranges::count_if(view().getAddView()->getChildren(),
@@ -196,6 +206,35 @@ TEST_F(RoomView, TheReadyRequestFollowsTheLastPayoutAlsoWhenTheQueueIsBusy)
     EXPECT_THAT(sentHex(), IsEmpty());
     advance(1000);
     EXPECT_THAT(sentHex(), ElementsAre(kReady));
+}
+
+TEST_F(RoomView, APlayerWhoWentBrokeInTheShowdownStandsUpAndTheWinnersHandStays)
+{
+    enter();
+    events().dispatch(TeaxsEvent->ROOM_GAME_PUBLICCARD, {.cards = board("7c 7d 2s 9h Kd")});
+    const auto cards = [](wire::PacketWriter& packet, std::string_view text) -> wire::PacketWriter& {
+        for (const CardByte card : test::cards(text))
+            packet.writeByte(card);
+        return packet;
+    };
+    wire::PacketWriter shown(SHOW_PREFLOP.id());
+    shown.writeByte(2).writeInt(0);
+    cards(shown, "Ks 4d").writeByte(1).writeInt(3);
+    peer.send(cards(shown, "7h Qc").writeByte(1));
+    wire::PacketWriter pot(FINAL_GAME.id());
+    pot.writeByte(0).writeInt64(800).writeByte(2).writeByte(1).writeInt(3).writeInt64(1200);
+    cards(pot, "7h Qc").writeByte(static_cast<int>(HandType::ETYPE_THREE_KIND));
+    peer.send(cards(pot, "7h 7c 7d Kd Qc"));
+    peer.send(
+        wire::PacketWriter(BROADCAST_END_GAME.id()).writeInt(1).writeInt(1).writeInt64(10'000).writeInt64(0));
+    // Seat 0 lost its last chips, and the dealer stands it up at once.
+    peer.send(wire::PacketWriter(BROADCAST_USER_STAND.id()).writeInt(0).writeInt64(0));
+    advance(6000);
+
+    const auto& seats = view().m_playerList;
+    EXPECT_TRUE(shows("Three of a kind"));
+    EXPECT_EQ(shownCards(*seats[3]), 2);
+    EXPECT_FALSE(seats[0]->getPlayerView()->getVisible());
 }
 
 TEST_F(RoomView, TheBoardShowsOnlyOnceItsCardsHaveTurned)

@@ -90,6 +90,10 @@ TEST_F(TexasModule, TheBuyOfferFollowsASubsidyThatIsRefusedOrTooSmall)
         g_UserInfo->setMoney(coins);
         events().dispatch(g_Event->kBankruptDialogClosed);
         EXPECT_EQ(webRequests().size(), coins < 500 ? 1u : 0u);
+        // The dialog comes back once its wait is over; that shortage has had its offer.
+        g_UserInfo->setMoney(0);
+        events().dispatch(g_Event->kBankruptDialogClosed);
+        EXPECT_THAT(webRequests(), IsEmpty());
     }
 }
 

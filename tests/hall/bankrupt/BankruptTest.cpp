@@ -82,6 +82,16 @@ TEST_F(Bankrupt, TheButtonLeadsToTheStoreUntilTheCountdownEnds)
     EXPECT_TRUE(shows("Claim") && !shows("00:00"));
 }
 
+TEST_F(Bankrupt, TheCountdownKeepsTimeThroughASlowFrame)
+{
+    configure();
+    count(1, 90);
+    slowFrame(2500);
+    EXPECT_TRUE(shows("01:29"));
+    advance(1000);
+    EXPECT_TRUE(shows("01:28"));
+}
+
 TEST_F(Bankrupt, ADialogClosedEarlyComesBackWhenTheWaitIsOver)
 {
     int closed = 0;

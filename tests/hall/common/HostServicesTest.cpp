@@ -46,9 +46,12 @@ TEST_F(HostServices, AUsageReportIsSignedAndPostedToTheEventServer)
     EXPECT_EQ(requests[0].method, "POST");
     EXPECT_EQ(requests[0].target, "/tvhall/tv_hall_online/?action=dcevent.statEvent");
     const int64_t now = services().clock().unixTime();
+    const std::string signature = md5(fmt::format("0123456789abcdef{}", now));
     const Json record = {{"mid", 12}, {"appid", 2100002}, {"version", "1.6.9"}, {"ev_id", "texas"},
-        {"op_list", {{"tip", 500}}}, {"time", now}, {"sigkey", md5(fmt::format("0123456789abcdef{}", now))}};
+        {"op_list", {{"tip", 500}}}, {"time", now}, {"sigkey", signature}};
     EXPECT_EQ(requests[0].body, "api=" + toJsonText(record));
+    EXPECT_GT(log.count("sigkey"), 0);
+    EXPECT_EQ(log.count(signature), 0);
 }
 
 TEST_F(HostServices, InTheTestEnvironmentReportsUseTheWebApiAndIllegalOnesGoNowhere)

@@ -1,5 +1,6 @@
 #include "platform/audio/Audio.h"
 
+#include "platform/Log.h"
 #include "platform/storage/Files.h"
 #include "support/TempFolder.h"
 
@@ -12,13 +13,18 @@ namespace {
 
 using namespace std::string_literals;
 
+/// A WAV file with 256 samples of 8 bits at 8000 Hz.
+void writeHum(const Path& folder)
+{
+    const std::string header = "RIFF\x24\x01\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1F\0\0\x40\x1F\0\0"
+                               "\x01\0\x08\0data\0\x01\0\0"s;
+    writeFile(folder / "audio/hum.wav", header + std::string(256, '\x80'));
+}
+
 struct Sounds : testing::TestWithParam<const char*> {
     Sounds()
     {
-        // A WAV file with 256 samples of 8 bits at 8000 Hz.
-        const std::string header = "RIFF\x24\x01\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1F\0\0\x40\x1F\0\0"
-                                   "\x01\0\x08\0data\0\x01\0\0"s;
-        writeFile(temp.path() / "audio/hum.wav", header + std::string(256, '\x80'));
+        writeHum(temp.path());
         setenv("SDL_AUDIODRIVER", GetParam(), 1);
     }
     ~Sounds() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
@@ -51,6 +57,24 @@ TEST_P(Sounds, BehaveTheSameWithAndWithoutADevice)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, Sounds, testing::Values("dummy", "no such driver"));
+
+TEST(Audio, WithTheLogOffAMissingDeviceIsOneLineOfItsOwn)
+{
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "nowhere", 1);
+    const TempFolder temp;
+    writeHum(temp.path());
+    Files files{temp.path(), temp.path() / "data"};
+    Audio audio{files, false};
+    setLogEnabled(false);
+    testing::internal::CaptureStderr();
+    audio.playMusic("hum.wav", true);
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    setLogEnabled(true);
+    unsetenv("AUDIODEV");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_THAT(terminal, testing::MatchesRegex("no audio device, going on in silence: [^\n]*\n"));
+}
 
 } // namespace
 } // namespace gamehall::platform

@@ -70,9 +70,9 @@ void ControllerEn::refreshUI()
         m_check.offer(g_Language->get("texas_look"), {BetType::CHIPIN_CHECK});
     } else if (state == ChipinState::FoldAllIn) {
         const UserPtr self = table.getUserSelf();
-        // More than the player has on the table; the server takes what is there.
+        // A raise is the round's total: what the player has bet in it and every chip still on the table.
         m_check.offer(g_Language->get("texas_allin"),
-            {BetType::CHIPIN_RAISE, self ? self->getChipMoney() + self->getTotalMoney() : 0});
+            {BetType::CHIPIN_RAISE, self ? self->getChipMoney() + self->getBuyMoney() : 0});
         if (!self)
             return;
     } else {

@@ -217,10 +217,11 @@ void Player::onSitUp(const UserPtr& user)
 
 void Player::sitUp(const User& user)
 {
-    hideCardType();
-    hideCard();
+    // Every seat hears each stand-up; the others keep a showdown that is still on the table.
     if (m_mid != user.getMid())
         return;
+    hideCardType();
+    hideCard();
     m_mid.reset();
     hideChipin();
     setEnlarged(false);
