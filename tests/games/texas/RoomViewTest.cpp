@@ -198,6 +198,60 @@ TEST_F(RoomView, TheReadyRequestFollowsTheLastPayoutAlsoWhenTheQueueIsBusy)
     EXPECT_THAT(sentHex(), ElementsAre(kReady));
 }
 
+size_t imagesIn(DrawingBase& node)
+{
+    size_t count = 0;
+    for (DrawingBase* child : node.getChildren())
+        count += (typeOf<Image>(child) ? 1 : 0) + imagesIn(*child);
+    return count;
+}
+
+/// The main pot first.
+Counter& pot(size_t index)
+{
+    return *typeOf<Counter>(RoomView::view().getChildByName2("chipsPoolView")->getChildren().at(index));
+}
+
+TEST_F(RoomView, AnUncalledBetThatTheServerGivesBackFliesHomeAndOneThatItPaysAsAPotStays)
+{
+    // Seat 0 calls 50 and seat 3 raises to 300, which nobody calls.
+    const std::pair<PrizePool, std::string_view> cases[] = {
+        {{{1, 100}}, "370"},
+        {{{1, 100}, {2, 250}}, "120"},
+    };
+    for (const auto& [pots, chipsOfTheRaiser] : cases) {
+        enter();
+        hear(USER_ACTION,
+            {.seatId = 0, .iOptType = BetType::CHIPIN_CALL, .betMoney = 50, .money = 350, .roundMoney = 50});
+        hear(USER_ACTION,
+            {.seatId = 3,
+                .iOptType = BetType::CHIPIN_RAISE,
+                .betMoney = 300,
+                .money = 120,
+                .roundMoney = 300});
+        hear(ROUND_END, {.nPot = static_cast<int>(pots.size()) - 1, .prizePool = pots});
+        advance(2000);
+        EXPECT_EQ(pot(0).getAmount(), 100);
+        EXPECT_EQ(pot(1).getAmount(), pots.size() > 1 ? 250 : 0);
+        EXPECT_TRUE(shows(chipsOfTheRaiser)) << chipsOfTheRaiser;
+        EXPECT_EQ(shows("370"), pots.size() == 1);
+        EXPECT_EQ(Table::getInstance().getSitUser(3)->getBuyMoney(), pots.size() == 1 ? 370 : 120);
+    }
+}
+
+TEST_F(RoomView, APotStandsInUpToFiveStacksOfTen)
+{
+    enter();
+    // Four chips of 10000, nine of 1000, one of 500, four of 100, nine of 10, one of 5 and four of 1.
+    hear(ROUND_END, {.prizePool = {{1, 49'999}}});
+    advance(2000);
+    // The label's background is the one picture beside the chips.
+    EXPECT_EQ(imagesIn(pot(0)), 32U + 1);
+    hear(ROUND_END, {.prizePool = {{1, 990'000}}});
+    advance(2000);
+    EXPECT_EQ(imagesIn(pot(0)), 50U + 1);
+}
+
 TEST_F(RoomView, TheBoardShowsOnlyOnceItsCardsHaveTurned)
 {
     enter();

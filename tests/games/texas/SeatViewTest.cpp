@@ -103,7 +103,7 @@ TEST_F(SeatView, TheStatusLineFollowsTheHand)
     EXPECT_TRUE(has(0, "bankerImg"));
     EXPECT_FALSE(has(1, "bankerImg"));
     EXPECT_EQ(seats[0]->m_chips->getPos(), (Point{58, -53}));
-    EXPECT_EQ(seats[2]->m_chips->getPos(), (Point{79, 182}));
+    EXPECT_EQ(seats[2]->m_chips->getPos(), (Point{144, 168}));
 
     using enum BetType;
     const std::pair<BetType, std::string_view> cases[] = {{CHIPIN_FOLD, "Fold"}, {CHIPIN_CHECK, "Check"},
