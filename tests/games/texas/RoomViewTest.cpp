@@ -1,6 +1,7 @@
 #include "Rivulon/TVHandler/KeyManager.h"
 #include "Rivulon/ui/dialog/DialogManager.h"
 #include "VeskEngine/ui/Image.h"
+#include "VeskEngine/ui/Text.h"
 #include "config/KeysConfig.h"
 #include "games/texas/config/DialogConfig.h"
 #include "games/texas/config/KeysConfig.h"
@@ -250,6 +251,40 @@ TEST_F(RoomView, APotStandsInUpToFiveStacksOfTen)
     hear(ROUND_END, {.prizePool = {{1, 990'000}}});
     advance(2000);
     EXPECT_EQ(imagesIn(pot(0)), 50U + 1);
+}
+
+TEST_F(RoomView, TheDealerTipsAmountReadsWhereItCrossesThePot)
+{
+    const auto placeOf = [this](std::string_view amount) -> std::optional<Rect> {
+        for (const platform::VisibleText& text : services().renderer().visibleTexts()) {
+            if (text.text == amount)
+                return text.bounds;
+        }
+        return std::nullopt;
+    };
+    // The tip flies from the player's chips up to the dealer, over the main pot's label.
+    std::vector<std::vector<platform::Pixel>> seen;
+    for (const int64_t potAmount : {40, 0}) {
+        enter();
+        hear(ROUND_END, {.prizePool = {{1, potAmount}}});
+        advance(1500);
+        hear(BROADCAST_FEE, {.mid = kSelf, .money = 990, .tipMoney = 10});
+        advance(1250);
+        const platform::Bitmap screen = pixels();
+        const std::optional<Rect> tip = placeOf("10");
+        ASSERT_TRUE(tip);
+        if (potAmount > 0) {
+            const std::optional<Rect> label = placeOf("40");
+            ASSERT_TRUE(label);
+            EXPECT_LT(std::abs(label->y - tip->y), tip->height / 2);
+        }
+        auto& area = seen.emplace_back();
+        for (int y = static_cast<int>(tip->y) + 2; y < tip->y + tip->height - 2; ++y) {
+            for (int x = static_cast<int>(tip->x) - 12; x < tip->x + tip->width + 12; ++x)
+                area.push_back(screen.at(x, y));
+        }
+    }
+    EXPECT_TRUE(seen[0] == seen[1]) << "the pot's label shows through the tip's";
 }
 
 TEST_F(RoomView, TheBoardShowsOnlyOnceItsCardsHaveTurned)
