@@ -21,15 +21,16 @@ struct SeatPlace {
 };
 
 /// By display seat (Table::getUISeatId). Display seat 0 moves to mySeatPos once the local player sits on it.
-/// The dealer mark of the right middle seat stands beside its avatar rather than under the seat above it; the
-/// upper left seat puts its bet to the right, towards the pot, since the seat below it has its own there.
+/// The two upper side seats put their bets towards the pot, since the seats below them have theirs there, and
+/// the left side mirrors the right, which keeps the right middle seat's bet on the screen and the two bets on
+/// the upper left apart.
 inline constexpr std::array<SeatPlace, kSeatCount> playerView{{
-    {{1147, 332}, {1107, 372}, {1269, 314}, {180, 65, 44, 48}, -45},
+    {{1147, 332}, {1101, 379}, {1107, 464}, {180, 65, 44, 48}, -45},
     {{28, 332}, {147, 379}, {173, 464}, {70, 170, 44, 48}, -61},
     {{118, 172}, {240, 262}, {262, 340}, {8, 154, 44, 48}, 15},
-    {{305, 104}, {380, 260}, {318, 290}, {-57, 75, 44, 48}, 47},
+    {{305, 104}, {380, 260}, {353, 290}, {-57, 75, 44, 48}, 47},
     {{870, 104}, {866, 260}, {927, 290}, {-18, 15, 44, 48}, 90},
-    {{1067, 172}, {1011, 290}, {1042, 354}, {150, 15, 44, 48}, -90},
+    {{1067, 172}, {1008, 262}, {1018, 340}, {150, 15, 44, 48}, -90},
 }};
 
 constexpr Point chipsPos(size_t displaySeat)
