@@ -21,9 +21,9 @@ struct SeatPlace {
 };
 
 /// By display seat (Table::getUISeatId). Display seat 0 moves to mySeatPos once the local player sits on it.
-/// The two upper side seats put their bets towards the pot, since the seats below them have theirs there, and
-/// the left side mirrors the right, which keeps the right middle seat's bet on the screen and the two bets on
-/// the upper left apart.
+/// The two upper side seats put their bets towards the pot, since the seats below them have theirs there. The
+/// two sides mirror each other, which keeps the right middle seat's bet on the screen and the two bets of the
+/// upper left apart.
 inline constexpr std::array<SeatPlace, kSeatCount> playerView{{
     {{1147, 332}, {1101, 379}, {1107, 464}, {180, 65, 44, 48}, -45},
     {{28, 332}, {147, 379}, {173, 464}, {70, 170, 44, 48}, -61},
