@@ -86,6 +86,20 @@ TEST_F(OvenTest, ASheetsTableFindsEachFrameAmidClearPixels)
     }
 }
 
+TEST_F(OvenTest, AGridKeepsTheCellsThatItsTableNamesAndFillsTheRestInNameOrder)
+{
+    put("sheets/pin/g.table",
+        "grid 3 10 20\ncell c.png 4\n<?for n=a|b|c|d?>{{n}}.png box w=6 h=8 fill=#f00<?end?>\nalias e.png "
+        "b.png");
+    run();
+    const auto table = nlohmann::json::parse(readFile(m_assets / "sheets/pin/g.json"));
+    const std::pair<const char*, std::pair<int, int>> places[] = {
+        {"a.png", {2, 2}}, {"b.png", {12, 2}}, {"d.png", {22, 2}}, {"c.png", {12, 22}}, {"e.png", {12, 2}}};
+    for (const auto& [name, place] : places)
+        EXPECT_EQ(std::pair(table.at(name)["x"].get<int>(), table.at(name)["y"].get<int>()), place) << name;
+    EXPECT_EQ(table.size(), 5U);
+}
+
 TEST_F(OvenTest, TakesFromTheCacheWhatAnotherBuildHasBaked)
 {
     const Path cache = m_root / "cache";
@@ -106,6 +120,12 @@ TEST_F(OvenTest, AFaultySourceIsNamedAndFailsEveryTime)
         {"images/a/more.table", "kit.png box w=1 h=1 fill=red", "a/kit.png has two sources"},
         {"images/a/torn.svg", "<svg width='1' height='1'><g></svg>", "torn.svg"},
         {"sounds/mute.sound", "voice nonsense", "mute.ogg"},
+        {"sheets/pin/g.table",
+            "grid 2 10 10\ncell a.png 1\ncell b.png 1\na.png box w=4 h=4 fill=#f00\nb.png box w=4 h=4 "
+            "fill=#f00",
+            "two frames in cell 1"},
+        {"sheets/pin/g.table", "grid 2 10 10\na.png box w=12 h=4 fill=#f00", "a.png is larger than a cell"},
+        {"sheets/pin/g.table", "alias b.png a.png\nc.png box w=1 h=1 fill=#f00", "names no frame a.png"},
     };
     for (auto [name, text, message] : cases) {
         put(name, text);

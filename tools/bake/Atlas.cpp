@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -49,12 +50,68 @@ Atlas::Atlas(const Pictures& pictures)
     }
 }
 
+Atlas::Atlas(const Sheet& sheet)
+    : Atlas(sheet.frames)
+{
+    if (sheet.grid)
+        placeOnGrid(sheet);
+    for (const auto& [alias, name] : sheet.aliases) {
+        if (!sheet.frames.contains(name))
+            throw std::runtime_error("the alias " + alias + " names no frame " + name);
+        m_aliases[alias] = name;
+    }
+}
+
+void Atlas::placeOnGrid(const Sheet& sheet)
+{
+    const Grid& grid = *sheet.grid;
+    std::vector<bool> taken;
+    const auto take = [&taken](int cell) {
+        if (cell < 0)
+            throw std::runtime_error("a cell is counted from 0");
+        if (std::ssize(taken) <= cell)
+            taken.resize(cell + 1);
+        if (taken[cell])
+            throw std::runtime_error("two frames in cell " + std::to_string(cell));
+        taken[cell] = true;
+    };
+    for (const auto& [name, cell] : sheet.cells) {
+        if (!sheet.frames.contains(name))
+            throw std::runtime_error("the cell of " + name + " holds no frame");
+        take(cell);
+    }
+    std::ranges::sort(m_frames, {}, &Frame::name);
+    int next = 0;
+    m_width = 0;
+    m_height = 0;
+    for (Frame& frame : m_frames) {
+        const auto fixed = sheet.cells.find(frame.name);
+        int cell = 0;
+        if (fixed != sheet.cells.end()) {
+            cell = fixed->second;
+        } else {
+            while (next < std::ssize(taken) && taken[next])
+                ++next;
+            cell = next;
+            take(cell);
+        }
+        frame.x = kGap + grid.pitchX * (cell % grid.columns);
+        frame.y = kGap + grid.pitchY * (cell / grid.columns);
+        if (frame.picture.width > grid.pitchX - kGap || frame.picture.height > grid.pitchY - kGap)
+            throw std::runtime_error(frame.name + " is larger than a cell");
+        m_width = std::max(m_width, frame.x + frame.picture.width + kGap);
+        m_height = std::max(m_height, frame.y + frame.picture.height + kGap);
+    }
+}
+
 std::string Atlas::table(const std::string& file) const
 {
     auto table = nlohmann::json::object();
     for (const auto& [name, picture, x, y] : m_frames)
         table[name] = {
             {"file", file}, {"x", x}, {"y", y}, {"width", picture.width}, {"height", picture.height}};
+    for (const auto& [alias, name] : m_aliases)
+        table[alias] = table[name];
     return table.dump(1);
 }
 

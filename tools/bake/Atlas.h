@@ -2,6 +2,7 @@
 
 #include "bake/Files.h"
 #include "bake/Picture.h"
+#include "bake/Sources.h"
 
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     };
 
     explicit Atlas(const Pictures& pictures);
+    /// Packs the sheet's frames, on its grid where it has one, and names its aliases too.
+    explicit Atlas(const Sheet& sheet);
 
     const std::vector<Frame>& frames() const { return m_frames; }
     int width() const { return m_width; }
@@ -29,7 +32,10 @@ public:
     void save(const Path& file, int scale) const;
 
 private:
+    void placeOnGrid(const Sheet& sheet);
+
     std::vector<Frame> m_frames;
+    std::map<std::string, std::string> m_aliases;
     int m_width = 0;
     int m_height = 0;
 };

@@ -69,10 +69,16 @@ Job sheetJob(const std::string& module, const Sheet& sheet)
     std::string source = sheet.atlas;
     for (const auto& [name, picture] : sheet.frames)
         source += name + picture.svg;
+    if (sheet.grid)
+        source += fmt::format("grid {} {} {}", sheet.grid->columns, sheet.grid->pitchX, sheet.grid->pitchY);
+    for (const auto& [name, cell] : sheet.cells)
+        source += fmt::format("cell {} {}", name, cell);
+    for (const auto& [alias, name] : sheet.aliases)
+        source += fmt::format("alias {} {}", alias, name);
     std::vector<std::string> outputs = imageFiles(sheet.atlas);
     outputs.push_back("sheets/" + module + ".json");
     return {outputs, digestOf(module, source), [&sheet](const std::vector<Path>& files) {
-                const Atlas atlas(sheet.frames);
+                const Atlas atlas(sheet);
                 for (size_t i = 0; i < std::size(kScales); ++i)
                     atlas.save(files[i], kScales[i]);
                 writeFile(files.back(), atlas.table(sheet.atlas));

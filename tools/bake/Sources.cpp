@@ -87,15 +87,39 @@ private:
         if (words.size() < 2)
             throw std::runtime_error("the row \"" + words[0] + "\" names no template");
         const Path folder = tree == "sheets" ? table.replace_extension() : table.parent_path();
-        if (tree == "sheets" && words[0] == "atlas") {
-            m_sources.sheets[folder].atlas = words[1];
+        if (tree == "sheets" && addSheetRow(sheet(folder), words))
             return;
-        }
         try {
             add(tree, folder, words[0], fill(templateText(words[1]), parseParameters(words.subspan(2))));
         } catch (const std::exception& error) {
             throw std::runtime_error(words[0] + ": " + error.what());
         }
+    }
+
+    /// The rows of a sheet's table that say how it is laid out rather than what it holds.
+    static bool addSheetRow(Sheet& sheet, std::span<const std::string> words)
+    {
+        const auto number = [&words](size_t i) {
+            if (i >= words.size())
+                throw std::runtime_error("the row \"" + words[0] + "\" lacks a number");
+            return std::stoi(words[i]);
+        };
+        if (words[0] == "atlas") {
+            sheet.atlas = words[1];
+        } else if (words[0] == "grid") {
+            sheet.grid = Grid{.columns = number(1), .pitchX = number(2), .pitchY = number(3)};
+            if (sheet.grid->columns <= 0)
+                throw std::runtime_error("a grid needs columns");
+        } else if (words[0] == "cell") {
+            sheet.cells[words[1]] = number(2);
+        } else if (words[0] == "alias") {
+            if (words.size() < 3)
+                throw std::runtime_error("the alias \"" + words[1] + "\" names no frame");
+            sheet.aliases[words[1]] = words[2];
+        } else {
+            return false;
+        }
+        return true;
     }
 
     void add(const Path& tree, const Path& folder, const Path& name, const std::string& svg)

@@ -4,12 +4,26 @@
 #include "bake/Files.h"
 #include "bake/Picture.h"
 
+#include <optional>
+
 namespace gamehall::art {
+
+/// Cells of one size in rows, for a sheet whose frames must keep fixed places.
+struct Grid {
+    int columns = 0;
+    int pitchX = 0;
+    int pitchY = 0;
+};
 
 struct Sheet {
     /// The name of the picture that holds the frames.
     std::string atlas;
     Pictures frames;
+    std::optional<Grid> grid;
+    /// The cells that frames of a grid keep, counted along the rows; the others fill the free cells in order.
+    std::map<std::string, int> cells;
+    /// Further names of frames: the table gives each the rectangle of the frame that it names.
+    std::map<std::string, std::string> aliases;
 };
 
 struct Sources {

@@ -4,7 +4,10 @@
 #include "VeskEngine/ui/Image.h"
 #include "support/EngineFixture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <ranges>
 
 namespace gamehall {
 namespace {
@@ -42,6 +45,53 @@ TEST_F(CardView, EveryWayDrawsEveryCardWithTheLayersItMadeFirst)
         EXPECT_EQ(card->getChildren(), layers);
     }
     EXPECT_TRUE(create<Poker>(0x02, PokerWay{11})->getChildren().empty());
+}
+
+TEST_F(CardView, EachBoardSlotHasAWholeSheetOfItsOwnOnTheSharedGrid)
+{
+    std::vector<std::string> faces;
+    for (const std::string_view colour : {"black", "red"}) {
+        for (const std::string_view rank : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"})
+            faces.push_back(fmt::format("{}_{}.png", colour, rank));
+        for (const std::string_view figure : {"J", "Q", "K"})
+            faces.push_back(fmt::format("{}_{}_man.png", colour, figure));
+    }
+    for (const std::string_view suit : {"diamonds", "club", "hearts", "spade"}) {
+        faces.push_back(fmt::format("{}_small.png", suit));
+        faces.push_back(fmt::format("{}_big.png", suit));
+    }
+    const SpriteSheet* first = findSpriteSheet("games/texas/pin/common_card_1");
+    ASSERT_NE(first, nullptr);
+    const std::pair<std::string_view, std::pair<int, int>> anchors[] = {
+        {"spade_small.png", {2, 2}}, {"card_bg.png", {697, 208}}, {"light.png", {280, 826}}};
+    const int lightWidths[] = {126, 111, 102, 111, 127};
+    for (int slot = 1; slot <= 5; ++slot) {
+        const SpriteSheet* sheet = findSpriteSheet(fmt::format("games/texas/pin/common_card_{}", slot));
+        ASSERT_NE(sheet, nullptr) << slot;
+        EXPECT_EQ(sheet->size(), 83u) << slot;
+        for (const std::string& face : faces)
+            EXPECT_TRUE(sheet->contains(face)) << slot << ' ' << face;
+        for (const auto& [name, entry] : *sheet) {
+            EXPECT_EQ(entry.file, fmt::format("games/texas/room/poker/common_card_{}.png", slot)) << name;
+            EXPECT_EQ((entry.x - 2) % 139, 0) << slot << ' ' << name;
+            EXPECT_EQ((entry.y - 2) % 103, 0) << slot << ' ' << name;
+            EXPECT_LT(entry.x, 2 + 7 * 139) << slot << ' ' << name;
+            EXPECT_LT(entry.y, 2 + 9 * 103) << slot << ' ' << name;
+            const bool isLight = name == "light.png";
+            EXPECT_EQ(entry.width, isLight ? lightWidths[slot - 1] : 137) << slot << ' ' << name;
+            EXPECT_EQ(entry.height, isLight ? 96 : 101) << slot << ' ' << name;
+            ASSERT_TRUE(first->contains(name)) << slot << ' ' << name;
+            EXPECT_EQ(std::pair(entry.x, entry.y), std::pair(first->at(name).x, first->at(name).y)) << name;
+        }
+        for (const auto& [name, place] : anchors)
+            EXPECT_EQ(std::pair(sheet->at(std::string(name)).x, sheet->at(std::string(name)).y), place)
+                << name;
+        // The second names lie on the rectangles of the first.
+        std::map<std::pair<int, int>, int> namesByPlace;
+        for (const auto& [name, entry] : *sheet)
+            ++namesByPlace[{entry.x, entry.y}];
+        EXPECT_EQ(std::ranges::count(namesByPlace | std::views::values, 2), 40) << slot;
+    }
 }
 
 TEST_F(CardView, ShowsTheFaceOfItsLatestCardAndNoneForNoCard)

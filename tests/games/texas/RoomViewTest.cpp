@@ -1,6 +1,7 @@
 #include "Rivulon/TVHandler/KeyManager.h"
 #include "Rivulon/ui/dialog/DialogManager.h"
 #include "VeskEngine/ui/Image.h"
+#include "VeskEngine/ui/Text.h"
 #include "config/KeysConfig.h"
 #include "games/texas/config/DialogConfig.h"
 #include "games/texas/config/KeysConfig.h"
@@ -235,6 +236,94 @@ TEST_F(RoomView, APlayerWhoWentBrokeInTheShowdownStandsUpAndTheWinnersHandStays)
     EXPECT_TRUE(shows("Three of a kind"));
     EXPECT_EQ(shownCards(*seats[3]), 2);
     EXPECT_FALSE(seats[0]->getPlayerView()->getVisible());
+}
+
+size_t imagesIn(DrawingBase& node)
+{
+    size_t count = 0;
+    for (DrawingBase* child : node.getChildren())
+        count += (typeOf<Image>(child) ? 1 : 0) + imagesIn(*child);
+    return count;
+}
+
+/// The main pot first.
+Counter& pot(size_t index)
+{
+    return *typeOf<Counter>(RoomView::view().getChildByName2("chipsPoolView")->getChildren().at(index));
+}
+
+TEST_F(RoomView, AnUncalledBetThatTheServerGivesBackFliesHomeAndOneThatItPaysAsAPotStays)
+{
+    // Seat 0 calls 50 and seat 3 raises to 300, which nobody calls.
+    const std::pair<PrizePool, std::string_view> cases[] = {
+        {{{1, 100}}, "370"},
+        {{{1, 100}, {2, 250}}, "120"},
+    };
+    for (const auto& [pots, chipsOfTheRaiser] : cases) {
+        enter();
+        hear(USER_ACTION,
+            {.seatId = 0, .iOptType = BetType::CHIPIN_CALL, .betMoney = 50, .money = 350, .roundMoney = 50});
+        hear(USER_ACTION,
+            {.seatId = 3,
+                .iOptType = BetType::CHIPIN_RAISE,
+                .betMoney = 300,
+                .money = 120,
+                .roundMoney = 300});
+        hear(ROUND_END, {.nPot = static_cast<int>(pots.size()) - 1, .prizePool = pots});
+        advance(2000);
+        EXPECT_EQ(pot(0).getAmount(), 100);
+        EXPECT_EQ(pot(1).getAmount(), pots.size() > 1 ? 250 : 0);
+        EXPECT_TRUE(shows(chipsOfTheRaiser)) << chipsOfTheRaiser;
+        EXPECT_EQ(shows("370"), pots.size() == 1);
+        EXPECT_EQ(Table::getInstance().getSitUser(3)->getBuyMoney(), pots.size() == 1 ? 370 : 120);
+    }
+}
+
+TEST_F(RoomView, APotStandsInUpToFiveStacksOfTen)
+{
+    enter();
+    // Four chips of 10000, nine of 1000, one of 500, four of 100, nine of 10, one of 5 and four of 1.
+    hear(ROUND_END, {.prizePool = {{1, 49'999}}});
+    advance(2000);
+    // The label's background is the one picture beside the chips.
+    EXPECT_EQ(imagesIn(pot(0)), 32U + 1);
+    hear(ROUND_END, {.prizePool = {{1, 990'000}}});
+    advance(2000);
+    EXPECT_EQ(imagesIn(pot(0)), 50U + 1);
+}
+
+TEST_F(RoomView, TheDealerTipsAmountReadsWhereItCrossesThePot)
+{
+    const auto placeOf = [this](std::string_view amount) -> std::optional<Rect> {
+        for (const platform::VisibleText& text : services().renderer().visibleTexts()) {
+            if (text.text == amount)
+                return text.bounds;
+        }
+        return std::nullopt;
+    };
+    // The tip flies from the player's chips up to the dealer, over the main pot's label.
+    std::vector<std::vector<platform::Pixel>> seen;
+    for (const int64_t potAmount : {40, 0}) {
+        enter();
+        hear(ROUND_END, {.prizePool = {{1, potAmount}}});
+        advance(1500);
+        hear(BROADCAST_FEE, {.mid = kSelf, .money = 990, .tipMoney = 10});
+        advance(1250);
+        const platform::Bitmap screen = pixels();
+        const std::optional<Rect> tip = placeOf("10");
+        ASSERT_TRUE(tip);
+        if (potAmount > 0) {
+            const std::optional<Rect> label = placeOf("40");
+            ASSERT_TRUE(label);
+            EXPECT_LT(std::abs(label->y - tip->y), tip->height / 2);
+        }
+        auto& area = seen.emplace_back();
+        for (int y = static_cast<int>(tip->y) + 2; y < tip->y + tip->height - 2; ++y) {
+            for (int x = static_cast<int>(tip->x) - 12; x < tip->x + tip->width + 12; ++x)
+                area.push_back(screen.at(x, y));
+        }
+    }
+    EXPECT_TRUE(seen[0] == seen[1]) << "the pot's label shows through the tip's";
 }
 
 TEST_F(RoomView, TheBoardShowsOnlyOnceItsCardsHaveTurned)

@@ -1,6 +1,9 @@
 #include "SeatsFixture.h"
 #include "VeskEngine/ui/Text.h"
+#include "games/texas/room/config/RoomConfig.h"
 #include "games/texas/room/subView/Counter.h"
+
+#include <cmath>
 
 namespace gamehall {
 namespace {
@@ -67,6 +70,32 @@ TEST_F(SeatView, ChipsAreSplitGreedilyUpToTheLimitAndStandAroundTheFirstStack)
     }
 }
 
+TEST(SeatPlaces, EachBetAndDealerMarkStandsClearlyNearestItsOwnAvatar)
+{
+    using RoomConfig::playerView;
+    static constexpr Point kAvatarCentre{52.5, 52.5};
+    constexpr Point kMarkCentre{16, 15};
+    static constexpr size_t kOwnSeat = kSeatCount;
+    const auto avatar = [](size_t seat) {
+        return (seat == kOwnSeat ? RoomConfig::mySeatPos : playerView[seat].pos) + kAvatarCentre;
+    };
+    const auto distance = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    for (size_t seat = 0; seat <= kOwnSeat; ++seat) {
+        const bool isOwn = seat == kOwnSeat;
+        const Point bet = isOwn ? RoomConfig::myPlayerView.chipView : playerView[seat].chipView;
+        const Point mark = (isOwn ? RoomConfig::myPlayerView.banker : playerView[seat].banker) + kMarkCentre;
+        for (const Point thing : {bet, mark}) {
+            for (size_t other = 0; other <= kOwnSeat; ++other) {
+                // The right middle place is empty while the local player sits.
+                if (other == seat || other + seat == kOwnSeat)
+                    continue;
+                EXPECT_LT(distance(thing, avatar(seat)), 0.9 * distance(thing, avatar(other)))
+                    << "seat " << seat << " at " << thing.x << "," << thing.y << " beside seat " << other;
+            }
+        }
+    }
+}
+
 TEST_F(SeatView, SittingAndStandingWaitForTheQueue)
 {
     queue->addPause(100);
@@ -103,7 +132,7 @@ TEST_F(SeatView, TheStatusLineFollowsTheHand)
     EXPECT_TRUE(has(0, "bankerImg"));
     EXPECT_FALSE(has(1, "bankerImg"));
     EXPECT_EQ(seats[0]->m_chips->getPos(), (Point{58, -53}));
-    EXPECT_EQ(seats[2]->m_chips->getPos(), (Point{79, 182}));
+    EXPECT_EQ(seats[2]->m_chips->getPos(), (Point{144, 168}));
 
     using enum BetType;
     const std::pair<BetType, std::string_view> cases[] = {{CHIPIN_FOLD, "Fold"}, {CHIPIN_CHECK, "Check"},

@@ -26,8 +26,7 @@ namespace {
 enum Layer { kSeatLayer = 1, kFlightLayer, kHandLayer };
 constexpr int kSeatLevel = 1;
 constexpr int kMainPotLabel = 1;
-/// More would run into the next pot.
-constexpr int kPotStacks = 3;
+constexpr int kPotStacks = 5;
 constexpr double kHeartBeatScale = 1.2;
 
 /// Hidden cards have the large sheets decoded while the seats fill, and keep them from hand to hand.

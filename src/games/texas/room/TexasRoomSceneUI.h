@@ -140,7 +140,9 @@ private:
     void onUserFoldAction(Player& seat, const UserPtr& user);
     void onUserChipAction(Player& seat, const UserPtr& user, const UserAction& action);
     void onRoundEnd(const RoundEnd& round);
-    TeaxsAnimObject* makeFlightToPot(Player& seat);
+    std::pair<Player*, int64_t> findUncalledBet(const PrizePool& pots) const;
+    TeaxsAnimObject* makeFlightToPot(Player& seat, int64_t money);
+    TeaxsAnimObject* makeFlightBack(Player& seat, int64_t money);
     void onShowPools(const PrizePool& amounts);
     void onShowPoolsMoney();
 

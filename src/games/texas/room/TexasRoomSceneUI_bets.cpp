@@ -4,6 +4,7 @@
 #include "VeskEngine/ui/Image.h"
 #include "VeskEngine/ui/Text.h"
 #include "games/texas/config/AudioConfig.h"
+#include "games/texas/event/TeaxsEvent.h"
 #include "games/texas/room/animation/TeaxMoveChipsAnim.h"
 #include "games/texas/room/animation/TeaxRoomAnimManager.h"
 #include "games/texas/room/animation/TeaxsMovePokerAnim.h"
@@ -105,11 +106,17 @@ void TexasRoomSceneUI::onRoundEnd(const RoundEnd& round)
 {
     onHideController();
     hideActionLights();
-    const auto gather = [this](TeaxsSpawnAnim& group) {
+    // Read when the bets start to move, once every step before them has put its chips on the table.
+    const auto gather = [this, pots = round.prizePool](TeaxsSpawnAnim& group) {
+        const auto [owner, uncalled] = findUncalledBet(pots);
         // A seat whose player has left may still have a bet on the table.
         for (Player* seat : m_playerList) {
-            if (seat->m_chips->getAmount() > 0)
-                group.addAnim(makeFlightToPot(*seat));
+            const int64_t bet = seat->m_chips->getAmount();
+            const int64_t back = seat == owner ? uncalled : 0;
+            if (bet > back)
+                group.addAnim(makeFlightToPot(*seat, bet - back));
+            if (back > 0)
+                group.addAnim(makeFlightBack(*seat, back));
         }
     };
     m_teaxRoomAnimManager->addPause(AnimTimeConfig::chipsToPoolDelay);
@@ -117,18 +124,65 @@ void TexasRoomSceneUI::onRoundEnd(const RoundEnd& round)
         .onFinish = handler(this, [this, pots = round.prizePool] { onShowPools(pots); })}));
 }
 
-TeaxsAnimObject* TexasRoomSceneUI::makeFlightToPot(Player& seat)
+/// A server may give a bet that nobody called back to its owner instead of paying it as a pot of his own;
+/// then the pots grow by less than the bets on the table, and only the largest bet can be the difference.
+std::pair<Player*, int64_t> TexasRoomSceneUI::findUncalledBet(const PrizePool& pots) const
+{
+    int64_t missing = 0;
+    for (size_t i = 0; i < m_poolCounters.size(); ++i) {
+        const auto pot = pots.find(static_cast<int>(i) + 1);
+        missing += m_poolCounters[i]->getAmount() - (pot == pots.end() ? 0 : pot->second);
+    }
+    Player* owner = nullptr;
+    int64_t largest = 0;
+    int64_t second = 0;
+    for (Player* seat : m_playerList) {
+        const int64_t bet = seat->m_chips->getAmount();
+        missing += bet;
+        if (bet > largest) {
+            second = largest;
+            largest = bet;
+            owner = seat;
+        } else {
+            second = std::max(second, bet);
+        }
+    }
+    if (missing <= 0 || missing > largest - second)
+        return {};
+    return {owner, missing};
+}
+
+TeaxsAnimObject* TexasRoomSceneUI::makeFlightToPot(Player& seat, int64_t money)
 {
     Counter* bet = seat.m_chips;
     return create<TeaxMoveChipsAnim>(m_animView,
         MoveChipsParam{.from = positionOf(*bet),
             .to = positionOf(*m_poolCounters.front()),
-            .money = bet->getAmount(),
+            .money = money,
             .time = AnimTimeConfig::chipsToPool,
             .onStart = handler(bet, [bet] {
                 bet->setAmount(0);
                 g_AudioManager->playEffect(Sounds::Movechips);
             })});
+}
+
+TeaxsAnimObject* TexasRoomSceneUI::makeFlightBack(Player& seat, int64_t money)
+{
+    Counter* bet = seat.m_chips;
+    const auto onLanding = [seatId = seat.getSeatId(), money] {
+        // The server has given the chips back already; its next word on them says the same.
+        if (const UserPtr user = Table::getInstance().getSitUser(seatId)) {
+            events().dispatch(
+                TeaxsEvent->ROOM_USER_UPDATE, {.seatId = seatId, .money = user->getBuyMoney() + money});
+        }
+    };
+    return create<TeaxMoveChipsAnim>(m_animView,
+        MoveChipsParam{.from = positionOf(*bet),
+            .to = centreOf(seat),
+            .money = money,
+            .time = AnimTimeConfig::chipsToPool,
+            .onStart = handler(bet, [bet] { bet->setAmount(0); }),
+            .onFinish = handler(this, onLanding)});
 }
 
 void TexasRoomSceneUI::onShowPools(const PrizePool& amounts)

@@ -21,7 +21,7 @@ constexpr int kFlopLast = 3;
 constexpr int kTurn = 4;
 constexpr int kRiver = 5;
 
-constexpr Point kCardTypeTipPos{717, 678};
+constexpr Point kCardTypeTipPos{710, 690};
 constexpr double kCardTypeFontSize = 22;
 
 Point slotPos(int index)

@@ -19,26 +19,14 @@
 #include "hall/common/ui/NumImage.h"
 #include "hall/common/util/ToolsUtil.h"
 
-#include <array>
-
 namespace gamehall {
 namespace {
 
-/// From where the chips land to just above the winner's cards, by display seat. The two seats halfway down
-/// the sides have a seat right above them, so their figure rises beside the cards, over the felt; the two on
-/// the left keep clear of the status bar.
-constexpr std::array<Point, kSeatCount> kFigureOffsets{{
-    {-150, -10},
-    {150, -10},
-    {-20, -60},
-    {20, -85},
-    {-20, -85},
-    {-20, -85},
-}};
-constexpr Point kOwnFigureOffset{10, -100};
+/// From where the chips land: for the local player that is (620, 630), over his own seat.
+constexpr Point kFigureOffset{-20, 0};
 constexpr int kFigureSpacing = -20;
 constexpr double kSmallFigureScale = 0.5;
-constexpr double kFigureRise = 45;
+constexpr double kFigureRise = 80;
 constexpr double kFigureTime = 1500;
 constexpr double kShowCardTypeDelay = 2500;
 
@@ -99,11 +87,7 @@ TeaxsAnimObject* TexasRoomSceneUI::makePayoutFlight(
         markWinner(winner.seatId, true);
     };
     const auto onLanding = [=, this](const MoveChipsParam& flight) {
-        const int displaySeat = Table::getInstance().getUISeatId(winner.seatId);
-        const Point offset = isOwn  ? kOwnFigureOffset
-            : isSeatId(displaySeat) ? kFigureOffsets[displaySeat]
-                                    : kFigureOffsets.back();
-        showWinFigure(flight.to + offset, share, user && !isOwn);
+        showWinFigure(flight.to + kFigureOffset, share, user && !isOwn);
         events().dispatch(TeaxsEvent->ROOM_USER_UPDATE,
             {.seatId = winner.seatId, .money = winner.money, .onlyForUI = true});
     };

@@ -35,7 +35,6 @@ constexpr int kTipLength = 18;
 constexpr size_t kMaxRows = 4;
 constexpr Point kFirstRow{10, 15};
 constexpr double kRowHeight = 30;
-constexpr double kWideRowPitch = 42;
 constexpr double kRowFontSize = 25;
 constexpr Color kLabelColor{143, 205, 255};
 
@@ -105,10 +104,8 @@ void RedPacketAccountDialog::createGameDataView()
 {
     DrawingBase* view = find("data_view");
     const size_t rows = std::min(m_data.gameData.size(), kMaxRows);
-    // Fewer rows than fit are spread over the box, so that they read well from across the room.
-    const double pitch = rows < kMaxRows ? kWideRowPitch : kRowHeight;
     Point place = kFirstRow;
-    for (size_t i = 0; i < rows; ++i, place.y += pitch) {
+    for (size_t i = 0; i < rows; ++i, place.y += kRowHeight) {
         const auto& [label, value] = m_data.gameData[i];
         auto* line = view->add<Node>();
         line->setPos(place);

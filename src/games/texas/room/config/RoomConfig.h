@@ -21,13 +21,16 @@ struct SeatPlace {
 };
 
 /// By display seat (Table::getUISeatId). Display seat 0 moves to mySeatPos once the local player sits on it.
+/// The two upper side seats put their bets towards the pot, since the seats below them have theirs there. The
+/// two sides mirror each other, which keeps the right middle seat's bet on the screen and the two bets of the
+/// upper left apart.
 inline constexpr std::array<SeatPlace, kSeatCount> playerView{{
-    {{1147, 332}, {1101, 314}, {1269, 314}, {180, 65, 44, 48}, -45},
-    {{28, 332}, {147, 379}, {192, 464}, {70, 170, 44, 48}, -61},
-    {{118, 172}, {244, 290}, {197, 354}, {8, 154, 44, 48}, 15},
-    {{305, 104}, {380, 260}, {318, 290}, {-57, 75, 44, 48}, 47},
+    {{1147, 332}, {1101, 379}, {1107, 464}, {180, 65, 44, 48}, -45},
+    {{28, 332}, {147, 379}, {173, 464}, {70, 170, 44, 48}, -61},
+    {{118, 172}, {240, 262}, {262, 340}, {8, 154, 44, 48}, 15},
+    {{305, 104}, {380, 260}, {353, 290}, {-57, 75, 44, 48}, 47},
     {{870, 104}, {866, 260}, {927, 290}, {-18, 15, 44, 48}, 90},
-    {{1067, 172}, {1011, 290}, {1042, 354}, {150, 15, 44, 48}, -90},
+    {{1067, 172}, {1008, 262}, {1018, 340}, {150, 15, 44, 48}, -90},
 }};
 
 constexpr Point chipsPos(size_t displaySeat)
@@ -45,14 +48,14 @@ struct OwnPlace {
 
 inline constexpr Point mySeatPos{590, 575};
 inline constexpr OwnPlace myPlayerView{
-    .chipPos{640, 630}, .chipView{648, 522}, .banker{558, 496}, .handCardView{{{696, 580}, {746, 582}}}};
+    .chipPos{640, 630}, .chipView{648, 522}, .banker{558, 496}, .handCardView{{{690, 594}, {740, 594}}}};
 
 /// The top left corners of the public cards, position 1 first.
 inline constexpr std::array<Point, kPublicCardCount> commonCardPos{
-    {{356, 341}, {464, 341}, {572, 341}, {680, 341}, {788, 341}}};
+    {{355, 341}, {463, 341}, {572, 341}, {682, 341}, {788, 341}}};
 /// The pot stacks, the main pot first.
 inline constexpr std::array<Point, kPotCount> poolsViewPos{
-    {{640, 298}, {538, 298}, {742, 298}, {445, 298}, {835, 298}}};
+    {{625, 280}, {530, 280}, {743, 280}, {449, 280}, {824, 280}}};
 /// Where dealt cards start and folded cards end.
 inline constexpr Point dealPos{626, 258};
 

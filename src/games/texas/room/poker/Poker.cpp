@@ -51,11 +51,7 @@ const SheetEntry* findFrame(PokerWay way, std::string_view frame)
     if (!sheet)
         return nullptr;
     const auto found = sheet->find(frame);
-    if (found != sheet->end())
-        return &found->second;
-    // The later slots of the board have only a light of their own, which saves four large pictures.
-    const bool isLaterSlot = way > PokerWay::COMMON_CARD1 && way <= PokerWay::COMMON_CARD5;
-    return isLaterSlot ? findFrame(PokerWay::COMMON_CARD1, frame) : nullptr;
+    return found != sheet->end() ? &found->second : nullptr;
 }
 
 } // namespace

@@ -15,7 +15,7 @@ namespace gamehall {
 namespace {
 
 constexpr Size kCardSize{62, 82};
-constexpr std::array<Point, 2> kCardPlaces{{{-20, -41}, {8, -41}}};
+constexpr std::array<Point, 2> kCardPlaces{{{-11, -41}, {4, -41}}};
 constexpr std::array<double, 2> kCardAngles{-9, 15};
 constexpr double kRevealPause = 150;
 constexpr double kLift = 10;

@@ -11,8 +11,7 @@ namespace gamehall {
 namespace {
 
 constexpr double kItemPitch = 100;
-/// The frame is drawn a little smaller than the size that it is given.
-constexpr Point kFrameInset{2.5, 2.5};
+constexpr Point kFirstFramePos{5, 3};
 
 } // namespace
 
@@ -40,11 +39,11 @@ void StatusBarEn::refreshChoose()
     const Image& icon = *getFocus();
     if (!m_anim) {
         m_anim = add<MoveEffectAnim>("hall/status_en/choose.png");
-        m_anim->setPos(icon.getPos() + kFrameInset);
+        m_anim->setPos(kFirstFramePos);
         m_anim->setImgSize(icon.getSize());
         return;
     }
-    m_anim->addAnim({.pos = icon.getPos() + kFrameInset, .size = icon.getSize()});
+    m_anim->addAnim({.pos = icon.getPos(), .size = icon.getSize()});
     if (outAnimObj)
         outAnimObj->setPos(icon.getPos());
 }
