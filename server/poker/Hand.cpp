@@ -160,17 +160,21 @@ std::optional<Hand::Share> Hand::closeRound()
     }
     m_currentBet = 0;
 
-    // One pot more than the client shows happens only when all six are in and a blind was more than anybody
-    // else had. With nobody folded, the top pot holds nothing but that blind's own chips.
-    const std::vector<Pot> all = pots();
-    if (all.size() > kMostPots && contenderCount() == std::ssize(m_players)
-        && all.back().contenders.size() == 1) {
-        Player& owner = m_players[indexOf(all.back().contenders.front())];
-        owner.inPots -= all.back().amount;
-        owner.chips += all.back().amount;
-        return Share{owner.seat, all.back().amount};
+    // What the biggest contributor put in beyond everybody else was never called. It goes back, so that a win
+    // is only what others paid, and six seats never make more than five pots. A bet left behind by a player
+    // who folded or left stays in the pot.
+    const auto top = std::ranges::max_element(m_players, {}, &Player::inPots);
+    int64_t matched = 0;
+    for (const Player& player : m_players) {
+        if (&player != &*top)
+            matched = std::max(matched, player.inPots);
     }
-    return std::nullopt;
+    if (top->folded || top->inPots <= matched)
+        return std::nullopt;
+    const int64_t uncalled = top->inPots - matched;
+    top->inPots -= uncalled;
+    top->chips += uncalled;
+    return Share{top->seat, uncalled};
 }
 
 void Hand::dealNextStreet()

@@ -18,9 +18,6 @@ enum class Street { PreFlop = 1, Flop, Turn, River };
 /// dealNextStreet() until isOver(), and at last awards().
 class Hand {
 public:
-    /// The client has five pot stacks.
-    static constexpr size_t kMostPots = 5;
-
     struct Entrant {
         int seat = 0;
         int64_t chips = 0;
@@ -91,9 +88,8 @@ public:
     /// Takes chips out of play, for a tip. The player must keep some.
     void withdraw(int seat, int64_t amount);
 
-    /// Moves the bets into the pots. A bet that nobody called ends in a pot that only its owner can win,
-    /// which is the one way that the protocol has of showing that it is paid back, unless that pot would be
-    /// one more than the client can show: then the chips go straight back to their owner, as the result says.
+    /// Moves the bets into the pots, and gives the part of a bet that nobody called back to its owner, as the
+    /// result says.
     std::optional<Share> closeRound();
     bool isOver() const { return contenderCount() < 2 || m_street == Street::River; }
     void dealNextStreet();

@@ -144,25 +144,53 @@ TEST(Hand, PaysSidePotsAndSplits)
     }
 }
 
-TEST(Hand, ABlindThatNobodyCouldMatchComesBackRatherThanMakeASixthPot)
+TEST(Hand, WhatNobodyCalledGoesBackWhenTheRoundEnds)
 {
-    Hand hand = deal({3, 1000, 2, 4, 6, 8}, cards("2c 3d 4c 5d 2d 3c 4d 5c 2h 3h As Ad Ks Kd Qs Qd Jh"));
-    while (hand.turn())
-        hand.act(Action::Raise, 9999);
-    const auto back = hand.closeRound();
+    const auto amounts = [](const Hand& hand) {
+        std::vector<int64_t> pots;
+        for (const Hand::Pot& pot : hand.pots())
+            pots.push_back(pot.amount);
+        return pots;
+    };
+
+    // Everybody folds to a raise: the winner takes only the blinds, in one pot.
+    Hand folds = deal({100, 100, 100});
+    folds.act(Action::Raise, 60);
+    folds.act(Action::Fold);
+    folds.act(Action::Fold);
+    auto back = folds.closeRound();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(std::pair(back->seat, back->amount), std::pair(2, int64_t{50}));
+    EXPECT_EQ(folds.player(2).chips, 90);
+    EXPECT_THAT(amounts(folds), ElementsAre(25));
+    ASSERT_EQ(folds.awards().size(), 1u);
+    EXPECT_EQ(folds.awards()[0].shares[0].amount, 25);
+
+    // A big blind that nobody could match would otherwise be a sixth pot.
+    Hand six = deal({3, 1000, 2, 4, 6, 8}, cards("2c 3d 4c 5d 2d 3c 4d 5c 2h 3h As Ad Ks Kd Qs Qd Jh"));
+    while (six.turn())
+        six.act(Action::Raise, 9999);
+    back = six.closeRound();
     ASSERT_TRUE(back);
     EXPECT_EQ(std::pair(back->seat, back->amount), std::pair(1, int64_t{2}));
-    EXPECT_EQ(hand.player(1).chips, 992);
-    std::vector<int64_t> pots;
-    for (const Hand::Pot& pot : hand.pots())
-        pots.push_back(pot.amount);
-    EXPECT_THAT(pots, ElementsAre(12, 5, 4, 6, 4));
+    EXPECT_EQ(six.player(1).chips, 992);
+    EXPECT_THAT(amounts(six), ElementsAre(12, 5, 4, 6, 4));
 
-    Hand twoShort = deal({3, 1000, 8});
-    while (twoShort.turn())
-        twoShort.act(Action::Raise, 9999);
-    EXPECT_FALSE(twoShort.closeRound()) << "with pots to spare the bet stays in a pot of its own";
-    EXPECT_EQ(twoShort.pots().size(), 3u);
+    // A call that matched the bet leaves nothing to give back, in this round or the next.
+    Hand called = deal({100, 100});
+    called.act(Action::Call);
+    called.act(Action::Check);
+    EXPECT_FALSE(called.closeRound());
+    called.dealNextStreet();
+    EXPECT_FALSE(called.closeRound()) << "a round of checks";
+
+    // A raise left behind by a player who then left stays in the pot.
+    Hand left = deal({100, 100, 100});
+    left.act(Action::Raise, 60);
+    left.forfeit(2);
+    left.act(Action::Fold);
+    EXPECT_FALSE(left.closeRound());
+    EXPECT_THAT(amounts(left), ElementsAre(75));
 }
 
 TEST(Hand, NoChipIsMadeOrLost)

@@ -25,7 +25,8 @@ void AtomAnimManager::releaseInstance()
 
 AtomAnimNode* AtomAnimManager::playAnim(const std::string& scrPath, const PlayAnimOptions& options)
 {
-    AtomAnimUtils::checkPath(scrPath);
+    if (AtomAnimUtils::checkPath(scrPath) == AtomAnimUtils::ATOM_ANIM_PATH_ERROR)
+        return nullptr;
     AtomAnimNode* node = AtomAnimLoader::loadFile(scrPath, AtomAnimUtils::getClassName(scrPath));
     if (!node)
         return nullptr;

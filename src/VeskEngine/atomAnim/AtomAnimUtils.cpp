@@ -18,10 +18,11 @@ std::unique_ptr<AnimBase> delayCall(double delay, Callback<void()> callback, Ani
     return timer;
 }
 
-void checkPath(std::string_view path)
+int checkPath(std::string_view path)
 {
     if (path.empty())
         throw std::invalid_argument("Path can't get!!! Please check it");
+    return 0;
 }
 
 std::string genRelativePath(std::string_view path)

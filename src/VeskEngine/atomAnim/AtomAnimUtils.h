@@ -12,8 +12,11 @@ namespace gamehall::AtomAnimUtils {
 /// Null without a callback. Dropping the result cancels the call.
 std::unique_ptr<AnimBase> delayCall(double delay, Callback<void()> callback, AnimMode animType = kAnimNormal);
 
-/// Throws std::invalid_argument for an empty path.
-void checkPath(std::string_view path);
+/// The answer of checkPath() that would mean an unusable path. It throws instead, so a caller that compares
+/// with this never meets it.
+inline constexpr int ATOM_ANIM_PATH_ERROR = -1;
+/// 0 for a path that is not empty; throws std::invalid_argument for an empty one.
+int checkPath(std::string_view path);
 /// The module path of a table file: what follows the folder "scripts", up to the first dot.
 std::string genRelativePath(std::string_view path);
 /// The last piece of a module path, which is the name of its table.

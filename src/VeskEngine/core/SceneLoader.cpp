@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace gamehall {
 namespace {
 
@@ -30,6 +32,20 @@ LoaderState& state()
 std::string typeNameOf(const LayoutNode& node)
 {
     return node.text("typeName").value_or("View");
+}
+
+/// Their loaders take the box from the layout and apply no fill, so a text node needs no size or name.
+constexpr std::string_view kTextTypeNames[] = {"Text", "TextView", "EditText", "EditTextView"};
+
+/// The layout editor writes these fields into every node, so a node without one is damaged.
+template <typename Value>
+Value required(const LayoutNode& node, std::optional<Value> (LayoutNode::*read)(std::string_view) const,
+    std::string_view key)
+{
+    std::optional<Value> value = (node.*read)(key);
+    if (!value)
+        node.fail(fmt::format("it has no \"{}\"", key));
+    return std::move(*value);
 }
 
 void addChildren(DrawingBase& parent, const LayoutNode& node)
@@ -65,14 +81,18 @@ DrawingBase* SceneLoader::load(const LayoutNode& node)
 {
     if (!node.record().is_object())
         return nullptr;
-    const std::optional<int> time = node.integer("time");
-    // Only an explicit type of 0 forgives an unknown type name: in a hand-written layout that is a slip.
-    const bool needsLoader = node.integer("type").value_or(typeNameOf(node) == "View" ? 0 : 1) > 0;
-
-    DrawingBase* built = needsLoader ? loadUI(node) : loadView(node);
+    const int time = required(node, &LayoutNode::integer, "time");
+    const int type = required(node, &LayoutNode::integer, "type");
+    if (std::ranges::find(kTextTypeNames, typeNameOf(node)) == std::end(kTextTypeNames)) {
+        required(node, &LayoutNode::text, "name");
+        required(node, &LayoutNode::text, "typeName");
+        required(node, &LayoutNode::number, "width");
+        required(node, &LayoutNode::number, "height");
+    }
+    // A type of 0 or below turns a type name without a loader into a plain Node.
+    DrawingBase* built = type > 0 ? loadUI(node) : loadView(node);
     return finishOrDestroy(built, [&] {
-        if (time)
-            state().editorNodes.set(*time, built);
+        state().editorNodes.set(time, built);
         addChildren(*built, node);
     });
 }

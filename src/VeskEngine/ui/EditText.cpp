@@ -1,8 +1,11 @@
 #include "VeskEngine/ui/EditText.h"
 
+#include "VeskEngine/core/Runtime.h"
 #include "VeskEngine/ui/ImeBox.h"
 #include "VeskEngine/ui/WidgetDefaults.h"
 #include "platform/Platform.h"
+
+#include <utility>
 
 namespace gamehall {
 namespace {
@@ -11,6 +14,19 @@ void setHint(EditDefaults& defaults, std::optional<std::string> text, std::optio
 {
     defaults.hintText.set(std::move(text));
     defaults.hintColor.set(color);
+}
+
+/// The field of each kind that the editor will close into.
+struct FieldsBeingEdited {
+    Ref<EditText> EditTextGlobal;
+    Ref<EditTextView> EditTextViewGlobal;
+};
+
+constinit Global<FieldsBeingEdited> g_fieldsBeingEdited;
+
+FieldsBeingEdited& beingEdited()
+{
+    return makeGlobal(g_fieldsBeingEdited);
 }
 
 } // namespace
@@ -62,11 +78,12 @@ bool EditField::endsTap(const TouchEvent& touch)
     return start && strayFrom(*start, touch) <= m_maxClickOffset && isInside(touch);
 }
 
-void EditField::openEditor(Object& field, std::string defaultText)
+bool EditField::openEditor(
+    const Object& field, std::string defaultText, void (*closeEntry)(const std::string&, int))
 {
     // The field's click callback may have ended it.
     if (field.isDestroyed())
-        return;
+        return false;
     const platform::ImeEditor::Request request{
         .text = std::move(defaultText),
         .inputMode = m_inputMode,
@@ -74,12 +91,15 @@ void EditField::openEditor(Object& field, std::string defaultText)
         .returnType = m_inputReturnType,
         .maxLength = m_maxLength,
     };
-    ImeBox::open(request, handler(&field, [this](const std::string& text, bool accepted) {
-        if (!accepted)
-            return;
-        showTextOrHint(text, {});
-        m_onTextChange(getText());
-    }));
+    ImeBox::open(request,
+        [closeEntry](const std::string& text, bool accepted) { closeEntry(text, accepted ? 1 : 0); });
+    return true;
+}
+
+void EditField::takeEnteredText(const std::string& text)
+{
+    showTextOrHint(text, {});
+    m_onTextChange(getText());
 }
 
 void EditField::closeEditor()
@@ -115,7 +135,15 @@ void EditText::onClick(const TouchEvent& touch)
     if (!endsTap(touch) || !getEnable())
         return;
     m_onClick(touch);
-    openEditor(*this, m_inputDefaultTextFlag ? getText() : "");
+    // Opening cancels an editor that is open already, whose close would forget this field.
+    if (openEditor(*this, m_inputDefaultTextFlag ? getText() : "", event_ime_close_global))
+        beingEdited().EditTextGlobal = this;
+}
+
+void EditText::openImeEdit()
+{
+    if (openEditor(*this, getText(), event_ime_close_global))
+        beingEdited().EditTextGlobal = this;
 }
 
 void EditText::setDefaultHintText(std::optional<std::string> text, std::optional<Color> color)
@@ -153,8 +181,8 @@ std::string EditTextView::getText() const
 void EditTextView::onEventTouch(const TouchEvent& touch)
 {
     TextView::onEventTouch(touch);
-    if (endsTap(touch) && m_enable)
-        openEditor(*this, getText());
+    if (endsTap(touch) && m_enable && openEditor(*this, getText(), event_ime_close_global_view))
+        beingEdited().EditTextViewGlobal = this;
 }
 
 void EditTextView::setDefaultHintText(std::optional<std::string> text, std::optional<Color> color)
@@ -165,6 +193,20 @@ void EditTextView::setDefaultHintText(std::optional<std::string> text, std::opti
 void EditTextView::setDefaultMaxClickOffset(std::optional<double> offset)
 {
     widgetDefaults().editTextView.maxClickOffset.set(offset);
+}
+
+void event_ime_close_global(const std::string& newText, int flag)
+{
+    EditText* field = std::exchange(beingEdited().EditTextGlobal, {});
+    if (field && flag == 1)
+        field->takeEnteredText(newText);
+}
+
+void event_ime_close_global_view(const std::string& newText, int flag)
+{
+    EditTextView* field = std::exchange(beingEdited().EditTextViewGlobal, {});
+    if (field && flag == 1)
+        field->takeEnteredText(newText);
 }
 
 } // namespace gamehall

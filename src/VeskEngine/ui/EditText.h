@@ -44,9 +44,13 @@ protected:
     bool showsHint() const { return shownText() == m_hintText; }
     /// Follows the touches, and says when one has completed a tap.
     bool endsTap(const TouchEvent& touch);
-    /// `field` is the widget, whose end keeps the editor from calling back.
-    void openEditor(Object& field, std::string defaultText);
+    /// The editor closes through `closeEntry`, the entry point of the widget's kind. False when the widget
+    /// has ended.
+    bool openEditor(
+        const Object& field, std::string defaultText, void (*closeEntry)(const std::string&, int));
     static void closeEditor();
+    /// Takes what the player accepted.
+    void takeEnteredText(const std::string& text);
 
 private:
     const EditDefaults& m_defaults;
@@ -76,7 +80,7 @@ public:
     void setDefaultTextFlag(bool flag) { m_inputDefaultTextFlag = flag; }
     /// Opens the editor with the present text, for screens that are worked with the remote. It does so even
     /// while the field is disabled.
-    void openImeEdit() { openEditor(*this, getText()); }
+    void openImeEdit();
 
     static void setDefaultHintText(std::optional<std::string> text = {}, std::optional<Color> color = {});
     static void setDefaultMaxClickOffset(std::optional<double> offset = {});
@@ -93,6 +97,8 @@ private:
     const std::string& shownText() const override { return getRes().getText(); }
 
     bool m_inputDefaultTextFlag = false;
+
+    friend void event_ime_close_global(const std::string& newText, int flag);
 };
 
 /// A field of several lines that scrolls.
@@ -122,6 +128,13 @@ private:
     const std::string& shownText() const override { return getRes().getText(); }
 
     bool m_enable = true;
+
+    friend void event_ime_close_global_view(const std::string& newText, int flag);
 };
+
+/// The input-method editor's close entry points, one for each kind of field: the final text, and 1 when the
+/// player accepted it. The field of that kind that opened the editor last takes the text.
+void event_ime_close_global(const std::string& newText, int flag);
+void event_ime_close_global_view(const std::string& newText, int flag);
 
 } // namespace gamehall

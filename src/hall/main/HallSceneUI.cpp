@@ -76,7 +76,6 @@ void HallSceneUI::onKeyHandlerEvent(const FocusParam& param)
         onFocus(*panel, param.entry);
     } else if (param.event == KNone && param.key == KTop) {
         gamehall::destroy(m_anim);
-        lightPanel(std::nullopt);
         events().dispatch(g_Event->kOnToolBarItemToTopEn, panel);
     }
 }
@@ -95,7 +94,7 @@ void HallSceneUI::onFocus(const DrawingBase& panel, int entry)
                      })});
 }
 
-void HallSceneUI::lightPanel(std::optional<int> entry)
+void HallSceneUI::lightPanel(int entry)
 {
     const auto light = [this](std::string_view footlight, std::string_view shade, bool lit) {
         find<Image>(footlight)->setFile(lit ? "hall/texas_en/light.png" : "hall/texas_en/shade.png");

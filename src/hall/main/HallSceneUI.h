@@ -32,7 +32,7 @@ private:
     void onKeyHandlerEvent(const FocusParam& param);
     void onFocus(const DrawingBase& panel, int entry);
     /// Dims every other panel; both while the toolbar has the focus.
-    void lightPanel(std::optional<int> entry);
+    void lightPanel(int entry);
     void onClick(int entry);
     void initVoiceView();
     void onNewerHandlerEvent(const FocusParam& param);

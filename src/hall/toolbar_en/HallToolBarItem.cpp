@@ -130,7 +130,13 @@ void HallToolBarItem::onKeyHandlerEvent(const FocusParam& param)
         m_anim.create(*this, line.getPos(), kFrameSize, -1, false);
         return m_anim.focus(line.getPos(), handler(&line, [&line] { line.setStatus(true); }));
     case KOnLoseFocus:
-        return line.setStatus(false);
+        line.setStatus(false);
+        // Up from the first entry: the frame rises to the item and goes.
+        if (m_direction == KTop) {
+            m_anim.glideAway({line.getPos().x, line.getPos().y - kFrameDrop},
+                handler(this, [this] { m_direction.reset(); }));
+        }
+        return;
     case KNone:
         return leave(param.key.value_or(KMenu));
     }
@@ -138,8 +144,10 @@ void HallToolBarItem::onKeyHandlerEvent(const FocusParam& param)
 
 void HallToolBarItem::leave(KeyName key)
 {
-    if (key != KBottom)
+    if (key != KBottom) {
+        m_direction = key;
         return m_onLeave(*this, key);
+    }
     setStatus(false);
     removeEffect();
     events().dispatch(g_Event->kOnToolBarItemToBottomEn, {.spinner = false});

@@ -78,6 +78,8 @@ private:
     LeaveCallback m_onLeave;
     std::vector<Ref<ItemText>> m_itemTxt;
     MenuFrame m_anim;
+    /// The key with which the focus last left a drop-down entry sideways or upward.
+    std::optional<KeyName> m_direction;
 };
 
 } // namespace gamehall

@@ -2,6 +2,8 @@
 
 #include "hall/common/animation/MoveEffectAnim.h"
 
+#include <utility>
+
 namespace gamehall {
 
 void MenuFrame::create(DrawingBase& parent, Point pos, Size size, int level, bool visible)
@@ -40,6 +42,17 @@ void MenuFrame::glide(Point pos, Callback<void()> onArrive)
     m_frame->addAnim({.pos = pos, .callback = [this, index = m_index, onArrive = std::move(onArrive)] {
                           if (index == m_index)
                               onArrive();
+                      }});
+}
+
+void MenuFrame::glideAway(Point pos, Callback<void()> onGone)
+{
+    Ref<MoveEffectAnim> leaving = std::exchange(m_frame, {});
+    if (!leaving)
+        return;
+    leaving->addAnim({.pos = pos, .callback = [leaving, onGone = std::move(onGone)]() mutable {
+                          destroy(leaving);
+                          onGone();
                       }});
 }
 

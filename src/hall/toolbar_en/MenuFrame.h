@@ -22,6 +22,8 @@ public:
     /// Glides on from the focused view.
     void glide(Point pos, Callback<void()> onArrive);
     void bounce(Point towards);
+    /// Lets the frame glide off and end there. It is this object's no longer: the next focus makes a new one.
+    void glideAway(Point pos, Callback<void()> onGone);
 
 private:
     Ref<MoveEffectAnim> m_frame;

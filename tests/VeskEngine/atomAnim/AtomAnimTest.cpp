@@ -242,8 +242,8 @@ TEST_F(AtomAnim, FramesComeFromAPatternOrFromTheSheetNamedLast)
 {
     write("update/sheets/pin.json",
         R"({"a.png": {"file": "white.png", "x": 0, "y": 0, "width": 7, "height": 1}})");
-    const Json listed = Json::parse(
-        R"({"typeName": "AnimFrame", "file": ["red.png", {"path": "a.png", "packFile": "pin"}, "a.png"]})");
+    const Json listed = Json::parse(R"({"name": "", "type": 1, "typeName": "AnimFrame", "time": 0, "width": 0,
+        "height": 0, "file": ["red.png", {"path": "a.png", "packFile": "pin"}, "a.png"]})");
     for (int load = 0; load < 2; ++load) {
         auto* images = typeOf<Images>(SceneLoader::load(LayoutNode(listed, "test")));
         EXPECT_EQ(images->getImageSize(0).width, 1);
@@ -252,7 +252,8 @@ TEST_F(AtomAnim, FramesComeFromAPatternOrFromTheSheetNamedLast)
 
     paint({"r"}, "f01.png");
     paint({"rrr"}, "f02.png");
-    Json numbered{{"typeName", "AnimFrame"}, {"file", "f%02d.png"}, {"imageNum", 2}};
+    Json numbered = listed;
+    numbered.update({{"file", "f%02d.png"}, {"imageNum", 2}});
     EXPECT_EQ(typeOf<Images>(SceneLoader::load(LayoutNode(numbered, "test")))->getImageSize(1).width, 3);
     numbered["file"] = "f%s%n.png";
     EXPECT_THROW(SceneLoader::load(LayoutNode(numbered, "test")), LayoutError);

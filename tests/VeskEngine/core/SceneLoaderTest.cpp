@@ -21,9 +21,31 @@ struct Layouts : EngineFixture {
     {
         ASSERT_TRUE(platform::writeFile(services().files().folder(platform::Storage::Update) / name, text));
     }
-    static DrawingBase* build(std::string_view text)
+    /// Builds a layout whose nodes have what the editor always writes, where the test leaves it out.
+    static DrawingBase* build(std::string_view text) { return buildAsIs(whole(Json::parse(text)).dump()); }
+    static DrawingBase* buildAsIs(std::string_view text)
     {
         return SceneLoader::load(LayoutNode(Json::parse(text), "test.json"));
+    }
+    static Json whole(Json node)
+    {
+        if (!node.is_object())
+            return node;
+        static int nextTime = 1000;
+        const std::string typeName = node.value("typeName", "View");
+        node.emplace("type", typeName == "View" ? 0 : 1);
+        node.emplace("time", nextTime++);
+        if (typeName.find("Text") == std::string::npos) {
+            node.emplace("name", "");
+            node.emplace("typeName", typeName);
+            node.emplace("width", 0);
+            node.emplace("height", 0);
+        }
+        if (node.contains("children") && node["children"].is_array()) {
+            for (Json& child : node["children"])
+                child = whole(std::move(child));
+        }
+        return node;
     }
 };
 
@@ -120,6 +142,19 @@ TEST_F(Layouts, AFaultNamesTheFileAndTheNodeAndLeavesNothingBehind)
             ThrowsMessage<LayoutError>(AllOf(HasSubstr("test.json"), HasSubstr(std::string(fault)))));
         EXPECT_EQ(Runtime::current().liveObjectCount(), before) << node;
     }
+
+    // What the editor writes into every node, and beside a text, into every node of full base settings.
+    const Json node = {
+        {"name", "a"}, {"type", 0}, {"typeName", "View"}, {"time", 1}, {"width", 0}, {"height", 0}};
+    for (const auto& [key, value] : node.items()) {
+        Json lacking = node;
+        lacking.erase(key);
+        EXPECT_THAT([&] { buildAsIs(lacking.dump()); },
+            ThrowsMessage<LayoutError>(
+                AllOf(HasSubstr("test.json"), HasSubstr(fmt::format("it has no \"{}\"", key)))));
+        EXPECT_EQ(Runtime::current().liveObjectCount(), before) << key;
+    }
+    EXPECT_NO_THROW(buildAsIs(R"({"typeName": "Text", "type": 1, "time": 2})")->destroy());
 
     addAsset("layouts/cut.json", R"({"name": )");
     for (const std::string name : {"cut", "absent"}) {

@@ -197,8 +197,8 @@ TEST_F(Effects, ABadParameterIsRefusedBeforeAnythingChanges)
 
 TEST_F(Effects, LayoutsApplyThemAndNameTheNodeOfABadOne)
 {
-    Json record{{"name", "bg"}, {"typeName", "Image"}, {"file", paint({"rg"})},
-        {"effect", {{"shader", "blur"}, {"intensity", 5}}}};
+    Json record{{"name", "bg"}, {"type", 1}, {"typeName", "Image"}, {"time", 0}, {"width", 0}, {"height", 0},
+        {"file", paint({"rg"})}, {"effect", {{"shader", "blur"}, {"intensity", 5}}}};
     const auto load = [&] { return SceneLoader::load(LayoutNode(record, "shop.json")); };
     EXPECT_EQ(getShaderName(*load()), "blur");
     record["effect"]["intensity"] = 13;

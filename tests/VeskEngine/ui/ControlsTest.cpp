@@ -187,6 +187,25 @@ TEST_F(Controls, AFieldTakesOnlyAcceptedTextAndShowsItsHintWhenEmpty)
     EXPECT_THAT(changes, ElementsAre("Ann", " "));
 }
 
+TEST_F(Controls, TheEditorClosesIntoTheLastFieldOfItsKindOnce)
+{
+    auto* first = create<EditText>("one", TextOptions{.width = 200});
+    auto* second = create<EditText>("two", TextOptions{.width = 200});
+    auto* view = create<EditTextView>("three", TextOptions{.width = 200, .height = 100});
+    first->openImeEdit();
+    second->openImeEdit();
+    event_ime_close_global("Bo", 1);
+    event_ime_close_global("again", 1);
+    EXPECT_EQ(first->getText(), "one");
+    EXPECT_EQ(second->getText(), "Bo");
+
+    tap(kInside);
+    ASSERT_EQ(services().ime().text(), "three");
+    event_ime_close_global_view("refused", 0);
+    event_ime_close_global_view("late", 1);
+    EXPECT_EQ(view->getText(), "three");
+}
+
 TEST_F(Controls, ADestroyedFieldClosesTheEditor)
 {
     auto* field = create<EditTextView>("Draft", TextOptions{.width = 200, .height = 100});

@@ -472,6 +472,23 @@ TEST_F(RoomController, EnterAsksAboutAPlayerOnceBuysInOnAnEmptySeatOrTips)
     EXPECT_EQ(view().buyLimits, (BuyChipsLimits{100, 2001, 1000}));
 }
 
+// A player record counts as seated only on a seat: someone who comes back to the table standing must be able
+// to buy in on an empty seat, and has no seat to hold.
+TEST_F(RoomController, APlayerWhoComesBackStandingBuysInAndHoldsNoSeat)
+{
+    RoomSnapshot room = snapshot();
+    room.seatId = kNoSeat;
+    hear(ROOM_RECONNECT, room);
+    sentHex();
+
+    focus(1);
+    press(kEnterKey);
+    EXPECT_EQ(view().buyLimits, (BuyChipsLimits{100, 2001, 1000}));
+    ctr().onRequestLeaveSeat();
+    EXPECT_THAT(sentHex(), IsEmpty());
+    EXPECT_TRUE(toasts("texas_saveSeat_tips03"));
+}
+
 TEST_F(RoomController, TheDiscDialsARaiseInBigBlindsAndBetsIt)
 {
     const auto discs = listenTo(TeaxsEvent->ROOM_GAME_RECONTROLLER);

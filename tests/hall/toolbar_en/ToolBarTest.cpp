@@ -1,6 +1,7 @@
 #include "Rivulon/TVHandler/KeyManager.h"
 #include "config/KeysConfig.h"
 #include "config/ModleConfig.h"
+#include "hall/common/animation/MoveEffectAnim.h"
 #include "hall/common/event/Event.h"
 #include "hall/main/HallData.h"
 #include "hall/main/HallScene.h"
@@ -61,6 +62,47 @@ TEST_F(EnglishToolBar, TheKeysMoveThroughItemsAndDropDownsOnDesktopAndBox)
             EXPECT_FALSE(shows("Never"));
         }
     }
+}
+
+TEST_F(EnglishToolBar, UpFromADropDownLetsItsFrameRiseToTheItemAndGo)
+{
+    enterHall(menus());
+    const HallToolBarItem& gifts = *items()[1];
+    const auto frame = [&]() -> const DrawingBase* {
+        for (const DrawingBase* child : gifts.getChildren()) {
+            if (dynamic_cast<const MoveEffectAnim*>(child))
+                return child;
+        }
+        return nullptr;
+    };
+    pressSlowly({kUpKey, kRightKey, kDownKey});
+    const double entryY = gifts.getItemTxt(1)->getPos().y;
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(frame()->getPos().y, entryY);
+
+    press(kUpKey);
+    advance(150);
+    ASSERT_TRUE(frame()) << "it glides before it goes";
+    EXPECT_LT(frame()->getPos().y, entryY);
+    EXPECT_GT(frame()->getPos().y, entryY - HallToolBarItem::kFrameDrop);
+    advance(400);
+    EXPECT_FALSE(frame());
+
+    // Sideways the frame goes at once.
+    pressSlowly({kDownKey});
+    ASSERT_TRUE(frame());
+    press(kRightKey);
+    EXPECT_FALSE(frame());
+}
+
+TEST_F(EnglishToolBar, UpToTheToolBarLeavesThePanelsLitAsTheyWere)
+{
+    enterHall(menus());
+    advance(400);
+    DrawingBase& page = *HallScene::running()->getUI();
+    pressSlowly({kUpKey});
+    EXPECT_FALSE(page.find("startShape")->getVisible());
+    EXPECT_TRUE(page.find("lobbyShape")->getVisible());
 }
 
 TEST_F(EnglishToolBar, WithoutItemsTheFocusStaysOnThePage)

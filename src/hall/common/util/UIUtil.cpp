@@ -3,41 +3,63 @@
 #include "VeskEngine/core/Runtime.h"
 
 #include <deque>
+#include <optional>
 #include <stdexcept>
 
 namespace gamehall::UIUtil {
 namespace {
 
-/// The one toast that is up, and those that wait for its end.
+/// The toast that is up, and the queued ones that wait for its end.
 class ToastSlot : public Object {
 public:
     Toast* show(const ToastData& data)
     {
-        // The slot is emptied first, so that the end of the replaced toast starts no other.
-        gamehall::destroy(std::exchange(m_toast, nullptr));
-        m_toast = own<Toast>(data, handler(this, &ToastSlot::onToastRemove));
-        return m_toast;
+        if (m_slot) {
+            // A plain toast that gives way releases nothing. A queued one ends like any other: its end starts
+            // the next queued record at once, which then plays beside this toast and keeps the queue going.
+            if (!m_slotIsQueued)
+                m_slot.reset();
+            gamehall::destroy(m_toast);
+        }
+        return put(data, false);
     }
 
     Toast* showInTurn(const ToastData& data)
     {
-        if (!m_toast)
-            return show(data);
+        if (!m_slot)
+            return put(data, true);
         m_waiting.push_back(data);
         return nullptr;
     }
 
 private:
-    void onToastRemove()
+    Toast* put(const ToastData& data, bool queued)
     {
-        if (!std::exchange(m_toast, nullptr) || m_waiting.empty())
+        const int id = ++m_made;
+        m_slot = id;
+        m_slotIsQueued = queued;
+        m_toast = own<Toast>(data, handler(this, [this, id, queued] { onToastRemove(id, queued); }));
+        return m_toast;
+    }
+
+    /// The end of a queued toast always moves the queue on; that of a plain one only while it holds the slot.
+    void onToastRemove(int id, bool queued)
+    {
+        if (!m_slot || (!queued && *m_slot != id))
+            return;
+        m_slot.reset();
+        if (m_waiting.empty())
             return;
         const ToastData next = std::move(m_waiting.front());
         m_waiting.pop_front();
-        show(next);
+        put(next, true);
     }
 
+    /// The toast in the slot while `m_slot` names it.
     Ref<Toast> m_toast;
+    std::optional<int> m_slot;
+    bool m_slotIsQueued = false;
+    int m_made = 0;
     std::deque<ToastData> m_waiting;
 };
 

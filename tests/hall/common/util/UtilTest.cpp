@@ -85,18 +85,27 @@ TEST_F(HallUtil, AToastTooLongForTheScreenKeepsItsBeginning)
     EXPECT_THAT(toast->getChildren().back()->getSize().width, testing::DoubleNear(1180, 20));
 }
 
-TEST_F(HallUtil, QueuedToastsFollowAnyToastOneAtATime)
+TEST_F(HallUtil, QueuedToastsFollowOneAnotherAndOneThatIsReplacedStartsTheNext)
 {
     EXPECT_TRUE(UIUtil::showToast2({.msg = "replaced"}));
     EXPECT_FALSE(UIUtil::showToast2({.msg = "second"}));
     UIUtil::showToast({.msg = "first"});
     UIUtil::showToast2({.msg = "third"});
     advance(1000);
-    for (const char* expected : {"first", "second", "third"}) {
-        EXPECT_THAT(texts(), ElementsAre(expected));
-        advance(3500);
-    }
-    EXPECT_TRUE(UIUtil::showToast2({}));
+    EXPECT_THAT(texts(), testing::UnorderedElementsAre("first", "second"));
+    advance(3500);
+    EXPECT_THAT(texts(), ElementsAre("third"));
+    advance(3500);
+    EXPECT_TRUE(texts().empty());
+
+    // A plain toast that ends lets the queue go on; one that is replaced does not.
+    UIUtil::showToast({.msg = "plain"});
+    EXPECT_FALSE(UIUtil::showToast2({.msg = "after the plain one"}));
+    UIUtil::showToast({.msg = "plain again"});
+    advance(1000);
+    EXPECT_THAT(texts(), ElementsAre("plain again"));
+    advance(3000);
+    EXPECT_THAT(texts(), ElementsAre("after the plain one"));
     UIUtil::showToast2({.msg = "still waiting when the run ends"});
 }
 
