@@ -60,21 +60,40 @@ WebAnswer logIn(Accounts& accounts, const Json& request)
     return {success(std::move(info)), account};
 }
 
+Json menuEntry(int id, std::string_view title, int sort)
+{
+    return {{"id", id}, {"title", title}, {"sort", sort}, {"display", 1}, {"enabled", 1}};
+}
+
+/// The settings, the about screen and the red packets, after the "More" menu's own entries.
+void addFeatureEntries(Json& toolbar)
+{
+    constexpr int kAbout = 6'000'004;
+    constexpr int kAudioSetting = 6'000'005;
+    constexpr int kRedPackets = 8'000'000;
+    constexpr int kSendRedPacket = 8'000'001;
+    Json& more = toolbar.at(0)["lists"];
+    more.push_back(menuEntry(kAudioSetting, "Sounds", 3));
+    more.push_back(menuEntry(kAbout, "About", 4));
+    Json redPackets = menuEntry(kRedPackets, "Red packets", 2);
+    redPackets["lists"].push_back(menuEntry(kSendRedPacket, "Send a red packet", 1));
+    toolbar.push_back(std::move(redPackets));
+}
+
 Json hallConfig(bool debug)
 {
     constexpr int kMoreMenu = 6'000'000;
     constexpr int kFeedback = 6'000'002;
     constexpr int kAppInfo = 6'000'003;
-    const auto entry = [](int id, std::string_view title, int sort) -> Json {
-        return {{"id", id}, {"title", title}, {"sort", sort}, {"display", 1}, {"enabled", 1}};
-    };
-
-    Json more = entry(kMoreMenu, "More", 1);
-    more["lists"].push_back(entry(kFeedback, "Feedback", 1));
+    Json more = menuEntry(kMoreMenu, "More", 1);
+    more["lists"].push_back(menuEntry(kFeedback, "Feedback", 1));
     if (debug)
-        more["lists"].push_back(entry(kAppInfo, "App info", 2));
+        more["lists"].push_back(menuEntry(kAppInfo, "App info", 2));
+    Json toolbar = Json::array({more});
+    addFeatureEntries(toolbar);
     return {{"hallinfo",
-        {{"toolbar", Json::array({more})}, {"appgames", Json::array({entry(kTexasGameId, "Hold'em", 1)})}}}};
+        {{"toolbar", std::move(toolbar)},
+            {"appgames", Json::array({menuEntry(kTexasGameId, "Hold'em", 1)})}}}};
 }
 
 Json levelList()

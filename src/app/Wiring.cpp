@@ -14,6 +14,7 @@
 #include "hall/common/dialog/TVLoadingDialog.h"
 #include "hall/common/event/Event.h"
 #include "hall/feature/FeatureScene.h"
+#include "hall/gameSetting/audioSetting/AudioSettingScene.h"
 #include "hall/help/feedback/FeedBackDialog.h"
 #include "hall/main/HallScene.h"
 #include "hall/market/payScene/PayScene.h"
@@ -34,7 +35,7 @@ void registerScenes()
     g_Director->registerScene<NotOfferedScene>(Scenes::AboutScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::HelpScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::FeedBackScene);
-    g_Director->registerScene<NotOfferedScene>(Scenes::AudioSettingScene);
+    g_Director->registerScene<AudioSettingScene>(Scenes::AudioSettingScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::ExchangeScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::RedPacketSendScene);
     g_Director->registerScene<AppInfoScene>(Scenes::AppInfoScene);

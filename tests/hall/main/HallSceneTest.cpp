@@ -16,6 +16,8 @@
 
 #include <fstream>
 
+#include <gmock/gmock.h>
+
 namespace gamehall {
 namespace {
 
@@ -239,6 +241,7 @@ TEST_F(HallWithGame, ARedPacketRollsTheCoinsOnlyOutsideARoom)
     const auto rolls = listenTo(g_Event->kRedPacketAninPlayMoveMoney);
     const auto redPacket = [&](const Json& coins) {
         push(0x7850, {{"mtype", 10001}, {"info", {{"pNum", coins}}}});
+        advance(5000);
     };
     redPacket("100");
     redPacket(-5);
@@ -248,6 +251,66 @@ TEST_F(HallWithGame, ARedPacketRollsTheCoinsOnlyOutsideARoom)
     EXPECT_EQ(g_UserInfo->money, 5120);
     ASSERT_EQ(rolls->size(), 1u);
     EXPECT_EQ(rolls->front().startMoney, 5000);
+}
+
+TEST_F(HallWithGame, AReceivedRedPacketRainsPacketsThenPoursItsCoinsAndBackEndsIt)
+{
+    enterHall();
+    const auto rolls = listenTo(g_Event->kRedPacketAninPlayMoveMoney);
+    auto finishes = std::make_shared<int>(0);
+    events().registerListener(
+        g_Event->kRedPacketAninPlayFinish, g_TVSocket.get(), [finishes] { ++*finishes; });
+    const auto redPixels = [&] {
+        const platform::Bitmap screen = pixels();
+        return std::ranges::count_if(screen.pixels,
+            [](platform::Pixel pixel) { return pixel.r > 170 && pixel.g < 90 && pixel.b < 90; });
+    };
+    const auto before = redPixels();
+    const Json tip = {{"hallMsg", "Lucky you!"}, {"roomMsg", "In the room"}};
+    push(0x7850,
+        {{"mtype", 10001},
+            {"info", {{"tip", tip}, {"pNum", "2500"}, {"fromNick", "Bartholomew<script>"}, {"pid", 1}}}});
+    runFrames(10);
+    EXPECT_TRUE(shows("Lucky you!") && shows("+2,500") && shows("From Bart"));
+    EXPECT_FALSE(shows("<script>"));
+    EXPECT_GT(redPixels(), before + 5000);
+    EXPECT_THAT(soundsPlayed, testing::Contains(testing::HasSubstr("redpacketAnim")));
+    EXPECT_EQ(g_UserInfo->money, 7500);
+    EXPECT_TRUE(rolls->empty());
+
+    // The coins fly out of the open packet, and the toolbar hears how many.
+    advance(1300);
+    ASSERT_EQ(rolls->size(), 1u);
+    EXPECT_EQ(rolls->front().startMoney, 5000);
+    EXPECT_EQ(rolls->front().addMoney, 2500);
+
+    // Back ends the receipt and reaches nothing else; then the hall has its keys again.
+    press(kBackKey);
+    EXPECT_EQ(*finishes, 1);
+    EXPECT_FALSE(shows("+2,500"));
+    EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(scene(), "HallScene");
+
+    // The notice goes after one showing of 6 s, not the banner's usual 15 s.
+    advance(5500);
+    EXPECT_FALSE(shows("Lucky you!"));
+}
+
+TEST_F(HallWithGame, ARedPacketPlaysItsReceiptToTheEndAndASecondOneTakesOver)
+{
+    enterHall();
+    auto finishes = std::make_shared<int>(0);
+    events().registerListener(
+        g_Event->kRedPacketAninPlayFinish, g_TVSocket.get(), [finishes] { ++*finishes; });
+    for (const char* from : {"Ann", "Bob"})
+        push(0x7850, {{"mtype", 10001}, {"info", {{"pNum", 100}, {"fromNick", from}}}});
+    runFrames(2);
+    EXPECT_EQ(*finishes, 1);
+    EXPECT_TRUE(shows("From Bob") && !shows("From Ann"));
+    advance(4600);
+    EXPECT_EQ(*finishes, 2);
+    EXPECT_FALSE(shows("From Bob"));
+    EXPECT_EQ(g_UserInfo->money, 5200);
 }
 
 TEST_F(HallWithGame, ARoomEntryCarriesTheKeyOfTheSettingsAndTheUser)
