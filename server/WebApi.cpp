@@ -17,6 +17,8 @@ enum class WebCommand {
     BuyOffer = 0x1008,
     ReportEvent = 0x1009,
     HallConfig = 0x2000,
+    RedPacketList = 0x1301,
+    RedPacketSend = 0x1302,
     PayOrder = 0x2110,
     PayQrCode = 0x2306,
 };
@@ -75,8 +77,8 @@ void addFeatureEntries(Json& toolbar)
     Json& more = toolbar.at(0)["lists"];
     more.push_back(menuEntry(kAudioSetting, "Sounds", 3));
     more.push_back(menuEntry(kAbout, "About", 4));
-    Json redPackets = menuEntry(kRedPackets, "Red packets", 2);
-    redPackets["lists"].push_back(menuEntry(kSendRedPacket, "Send a red packet", 1));
+    Json redPackets = menuEntry(kRedPackets, "Gifts", 2);
+    redPackets["lists"].push_back(menuEntry(kSendRedPacket, "Red packets", 1));
     toolbar.push_back(std::move(redPackets));
 }
 
@@ -125,6 +127,23 @@ Json buyOffer(const Account& account, int levelId)
     return {{"data", {{"item_val", "copytip"}, {"tipContent", text}}}};
 }
 
+/// The kinds of red packet on offer. Nobody else plays on this server, so none can be handed out.
+Json redPacketKinds()
+{
+    struct Kind {
+        int hid;
+        const char* name;
+        int64_t money;
+        int num;
+    };
+    constexpr Kind kKinds[] = {{1, "Lucky", 1'000, 5}, {2, "Fortune", 5'000, 10}, {3, "Treasure", 20'000, 20},
+        {4, "Jackpot", 100'000, 50}};
+    Json list = Json::array();
+    for (const Kind& kind : kKinds)
+        list.push_back({{"hid", kind.hid}, {"name", kind.name}, {"money", kind.money}, {"num", kind.num}});
+    return {{"list", std::move(list)}};
+}
+
 Json answerInSession(const Account& account, WebCommand command, const Json& request)
 {
     switch (command) {
@@ -139,6 +158,10 @@ Json answerInSession(const Account& account, WebCommand command, const Json& req
         return success(notices());
     case WebCommand::BuyOffer:
         return success(buyOffer(account, checkint(field(request, "level"))));
+    case WebCommand::RedPacketList:
+        return success(redPacketKinds());
+    case WebCommand::RedPacketSend:
+        return failure("Red packets need other players, and the practice server has none.");
     case WebCommand::PayOrder:
     case WebCommand::PayQrCode:
         return failure("The practice server takes no payments.");

@@ -19,6 +19,7 @@
 #include "hall/main/HallScene.h"
 #include "hall/market/payScene/PayScene.h"
 #include "hall/notice/NoticeDialog.h"
+#include "hall/redPacket/RedPacketSendScene.h"
 #include "hall/redPacket/dialog/RedPacketAccountDialog.h"
 #include "hall/update/UpdateDialog.h"
 #include "hall/voice/VoiceConnectDialog.h"
@@ -37,7 +38,7 @@ void registerScenes()
     g_Director->registerScene<NotOfferedScene>(Scenes::FeedBackScene);
     g_Director->registerScene<AudioSettingScene>(Scenes::AudioSettingScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::ExchangeScene);
-    g_Director->registerScene<NotOfferedScene>(Scenes::RedPacketSendScene);
+    g_Director->registerScene<RedPacketSendScene>(Scenes::RedPacketSendScene);
     g_Director->registerScene<AppInfoScene>(Scenes::AppInfoScene);
 }
 

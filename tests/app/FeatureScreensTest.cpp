@@ -3,6 +3,7 @@
 #include "Rivulon/TVHandler/KeyManager.h"
 #include "config/KeysConfig.h"
 #include "hall/common/audio/AudioManager.h"
+#include "hall/common/event/Event.h"
 #include "hall/gameData/DataManager.h"
 #include "hall/gameData/UserInfo.h"
 #include "hall/help/feedback/FeedBackDialog.h"
@@ -83,6 +84,53 @@ TEST_F(FeatureScreens, TheFeedbackDialogShowsTheFeedbackPageAsACodeThatNamesTheU
     // A nickname cannot add fields to the address or cut it short.
     g_UserInfo->nick = "A&mid=1 #x";
     EXPECT_NE(FeedBackDialog::address().find("nick=A%26mid%3D1%20%23x&ver="), std::string::npos);
+}
+
+TEST_F(FeatureScreens, TheRedPacketsAreChosenWithTheRemoteAndThePracticeServerRefusesToSendThem)
+{
+    startInHall();
+    press({"up", "right", "down"});
+    EXPECT_TRUE(shows("Red packets"));
+    press({"enter"});
+    ASSERT_EQ(scene(), "RedPacketSendScene");
+    ASSERT_TRUE(driver().until(1000, "Jackpot"));
+    EXPECT_TRUE(shows("Lucky") && shows("Fortune") && shows("Treasure") && shows("100,000 for 50 players"));
+    EXPECT_TRUE(shows(g_UserInfo->nick.substr(0, 6)) && shows("10,000"));
+    EXPECT_EQ(focus(), HallKeys::kRedPacket1);
+
+    // Left and Right walk the four kinds as a ring; Up and Down stay.
+    press({"right", "right", "right", "right", "up", "down"});
+    EXPECT_EQ(focus(), HallKeys::kRedPacket1);
+    press({"left"});
+    EXPECT_EQ(focus(), HallKeys::kRedPacket4);
+
+    // The jackpot would leave the user bankrupt, so it is not offered.
+    press({"enter"});
+    EXPECT_EQ(dialog(), "");
+    EXPECT_TRUE(shows("You must keep at least"));
+
+    press({"right", "enter"});
+    ASSERT_EQ(dialog(), "TVActionDialog");
+    EXPECT_TRUE(shows("Hand out 1,000 coins to 5 players?"));
+    press({"enter"});
+    EXPECT_TRUE(driver().until(1000, "the practice server has none"));
+    EXPECT_TRUE(shows("The red packet was not sent."));
+    EXPECT_EQ(g_UserInfo->money, 10'000);
+
+    // Cancel sends nothing.
+    press({"enter", "left", "enter"});
+    EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(scene(), "RedPacketSendScene");
+
+    // While the toolbar rolls its count, the screen's own count is hidden.
+    inApp([] { events().dispatch(g_Event->kMoneyScrollEvent, MoneyScroll::start); });
+    EXPECT_FALSE(shows("10,000"));
+    inApp([] { events().dispatch(g_Event->kMoneyScrollEvent, MoneyScroll::end); });
+    EXPECT_TRUE(shows("10,000"));
+
+    press({"back"});
+    EXPECT_EQ(scene(), "HallScene");
+    EXPECT_TRUE(shows("Red packets"));
 }
 
 } // namespace

@@ -64,7 +64,7 @@ TEST_F(HallFlow, TheDropDownOpensFeedbackAndGivesTheFocusBack)
     for (const char* key : {"up", "right", "down", "down"})
         driver().key(key);
     driver().wait(1000);
-    EXPECT_FALSE(shows("Feedback") || shows("Send a red packet"));
+    EXPECT_FALSE(shows("Feedback") || shows("Red packets"));
     EXPECT_EQ(focus(), HallKeys::kQuickStart);
 }
 

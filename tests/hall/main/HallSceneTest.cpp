@@ -11,6 +11,7 @@
 #include "hall/main/HallSceneCtr.h"
 #include "hall/main/HallSceneUI.h"
 #include "hall/market/payScene/PaySceneData.h"
+#include "hall/redPacket/RedPacketSendSceneCtr.h"
 #include "hall/socket/HallSocketCMD.h"
 #include "support/HallSceneFixture.h"
 
@@ -311,6 +312,62 @@ TEST_F(HallWithGame, ARedPacketPlaysItsReceiptToTheEndAndASecondOneTakesOver)
     EXPECT_EQ(*finishes, 2);
     EXPECT_FALSE(shows("From Bob"));
     EXPECT_EQ(g_UserInfo->money, 5200);
+}
+
+TEST_F(HallWithGame, TheRedPacketKindsOfAReplyAreTheSoundOnesInTheirOrder)
+{
+    const Json good = {{"hid", 3}, {"name", "Lucky"}, {"money", 500}, {"num", 5}};
+    const struct {
+        Json info;
+        std::vector<int> hids;
+    } cases[] = {
+        {Json(), {}},
+        {{{"list", "none"}}, {}},
+        {{{"list", Json::object()}}, {}},
+        {{{"list", {nullptr, 7, "x", good}}}, {3}},
+        {{{"list", {{{"hid", "4"}, {"money", 1}}, {{"hid", 0}, {"money", 1}}, {{"hid", 5}, {"money", -1}}}}},
+            {4}},
+        {{{"list", {{{"hid", 6}, {"money", "lots"}}, {{"hid", 7}, {"money", 1e300}}, good}}}, {3}},
+        {{{"list", {good, good, good, good, good}}}, {3, 3, 3, 3}},
+    };
+    for (const auto& [info, hids] : cases) {
+        std::vector<int> read;
+        for (const RedPacketKind& kind : readRedPacketKinds(info, 4))
+            read.push_back(kind.hid);
+        EXPECT_EQ(read, hids) << info;
+    }
+    const Json hostile = {
+        {"list", {{{"hid", 1}, {"money", 1}, {"name", std::string(100'000, 'x')}, {"num", -3}}}}};
+    const RedPacketKind kind = readRedPacketKinds(hostile, 4).at(0);
+    EXPECT_LE(kind.name.size(), 60u);
+    EXPECT_EQ(kind.num, 0);
+}
+
+TEST_F(HallWithGame, TheRedPacketScreenOpensFromItsJumpAndCopesWithAHugeHostileList)
+{
+    enterHall();
+    jump({{"target", "redpacket"}, {"desc", "send"}});
+    ASSERT_EQ(scene(), "RedPacketSendScene");
+    EXPECT_TRUE(shows("Loading the red packets"));
+    ASSERT_EQ(webRequests(PHPCMD::REDPACKET_LIST).size(), 1u);
+
+    Json list = Json::array();
+    for (int index = 0; index < 10'000; ++index)
+        list.push_back({{"hid", index % 3 == 0 ? Json("bad") : Json(index)}, {"money", 10},
+            {"name", index % 2 ? "[type=text color=ff0000]red[/type]" : "<img src=x>"}, {"num", 2}});
+    answer(PHPCMD::REDPACKET_LIST, {{"list", list}});
+    EXPECT_TRUE(shows("<img src=x>") && shows("[type=text"));
+    EXPECT_EQ(g_KeyManager->getCurEntry(), HallKeys::kRedPacket1);
+    pressSlowly({kLeftKey});
+    EXPECT_EQ(g_KeyManager->getCurEntry(), HallKeys::kRedPacket4);
+
+    // An answer that holds nothing sound leaves the screen with its line and no focus on it.
+    answer(PHPCMD::REDPACKET_LIST, {{"list", "oops"}});
+    EXPECT_TRUE(shows("no red packets"));
+    pressSlowly({kRightKey, kEnterKey});
+    EXPECT_EQ(dialog(), "");
+    press(kBackKey);
+    EXPECT_EQ(scene(), "HallScene");
 }
 
 TEST_F(HallWithGame, ARoomEntryCarriesTheKeyOfTheSettingsAndTheUser)

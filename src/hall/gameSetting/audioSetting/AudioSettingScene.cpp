@@ -45,6 +45,7 @@ void toggle(bool music)
 AudioSettingScene::AudioSettingScene()
     : FeatureScene("hall/gameSetting/audio_setting_layout")
 {
+    handKeysOn();
     bindSwitch("music", HallKeys::kMusicSwitch, true);
     bindSwitch("effect", HallKeys::kEffectSwitch, false);
 }
@@ -55,11 +56,6 @@ void AudioSettingScene::run()
     if (g_KeyManager->getCurEntry() != HallKeys::kMusicSwitch
         && g_KeyManager->getCurEntry() != HallKeys::kEffectSwitch)
         g_KeyManager->pushEntry(HallKeys::kMusicSwitch);
-}
-
-KeyAnswer AudioSettingScene::onKeyDown(int key, int action)
-{
-    return key == kBackKey ? FeatureScene::onKeyDown(key, action) : KeyAnswer::HandOn;
 }
 
 void AudioSettingScene::bindSwitch(std::string_view row, int entry, bool music)

@@ -13,7 +13,6 @@ public:
     AudioSettingScene();
 
     void run() override;
-    KeyAnswer onKeyDown(int key, int action) override;
 
 private:
     void bindSwitch(std::string_view row, int entry, bool music);
