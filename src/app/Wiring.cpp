@@ -15,6 +15,7 @@
 #include "hall/common/event/Event.h"
 #include "hall/feature/FeatureScene.h"
 #include "hall/gameSetting/audioSetting/AudioSettingScene.h"
+#include "hall/help/about/AboutScene.h"
 #include "hall/help/feedback/FeedBackDialog.h"
 #include "hall/main/HallScene.h"
 #include "hall/market/payScene/PayScene.h"
@@ -33,7 +34,7 @@ void registerScenes()
     g_Director->registerScene<PayScene>(Scenes::PayScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::MarketScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::UserInfoScene);
-    g_Director->registerScene<NotOfferedScene>(Scenes::AboutScene);
+    g_Director->registerScene<AboutScene>(Scenes::AboutScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::HelpScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::FeedBackScene);
     g_Director->registerScene<AudioSettingScene>(Scenes::AudioSettingScene);

@@ -86,6 +86,23 @@ TEST_F(FeatureScreens, TheFeedbackDialogShowsTheFeedbackPageAsACodeThatNamesTheU
     EXPECT_NE(FeedBackDialog::address().find("nick=A%26mid%3D1%20%23x&ver="), std::string::npos);
 }
 
+TEST_F(FeatureScreens, TheAboutScreenShowsTheVersionsAndTheStatementAndHoldsItsFocus)
+{
+    startInHall();
+    openMore(2);
+    ASSERT_EQ(scene(), "AboutScene");
+    EXPECT_TRUE(shows("About Us") && shows("lobby: 1.6.9") && shows("Texas: 1.3.1"));
+    EXPECT_TRUE(shows("Game State") && shows("supplies the game statement"));
+    EXPECT_FALSE(shows("terms of service"));
+    EXPECT_EQ(focus(), HallKeys::kAboutStatement);
+    press({"left", "right", "up", "down", "enter"});
+    EXPECT_EQ(focus(), HallKeys::kAboutStatement);
+    EXPECT_EQ(scene(), "AboutScene");
+    press({"back"});
+    EXPECT_EQ(scene(), "HallScene");
+    EXPECT_TRUE(shows("About"));
+}
+
 TEST_F(FeatureScreens, TheRedPacketsAreChosenWithTheRemoteAndThePracticeServerRefusesToSendThem)
 {
     startInHall();

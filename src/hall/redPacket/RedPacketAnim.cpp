@@ -49,7 +49,7 @@ RedPacketAnim::RedPacketAnim(RedPacketCoins coins)
         addChild(packets);
     }
     addChild(SceneLoader::load("hall/redPacket/layout/redpacket_anim_layout"));
-    find<Text>("amount")->setTextToFit("+" + ToolsUtil::formatMoney(m_coins.addMoney));
+    find<Text>("amount")->setTextToFit("+" + ToolsUtil::skipMoney(m_coins.addMoney));
     find<Text>("from")->setTextToFit(g_Language->format("redPacket_from", m_coins.from));
     g_AudioManager->playEffect(AudioConfig::Hall::RedPacketAnim);
     m_timer.once(kOpenTime, handler(this, &RedPacketAnim::flyCoins));

@@ -2,6 +2,7 @@
 
 #include "Rivulon/ProjectConfig.h"
 #include "VeskEngine/ui/Image.h"
+#include "VeskEngine/ui/TextView.h"
 #include "config/Endpoints.h"
 #include "hall/common/extend/UICreaterEx.h"
 #include "hall/common/language/Language.h"
@@ -16,6 +17,9 @@ namespace gamehall {
 namespace {
 
 constexpr int kCodeSize = 250;
+constexpr double kCodeMargin = 28;
+/// What the message box gives up for the code.
+constexpr double kMessageInset = 240;
 
 /// A nickname is the player's own text: written as it stands, an "&" or "#" in it would change the address.
 std::string queryValue(std::string_view text)
@@ -51,15 +55,23 @@ std::string FeedBackDialog::address()
 void FeedBackDialog::ctor()
 {
     TVDialog::ctor();
-    // The code stands where the message dialog shows its figure.
-    const Point place = mRole->getPos();
-    const Size figure = mRole->getSize();
+    // The code takes the place of the figure, inside the box on the left, and the message moves over.
     mRole->setVisible(false);
+    DrawingBase* box = find("bg");
+    DrawingBase* textBg = find("text_bg");
+    const Size area = textBg->getSize();
+    textBg->setSize(area.width - kMessageInset, area.height);
+    textBg->setPos(textBg->getPos().x + kMessageInset / 2, textBg->getPos().y);
+    mTextView->setSize(mTextView->getSize().width - kMessageInset, mTextView->getSize().height);
+    DrawingBase* button = find("dialog_button");
+    button->setPos(button->getPos().x + kMessageInset / 2, button->getPos().y);
+    refreshUI(TVDialogData{.msg = g_Language->get("feedback_contact")});
+
     QRCodeImage* code =
         UICreaterEx::createQRImage("hall/feedback/moren.png", address(), kCodeSize, kCodeSize);
     code->setName("code");
-    code->setPos(place.x + (figure.width - kCodeSize) / 2, place.y + (figure.height - kCodeSize) / 2);
-    mRole->getParent()->addChild(code);
+    code->setPos(kCodeMargin, (box->getSize().height - kCodeSize) / 2);
+    box->addChild(code);
 }
 
 } // namespace gamehall
