@@ -12,6 +12,7 @@ enum class WebCommand {
     Login = 0x1001,
     KeepAlive = 0x1002,
     UserInfo = 0x1003,
+    UpdateUserInfo = 0x1004,
     LevelList = 0x1005,
     Notices = 0x1006,
     BuyOffer = 0x1008,
@@ -67,9 +68,11 @@ Json menuEntry(int id, std::string_view title, int sort)
     return {{"id", id}, {"title", title}, {"sort", sort}, {"display", 1}, {"enabled", 1}};
 }
 
-/// The settings, the about screen and the red packets, after the "More" menu's own entries.
+/// The profile, the sound settings, the about screen and the red packets, after the "More" menu's own
+/// entries.
 void addFeatureEntries(Json& toolbar)
 {
+    constexpr int kUserInfo = 6'000'001;
     constexpr int kAbout = 6'000'004;
     constexpr int kAudioSetting = 6'000'005;
     constexpr int kRedPackets = 8'000'000;
@@ -77,6 +80,7 @@ void addFeatureEntries(Json& toolbar)
     Json& more = toolbar.at(0)["lists"];
     more.push_back(menuEntry(kAudioSetting, "Sounds", 3));
     more.push_back(menuEntry(kAbout, "About", 4));
+    more.push_back(menuEntry(kUserInfo, "Profile", 5));
     Json redPackets = menuEntry(kRedPackets, "Gifts", 2);
     redPackets["lists"].push_back(menuEntry(kSendRedPacket, "Red packets", 1));
     toolbar.push_back(std::move(redPackets));
@@ -144,6 +148,39 @@ Json redPacketKinds()
     return {{"list", std::move(list)}};
 }
 
+/// The avatars that the client has pictures of.
+bool isAvatar(int icon)
+{
+    constexpr int kFirst = 1'000'100;
+    constexpr int kLastOfFirstRow = 1'000'108;
+    return (icon >= kFirst && icon <= kLastOfFirstRow) || icon == 1'000'200 || icon == 1'000'300
+        || icon == 1'000'400;
+}
+
+/// Changes any of the nickname, sex and avatar, and answers with the fields as they now are.
+Json updateUserInfo(Account& account, const Json& request)
+{
+    const Json& nick = field(request, "nick");
+    const Json& sex = field(request, "sex");
+    const Json& icon = field(request, "icon");
+    if (!nick.is_null()
+        && (!nick.is_string() || checkstring(nick).find_first_not_of(' ') == std::string::npos))
+        return failure("Please choose a nickname.");
+    if (!sex.is_null() && checkint(sex) != 1 && checkint(sex) != 2)
+        return failure("That is not a choice of gender.");
+    if (!icon.is_null() && !isAvatar(checkint(icon)))
+        return failure("There is no such avatar.");
+
+    Json changed = Json::object();
+    if (!nick.is_null())
+        changed["nick"] = account.nick = cleanNick(checkstring(nick));
+    if (!sex.is_null())
+        changed["sex"] = account.sex = checkint(sex);
+    if (!icon.is_null())
+        changed["icon"] = account.icon = checkint(icon);
+    return success(std::move(changed));
+}
+
 Json answerInSession(const Account& account, WebCommand command, const Json& request)
 {
     switch (command) {
@@ -192,6 +229,8 @@ WebAnswer answerWebRequest(Accounts& accounts, int subCommand, std::string_view 
     const auto account = accounts.find(checkint(field(request, "mid")));
     if (!account || account->ssid != checkstring(field(request, "ssid")))
         return {failure("Your session has ended. Please start again.", kSessionExpired)};
+    if (command == WebCommand::UpdateUserInfo)
+        return {updateUserInfo(*account, request)};
     return {answerInSession(*account, command, request)};
 }
 

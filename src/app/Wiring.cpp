@@ -23,6 +23,7 @@
 #include "hall/redPacket/RedPacketSendScene.h"
 #include "hall/redPacket/dialog/RedPacketAccountDialog.h"
 #include "hall/update/UpdateDialog.h"
+#include "hall/userinfo/UserInfoScene.h"
 #include "hall/voice/VoiceConnectDialog.h"
 
 namespace gamehall {
@@ -33,7 +34,7 @@ void registerScenes()
     g_Director->registerScene<HallScene>(Scenes::HallScene);
     g_Director->registerScene<PayScene>(Scenes::PayScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::MarketScene);
-    g_Director->registerScene<NotOfferedScene>(Scenes::UserInfoScene);
+    g_Director->registerScene<UserInfoScene>(Scenes::UserInfoScene);
     g_Director->registerScene<AboutScene>(Scenes::AboutScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::HelpScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::FeedBackScene);

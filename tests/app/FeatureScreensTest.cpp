@@ -54,7 +54,7 @@ TEST_F(FeatureScreens, TheSoundSettingsSwitchAndKeepTheirChoiceForTheNextLogin)
     press({"back"});
     EXPECT_EQ(scene(), "HallScene");
     EXPECT_TRUE(shows("Sounds"));
-    press({"down", "down"});
+    press({"down", "down", "down"});
     EXPECT_EQ(focus(), HallKeys::kQuickStart);
 
     // Another run logs the same guest in, and the hall switches the music off again.
@@ -101,6 +101,49 @@ TEST_F(FeatureScreens, TheAboutScreenShowsTheVersionsAndTheStatementAndHoldsItsF
     press({"back"});
     EXPECT_EQ(scene(), "HallScene");
     EXPECT_TRUE(shows("About"));
+}
+
+TEST_F(FeatureScreens, TheProfileTakesARandomNameAndAnotherAvatarAndTheServerKeepsThem)
+{
+    startInHall();
+    const std::string before = g_UserInfo->nick;
+    openMore(3);
+    ASSERT_EQ(scene(), "UserInfoScene");
+    EXPECT_TRUE(shows("Profile") && shows(before) && shows("Gender: Male") && shows("Coins: 10,000"));
+    EXPECT_EQ(focus(), HallKeys::kUserNick);
+
+    // The dice draws a name; Save sends it, and the screen goes back to the hall, which says so.
+    press({"right", "enter"});
+    EXPECT_FALSE(shows(before));
+    press({"down"});
+    EXPECT_EQ(focus(), HallKeys::kUserSave);
+    press({"enter"});
+    ASSERT_TRUE(driver().until(1000, "Your profile has been saved."));
+    EXPECT_EQ(scene(), "HallScene");
+    const std::string drawn = g_UserInfo->nick;
+    EXPECT_NE(drawn, before);
+    EXPECT_EQ(practiceServer().hall().accounts().find(g_UserInfo->mid)->nick, drawn);
+
+    // The focus is back on the menu's entry. Enter on the head opens the row of heads, Right picks the next,
+    // and Back on the screen asks to save it.
+    press({"enter"});
+    ASSERT_EQ(scene(), "UserInfoScene");
+    press({"left", "enter"});
+    EXPECT_EQ(focus(), HallKeys::kUserHead);
+    EXPECT_TRUE(shows("Left and Right choose an avatar"));
+    press({"right", "right", "left", "enter"});
+    EXPECT_FALSE(shows("Left and Right choose an avatar"));
+    press({"down", "up", "back"});
+    ASSERT_EQ(dialog(), "TVActionDialog");
+    EXPECT_TRUE(shows("Save the changes to your profile?"));
+    press({"enter"});
+    ASSERT_TRUE(driver().until(1000, "Your avatar has been changed."));
+    EXPECT_EQ(g_UserInfo->icon, 1'000'101);
+    EXPECT_EQ(scene(), "HallScene");
+
+    // With nothing changed, Back just leaves.
+    press({"enter", "back"});
+    EXPECT_EQ(scene(), "HallScene");
 }
 
 TEST_F(FeatureScreens, TheRedPacketsAreChosenWithTheRemoteAndThePracticeServerRefusesToSendThem)

@@ -12,8 +12,9 @@ namespace gamehall {
 namespace {
 
 constexpr std::string_view kNetworkTip = "The server cannot be reached";
-/// From the first entry of the "More" menu, "Feedback", past "Sounds" and "About" back to the page.
-constexpr std::initializer_list<std::string_view> kPastTheMoreMenu = {"down", "down", "down"};
+/// From the first entry of the "More" menu, "Feedback", past "Sounds", "About" and "Profile" back to the
+/// page.
+constexpr std::initializer_list<std::string_view> kPastTheMoreMenu = {"down", "down", "down", "down"};
 
 class HallFlow : public PlayerFixture {
 protected:
