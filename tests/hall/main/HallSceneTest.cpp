@@ -343,6 +343,23 @@ TEST_F(HallWithGame, TheRedPacketKindsOfAReplyAreTheSoundOnesInTheirOrder)
     EXPECT_EQ(kind.num, 0);
 }
 
+TEST_F(HallWithGame, TheFeatureScreensOpenFromTheirActivityJumpsAndBackLeavesThem)
+{
+    enterHall();
+    const std::pair<Json, std::string> jumps[] = {
+        {{{"target", "about"}}, "AboutScene"},
+        {{{"target", "setting"}, {"desc", "head"}}, "UserInfoScene"},
+        {{{"target", "setting"}}, "UserInfoScene"},
+        {{{"target", "redpacket"}}, "RedPacketSendScene"},
+    };
+    for (const auto& [request, screen] : jumps) {
+        jump(request);
+        EXPECT_EQ(scene(), screen) << request;
+        press(kBackKey);
+        EXPECT_EQ(scene(), "HallScene") << request;
+    }
+}
+
 TEST_F(HallWithGame, TheRedPacketScreenOpensFromItsJumpAndCopesWithAHugeHostileList)
 {
     enterHall();
