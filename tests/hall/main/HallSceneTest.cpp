@@ -13,6 +13,7 @@
 #include "hall/market/payScene/PaySceneData.h"
 #include "hall/redPacket/RedPacketSendSceneCtr.h"
 #include "hall/socket/HallSocketCMD.h"
+#include "platform/input/ImeEditor.h"
 #include "support/HallSceneFixture.h"
 
 #include <fstream>
@@ -358,6 +359,41 @@ TEST_F(HallWithGame, TheFeatureScreensOpenFromTheirActivityJumpsAndBackLeavesThe
         press(kBackKey);
         EXPECT_EQ(scene(), "HallScene") << request;
     }
+}
+
+TEST_F(HallWithGame, TheProfileSendsATypedNicknameAndOnlyWhatChanged)
+{
+    enterHall();
+    inApp([] { g_Director->runWithScene(Scenes::UserInfoScene, {.type = "head"}); });
+    ASSERT_EQ(scene(), "UserInfoScene");
+    ASSERT_EQ(g_KeyManager->getCurEntry(), HallKeys::kUserNick);
+
+    // A cancelled edit changes nothing, and Save then just leaves.
+    press(kEnterKey);
+    services().ime().handle(platform::TextInput{"x"});
+    services().ime().handle(platform::KeyInput{platform::kDesktopEscape});
+    pressSlowly({kRightKey, kDownKey, kEnterKey});
+    EXPECT_TRUE(webRequests(PHPCMD::PHP_UPDATE_USERINFO).empty());
+    EXPECT_EQ(scene(), "HallScene");
+
+    inApp([] { g_Director->runWithScene(Scenes::UserInfoScene); });
+    press(kEnterKey);
+    services().ime().handle(platform::TextInput{" & Co=1"});
+    services().ime().handle(platform::KeyInput{platform::kDesktopEnter});
+    settle();
+    EXPECT_TRUE(shows("Ann & Co=1"));
+    pressSlowly({kRightKey, kDownKey, kEnterKey});
+    const std::vector<Json> sent = webRequests(PHPCMD::PHP_UPDATE_USERINFO);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["nick"], "Ann & Co=1");
+    EXPECT_FALSE(sent[0].contains("sex") || sent[0].contains("icon"));
+
+    // A refusal keeps the screen; the server's acceptance closes it, and the hall takes the name.
+    receiveWebReply(PHPCMD::PHP_UPDATE_USERINFO, {{"status", 1}, {"msg", "No."}});
+    EXPECT_EQ(scene(), "UserInfoScene");
+    answer(PHPCMD::PHP_UPDATE_USERINFO, {{"nick", "Ann & Co=1"}});
+    EXPECT_EQ(scene(), "HallScene");
+    EXPECT_EQ(g_UserInfo->nick, "Ann & Co=1");
 }
 
 TEST_F(HallWithGame, TheRedPacketScreenOpensFromItsJumpAndCopesWithAHugeHostileList)
