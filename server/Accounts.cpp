@@ -11,7 +11,15 @@ constexpr int kFirstMid = 10'001;
 constexpr int kDefaultIcon = 1'000'100;
 constexpr int kMaxNickLength = 16;
 
-/// Other players see the nickname, so it is kept short and on one line.
+/// Never taken from the seeded generator: a known seed must not give away sessions.
+std::string newSessionId()
+{
+    std::random_device device;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
+}
+
+} // namespace
+
 std::string cleanNick(std::string_view nick)
 {
     std::string clean;
@@ -25,15 +33,6 @@ std::string cleanNick(std::string_view nick)
     // A client that has no nickname sends "-1".
     return clean.empty() || clean == "-1" ? "Guest" : clean;
 }
-
-/// Never taken from the seeded generator: a known seed must not give away sessions.
-std::string newSessionId()
-{
-    std::random_device device;
-    return fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
-}
-
-} // namespace
 
 Accounts::Accounts(int64_t startingCoins)
     : m_startingCoins(startingCoins)

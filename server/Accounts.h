@@ -4,9 +4,14 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace gamehall::server {
+
+/// Other players see the nickname, so it is kept short and on one line; an empty one, or the "-1" of a client
+/// that has none, is "Guest".
+std::string cleanNick(std::string_view nick);
 
 /// The guests, each known by the id of their device.
 class Accounts {

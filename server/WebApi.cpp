@@ -12,11 +12,14 @@ enum class WebCommand {
     Login = 0x1001,
     KeepAlive = 0x1002,
     UserInfo = 0x1003,
+    UpdateUserInfo = 0x1004,
     LevelList = 0x1005,
     Notices = 0x1006,
     BuyOffer = 0x1008,
     ReportEvent = 0x1009,
     HallConfig = 0x2000,
+    RedPacketList = 0x1301,
+    RedPacketSend = 0x1302,
     PayOrder = 0x2110,
     PayQrCode = 0x2306,
 };
@@ -60,21 +63,43 @@ WebAnswer logIn(Accounts& accounts, const Json& request)
     return {success(std::move(info)), account};
 }
 
+Json menuEntry(int id, std::string_view title, int sort)
+{
+    return {{"id", id}, {"title", title}, {"sort", sort}, {"display", 1}, {"enabled", 1}};
+}
+
+/// The profile, the sound settings, the about screen and the red packets, after the "More" menu's own
+/// entries.
+void addFeatureEntries(Json& toolbar)
+{
+    constexpr int kUserInfo = 6'000'001;
+    constexpr int kAbout = 6'000'004;
+    constexpr int kAudioSetting = 6'000'005;
+    constexpr int kRedPackets = 8'000'000;
+    constexpr int kSendRedPacket = 8'000'001;
+    Json& more = toolbar.at(0)["lists"];
+    more.push_back(menuEntry(kAudioSetting, "Sounds", 3));
+    more.push_back(menuEntry(kAbout, "About", 4));
+    more.push_back(menuEntry(kUserInfo, "Profile", 5));
+    Json redPackets = menuEntry(kRedPackets, "Gifts", 2);
+    redPackets["lists"].push_back(menuEntry(kSendRedPacket, "Red packets", 1));
+    toolbar.push_back(std::move(redPackets));
+}
+
 Json hallConfig(bool debug)
 {
     constexpr int kMoreMenu = 6'000'000;
     constexpr int kFeedback = 6'000'002;
     constexpr int kAppInfo = 6'000'003;
-    const auto entry = [](int id, std::string_view title, int sort) -> Json {
-        return {{"id", id}, {"title", title}, {"sort", sort}, {"display", 1}, {"enabled", 1}};
-    };
-
-    Json more = entry(kMoreMenu, "More", 1);
-    more["lists"].push_back(entry(kFeedback, "Feedback", 1));
+    Json more = menuEntry(kMoreMenu, "More", 1);
+    more["lists"].push_back(menuEntry(kFeedback, "Feedback", 1));
     if (debug)
-        more["lists"].push_back(entry(kAppInfo, "App info", 2));
+        more["lists"].push_back(menuEntry(kAppInfo, "App info", 2));
+    Json toolbar = Json::array({more});
+    addFeatureEntries(toolbar);
     return {{"hallinfo",
-        {{"toolbar", Json::array({more})}, {"appgames", Json::array({entry(kTexasGameId, "Hold'em", 1)})}}}};
+        {{"toolbar", std::move(toolbar)},
+            {"appgames", Json::array({menuEntry(kTexasGameId, "Hold'em", 1)})}}}};
 }
 
 Json levelList()
@@ -106,6 +131,56 @@ Json buyOffer(const Account& account, int levelId)
     return {{"data", {{"item_val", "copytip"}, {"tipContent", text}}}};
 }
 
+/// The kinds of red packet on offer. Nobody else plays on this server, so none can be handed out.
+Json redPacketKinds()
+{
+    struct Kind {
+        int hid;
+        const char* name;
+        int64_t money;
+        int num;
+    };
+    constexpr Kind kKinds[] = {{1, "Lucky", 1'000, 5}, {2, "Fortune", 5'000, 10}, {3, "Treasure", 20'000, 20},
+        {4, "Jackpot", 100'000, 50}};
+    Json list = Json::array();
+    for (const Kind& kind : kKinds)
+        list.push_back({{"hid", kind.hid}, {"name", kind.name}, {"money", kind.money}, {"num", kind.num}});
+    return {{"list", std::move(list)}};
+}
+
+/// The avatars that the client has pictures of.
+bool isAvatar(int icon)
+{
+    constexpr int kFirst = 1'000'100;
+    constexpr int kLastOfFirstRow = 1'000'108;
+    return (icon >= kFirst && icon <= kLastOfFirstRow) || icon == 1'000'200 || icon == 1'000'300
+        || icon == 1'000'400;
+}
+
+/// Changes any of the nickname, sex and avatar, and answers with the fields as they now are.
+Json updateUserInfo(Account& account, const Json& request)
+{
+    const Json& nick = field(request, "nick");
+    const Json& sex = field(request, "sex");
+    const Json& icon = field(request, "icon");
+    if (!nick.is_null()
+        && (!nick.is_string() || checkstring(nick).find_first_not_of(' ') == std::string::npos))
+        return failure("Please choose a nickname.");
+    if (!sex.is_null() && checkint(sex) != 1 && checkint(sex) != 2)
+        return failure("That is not a choice of gender.");
+    if (!icon.is_null() && !isAvatar(checkint(icon)))
+        return failure("There is no such avatar.");
+
+    Json changed = Json::object();
+    if (!nick.is_null())
+        changed["nick"] = account.nick = cleanNick(checkstring(nick));
+    if (!sex.is_null())
+        changed["sex"] = account.sex = checkint(sex);
+    if (!icon.is_null())
+        changed["icon"] = account.icon = checkint(icon);
+    return success(std::move(changed));
+}
+
 Json answerInSession(const Account& account, WebCommand command, const Json& request)
 {
     switch (command) {
@@ -120,6 +195,10 @@ Json answerInSession(const Account& account, WebCommand command, const Json& req
         return success(notices());
     case WebCommand::BuyOffer:
         return success(buyOffer(account, checkint(field(request, "level"))));
+    case WebCommand::RedPacketList:
+        return success(redPacketKinds());
+    case WebCommand::RedPacketSend:
+        return failure("Red packets need other players, and the practice server has none.");
     case WebCommand::PayOrder:
     case WebCommand::PayQrCode:
         return failure("The practice server takes no payments.");
@@ -150,6 +229,8 @@ WebAnswer answerWebRequest(Accounts& accounts, int subCommand, std::string_view 
     const auto account = accounts.find(checkint(field(request, "mid")));
     if (!account || account->ssid != checkstring(field(request, "ssid")))
         return {failure("Your session has ended. Please start again.", kSessionExpired)};
+    if (command == WebCommand::UpdateUserInfo)
+        return {updateUserInfo(*account, request)};
     return {answerInSession(*account, command, request)};
 }
 

@@ -14,12 +14,16 @@
 #include "hall/common/dialog/TVLoadingDialog.h"
 #include "hall/common/event/Event.h"
 #include "hall/feature/FeatureScene.h"
+#include "hall/gameSetting/audioSetting/AudioSettingScene.h"
+#include "hall/help/about/AboutScene.h"
 #include "hall/help/feedback/FeedBackDialog.h"
 #include "hall/main/HallScene.h"
 #include "hall/market/payScene/PayScene.h"
 #include "hall/notice/NoticeDialog.h"
+#include "hall/redPacket/RedPacketSendScene.h"
 #include "hall/redPacket/dialog/RedPacketAccountDialog.h"
 #include "hall/update/UpdateDialog.h"
+#include "hall/userinfo/UserInfoScene.h"
 #include "hall/voice/VoiceConnectDialog.h"
 
 namespace gamehall {
@@ -30,13 +34,13 @@ void registerScenes()
     g_Director->registerScene<HallScene>(Scenes::HallScene);
     g_Director->registerScene<PayScene>(Scenes::PayScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::MarketScene);
-    g_Director->registerScene<NotOfferedScene>(Scenes::UserInfoScene);
-    g_Director->registerScene<NotOfferedScene>(Scenes::AboutScene);
+    g_Director->registerScene<UserInfoScene>(Scenes::UserInfoScene);
+    g_Director->registerScene<AboutScene>(Scenes::AboutScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::HelpScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::FeedBackScene);
-    g_Director->registerScene<NotOfferedScene>(Scenes::AudioSettingScene);
+    g_Director->registerScene<AudioSettingScene>(Scenes::AudioSettingScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::ExchangeScene);
-    g_Director->registerScene<NotOfferedScene>(Scenes::RedPacketSendScene);
+    g_Director->registerScene<RedPacketSendScene>(Scenes::RedPacketSendScene);
     g_Director->registerScene<AppInfoScene>(Scenes::AppInfoScene);
 }
 

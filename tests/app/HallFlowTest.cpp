@@ -12,6 +12,9 @@ namespace gamehall {
 namespace {
 
 constexpr std::string_view kNetworkTip = "The server cannot be reached";
+/// From the first entry of the "More" menu, "Feedback", past "Sounds", "About" and "Profile" back to the
+/// page.
+constexpr std::initializer_list<std::string_view> kPastTheMoreMenu = {"down", "down", "down", "down"};
 
 class HallFlow : public PlayerFixture {
 protected:
@@ -36,7 +39,8 @@ TEST_F(HallFlow, AGuestReachesTheHallAndLeavesItOnEveryPlatform)
         // The drop-down is entered, and left sideways by a key that takes the platform's own path.
         press({"up", "down", "left"});
         EXPECT_TRUE(shows("Feedback"));
-        press({"down", "down"});
+        press({"down"});
+        press(kPastTheMoreMenu);
         EXPECT_EQ(focus(), HallKeys::kQuickStart);
         EXPECT_EQ(driver().stats().missingAssets, 0);
 
@@ -52,15 +56,16 @@ TEST_F(HallFlow, TheDropDownOpensFeedbackAndGivesTheFocusBack)
     EXPECT_FALSE(shows("Feedback"));
     press({"up", "down", "enter"});
     EXPECT_EQ(dialog(), "FeedBackDialog");
-    press({"enter", "down"});
+    press({"enter"});
     EXPECT_EQ(dialog(), "");
+    press(kPastTheMoreMenu);
     EXPECT_FALSE(shows("Feedback"));
 
-    // Faster than the frame glides.
-    for (const char* key : {"up", "down", "down"})
+    // Faster than the frame glides, through the drop-down of one entry.
+    for (const char* key : {"up", "right", "down", "down"})
         driver().key(key);
     driver().wait(1000);
-    EXPECT_FALSE(shows("Feedback"));
+    EXPECT_FALSE(shows("Feedback") || shows("Red packets"));
     EXPECT_EQ(focus(), HallKeys::kQuickStart);
 }
 

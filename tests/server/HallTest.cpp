@@ -158,6 +158,40 @@ TEST_F(PracticeHall, ChecksSignatureAndSessionAndAnswersEverything)
     EXPECT_THAT(closed, IsEmpty());
 }
 
+TEST_F(PracticeHall, AProfileChangeIsCheckedAndKeptAndRedPacketsAreListedButNotSent)
+{
+    const Guest guest = logIn("device");
+    takeCommands(guest);
+    constexpr int kUpdate = 0x1004;
+    const struct {
+        Json fields;
+        int status;
+    } cases[] = {
+        {{{"nick", " "}}, 1},
+        {{{"nick", 5}}, 1},
+        {{{"sex", 3}}, 1},
+        {{{"icon", 1'000'109}}, 1},
+        {{{"icon", "../../etc"}}, 1},
+        {{{"nick", "Zoe\n\u0001 of the very long name"}, {"sex", 2}, {"icon", 1'000'200}}, 0},
+    };
+    for (const auto& [fields, status] : cases)
+        EXPECT_EQ(call(guest, kUpdate, fields)["status"], status) << fields;
+    const Json kept = call(guest, kUpdate, {{"icon", 1'000'102}})["info"];
+    EXPECT_EQ(kept, Json({{"icon", 1'000'102}}));
+    const Account& account = *hall->accounts().find(guest.mid);
+    EXPECT_EQ(account.nick, "Zoe   of the ver");
+    EXPECT_EQ(account.sex, 2);
+    EXPECT_EQ(account.icon, 1'000'102);
+
+    const Json kinds = call(guest, 0x1301, Json::object())["info"]["list"];
+    ASSERT_EQ(kinds.size(), 4u);
+    EXPECT_EQ(kinds[0]["hid"], 1);
+    const Json sent = call(guest, 0x1302, {{"hid", 1}});
+    EXPECT_EQ(sent["status"], 1);
+    EXPECT_NE(checkstring(sent["msg"]), "");
+    EXPECT_EQ(account.money, 10'000);
+}
+
 TEST_F(PracticeHall, SessionOutlivesItsConnectionButOnlyForItsDevice)
 {
     const Guest first = logIn("device");

@@ -40,8 +40,9 @@ KeyAnswer FeatureScene::onKeyDown(int key, int)
     if (key == kBackKey) {
         g_AudioManager->playEffect(AudioConfig::Hall::BACK);
         g_Director->popScene();
+        return KeyAnswer::Consumed;
     }
-    return KeyAnswer::Consumed;
+    return m_handKeysOn ? KeyAnswer::HandOn : KeyAnswer::Consumed;
 }
 
 void NotOfferedScene::run()

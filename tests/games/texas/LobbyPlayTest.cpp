@@ -72,7 +72,8 @@ TEST_F(PokerLobby, TheToolbarTakesTheFocusAndHandsItBackToTheSameTile)
     EXPECT_TRUE(driver().until(1000, "Feedback"));
     press({"down"});
     driver().wait(500);
-    press({"down"});
+    // Past "Sounds", "About" and "Profile", the last entries of the menu.
+    press({"down", "down", "down", "down"});
     EXPECT_FALSE(shows("Feedback"));
     press({"enter"});
     waitUntilSeated();

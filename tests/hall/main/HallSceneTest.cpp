@@ -11,10 +11,14 @@
 #include "hall/main/HallSceneCtr.h"
 #include "hall/main/HallSceneUI.h"
 #include "hall/market/payScene/PaySceneData.h"
+#include "hall/redPacket/RedPacketSendSceneCtr.h"
 #include "hall/socket/HallSocketCMD.h"
+#include "platform/input/ImeEditor.h"
 #include "support/HallSceneFixture.h"
 
 #include <fstream>
+
+#include <gmock/gmock.h>
 
 namespace gamehall {
 namespace {
@@ -239,6 +243,7 @@ TEST_F(HallWithGame, ARedPacketRollsTheCoinsOnlyOutsideARoom)
     const auto rolls = listenTo(g_Event->kRedPacketAninPlayMoveMoney);
     const auto redPacket = [&](const Json& coins) {
         push(0x7850, {{"mtype", 10001}, {"info", {{"pNum", coins}}}});
+        advance(5000);
     };
     redPacket("100");
     redPacket(-5);
@@ -248,6 +253,174 @@ TEST_F(HallWithGame, ARedPacketRollsTheCoinsOnlyOutsideARoom)
     EXPECT_EQ(g_UserInfo->money, 5120);
     ASSERT_EQ(rolls->size(), 1u);
     EXPECT_EQ(rolls->front().startMoney, 5000);
+}
+
+TEST_F(HallWithGame, AReceivedRedPacketRainsPacketsThenPoursItsCoinsAndBackEndsIt)
+{
+    enterHall();
+    const auto rolls = listenTo(g_Event->kRedPacketAninPlayMoveMoney);
+    auto finishes = std::make_shared<int>(0);
+    events().registerListener(
+        g_Event->kRedPacketAninPlayFinish, g_TVSocket.get(), [finishes] { ++*finishes; });
+    const auto redPixels = [&] {
+        const platform::Bitmap screen = pixels();
+        return std::ranges::count_if(screen.pixels,
+            [](platform::Pixel pixel) { return pixel.r > 170 && pixel.g < 90 && pixel.b < 90; });
+    };
+    const auto before = redPixels();
+    const Json tip = {{"hallMsg", "Lucky you!"}, {"roomMsg", "In the room"}};
+    push(0x7850,
+        {{"mtype", 10001},
+            {"info", {{"tip", tip}, {"pNum", "2500"}, {"fromNick", "Bartholomew<script>"}, {"pid", 1}}}});
+    runFrames(10);
+    EXPECT_TRUE(shows("Lucky you!") && shows("+2,500") && shows("From Bart"));
+    EXPECT_FALSE(shows("<script>"));
+    EXPECT_GT(redPixels(), before + 5000);
+    EXPECT_THAT(soundsPlayed, testing::Contains(testing::HasSubstr("redpacketAnim")));
+    EXPECT_EQ(g_UserInfo->money, 7500);
+    EXPECT_TRUE(rolls->empty());
+
+    // The coins fly out of the open packet, and the toolbar hears how many.
+    advance(1300);
+    ASSERT_EQ(rolls->size(), 1u);
+    EXPECT_EQ(rolls->front().startMoney, 5000);
+    EXPECT_EQ(rolls->front().addMoney, 2500);
+
+    // Back ends the receipt and reaches nothing else; then the hall has its keys again.
+    press(kBackKey);
+    EXPECT_EQ(*finishes, 1);
+    EXPECT_FALSE(shows("+2,500"));
+    EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(scene(), "HallScene");
+
+    // The notice goes after one showing of 6 s, not the banner's usual 15 s.
+    advance(5500);
+    EXPECT_FALSE(shows("Lucky you!"));
+}
+
+TEST_F(HallWithGame, ARedPacketPlaysItsReceiptToTheEndAndASecondOneTakesOver)
+{
+    enterHall();
+    auto finishes = std::make_shared<int>(0);
+    events().registerListener(
+        g_Event->kRedPacketAninPlayFinish, g_TVSocket.get(), [finishes] { ++*finishes; });
+    for (const char* from : {"Ann", "Bob"})
+        push(0x7850, {{"mtype", 10001}, {"info", {{"pNum", 100}, {"fromNick", from}}}});
+    runFrames(2);
+    EXPECT_EQ(*finishes, 1);
+    EXPECT_TRUE(shows("From Bob") && !shows("From Ann"));
+    advance(4600);
+    EXPECT_EQ(*finishes, 2);
+    EXPECT_FALSE(shows("From Bob"));
+    EXPECT_EQ(g_UserInfo->money, 5200);
+}
+
+TEST_F(HallWithGame, TheRedPacketKindsOfAReplyAreTheSoundOnesInTheirOrder)
+{
+    const Json good = {{"hid", 3}, {"name", "Lucky"}, {"money", 500}, {"num", 5}};
+    const struct {
+        Json info;
+        std::vector<int> hids;
+    } cases[] = {
+        {Json(), {}},
+        {{{"list", "none"}}, {}},
+        {{{"list", Json::object()}}, {}},
+        {{{"list", {nullptr, 7, "x", good}}}, {3}},
+        {{{"list", {{{"hid", "4"}, {"money", 1}}, {{"hid", 0}, {"money", 1}}, {{"hid", 5}, {"money", -1}}}}},
+            {4}},
+        {{{"list", {{{"hid", 6}, {"money", "lots"}}, {{"hid", 7}, {"money", 1e300}}, good}}}, {3}},
+        {{{"list", {good, good, good, good, good}}}, {3, 3, 3, 3}},
+    };
+    for (const auto& [info, hids] : cases) {
+        std::vector<int> read;
+        for (const RedPacketKind& kind : readRedPacketKinds(info, 4))
+            read.push_back(kind.hid);
+        EXPECT_EQ(read, hids) << info;
+    }
+    const Json hostile = {
+        {"list", {{{"hid", 1}, {"money", 1}, {"name", std::string(100'000, 'x')}, {"num", -3}}}}};
+    const RedPacketKind kind = readRedPacketKinds(hostile, 4).at(0);
+    EXPECT_LE(kind.name.size(), 60u);
+    EXPECT_EQ(kind.num, 0);
+}
+
+TEST_F(HallWithGame, TheFeatureScreensOpenFromTheirActivityJumpsAndBackLeavesThem)
+{
+    enterHall();
+    const std::pair<Json, std::string> jumps[] = {
+        {{{"target", "about"}}, "AboutScene"},
+        {{{"target", "setting"}, {"desc", "head"}}, "UserInfoScene"},
+        {{{"target", "setting"}}, "UserInfoScene"},
+        {{{"target", "redpacket"}}, "RedPacketSendScene"},
+    };
+    for (const auto& [request, screen] : jumps) {
+        jump(request);
+        EXPECT_EQ(scene(), screen) << request;
+        press(kBackKey);
+        EXPECT_EQ(scene(), "HallScene") << request;
+    }
+}
+
+TEST_F(HallWithGame, TheProfileSendsATypedNicknameAndOnlyWhatChanged)
+{
+    enterHall();
+    inApp([] { g_Director->runWithScene(Scenes::UserInfoScene, {.type = "head"}); });
+    ASSERT_EQ(scene(), "UserInfoScene");
+    ASSERT_EQ(g_KeyManager->getCurEntry(), HallKeys::kUserNick);
+
+    // A cancelled edit changes nothing, and Save then just leaves.
+    press(kEnterKey);
+    services().ime().handle(platform::TextInput{"x"});
+    services().ime().handle(platform::KeyInput{platform::kDesktopEscape});
+    pressSlowly({kRightKey, kDownKey, kEnterKey});
+    EXPECT_TRUE(webRequests(PHPCMD::PHP_UPDATE_USERINFO).empty());
+    EXPECT_EQ(scene(), "HallScene");
+
+    inApp([] { g_Director->runWithScene(Scenes::UserInfoScene); });
+    press(kEnterKey);
+    services().ime().handle(platform::TextInput{" & Co=1"});
+    services().ime().handle(platform::KeyInput{platform::kDesktopEnter});
+    settle();
+    EXPECT_TRUE(shows("Ann & Co=1"));
+    pressSlowly({kRightKey, kDownKey, kEnterKey});
+    const std::vector<Json> sent = webRequests(PHPCMD::PHP_UPDATE_USERINFO);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["nick"], "Ann & Co=1");
+    EXPECT_FALSE(sent[0].contains("sex") || sent[0].contains("icon"));
+
+    // A refusal keeps the screen; the server's acceptance closes it, and the hall takes the name.
+    receiveWebReply(PHPCMD::PHP_UPDATE_USERINFO, {{"status", 1}, {"msg", "No."}});
+    EXPECT_EQ(scene(), "UserInfoScene");
+    answer(PHPCMD::PHP_UPDATE_USERINFO, {{"nick", "Ann & Co=1"}});
+    EXPECT_EQ(scene(), "HallScene");
+    EXPECT_EQ(g_UserInfo->nick, "Ann & Co=1");
+}
+
+TEST_F(HallWithGame, TheRedPacketScreenOpensFromItsJumpAndCopesWithAHugeHostileList)
+{
+    enterHall();
+    jump({{"target", "redpacket"}, {"desc", "send"}});
+    ASSERT_EQ(scene(), "RedPacketSendScene");
+    EXPECT_TRUE(shows("Loading the red packets"));
+    ASSERT_EQ(webRequests(PHPCMD::REDPACKET_LIST).size(), 1u);
+
+    Json list = Json::array();
+    for (int index = 0; index < 10'000; ++index)
+        list.push_back({{"hid", index % 3 == 0 ? Json("bad") : Json(index)}, {"money", 10},
+            {"name", index % 2 ? "[type=text color=ff0000]red[/type]" : "<img src=x>"}, {"num", 2}});
+    answer(PHPCMD::REDPACKET_LIST, {{"list", list}});
+    EXPECT_TRUE(shows("<img src=x>") && shows("[type=text"));
+    EXPECT_EQ(g_KeyManager->getCurEntry(), HallKeys::kRedPacket1);
+    pressSlowly({kLeftKey});
+    EXPECT_EQ(g_KeyManager->getCurEntry(), HallKeys::kRedPacket4);
+
+    // An answer that holds nothing sound leaves the screen with its line and no focus on it.
+    answer(PHPCMD::REDPACKET_LIST, {{"list", "oops"}});
+    EXPECT_TRUE(shows("no red packets"));
+    pressSlowly({kRightKey, kEnterKey});
+    EXPECT_EQ(dialog(), "");
+    press(kBackKey);
+    EXPECT_EQ(scene(), "HallScene");
 }
 
 TEST_F(HallWithGame, ARoomEntryCarriesTheKeyOfTheSettingsAndTheUser)

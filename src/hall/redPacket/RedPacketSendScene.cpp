@@ -1,0 +1,115 @@
+#include "hall/redPacket/RedPacketSendScene.h"
+
+#include "Rivulon/TVHandler/KeyManager.h"
+#include "VeskEngine/ui/Text.h"
+#include "config/KeysConfig.h"
+#include "hall/common/audio/AudioManager.h"
+#include "hall/common/language/Language.h"
+#include "hall/common/ui/CircleImage.h"
+#include "hall/common/ui/Message.h"
+#include "hall/common/util/ToolsUtil.h"
+#include "hall/gameData/UserInfo.h"
+#include "hall/main/ToolBarLook.h"
+
+#include <fmt/format.h>
+
+namespace gamehall {
+namespace {
+
+constexpr double kHeadRadius = 32;
+constexpr double kNickWidth = 320;
+constexpr double kNameWidth = 200;
+constexpr double kNameSize = 28;
+constexpr double kHintWidth = 900;
+constexpr double kHintSize = 26;
+constexpr int kNickLength = 10;
+
+std::string slotName(size_t index)
+{
+    return fmt::format("kind{}", index + 1);
+}
+
+} // namespace
+
+RedPacketSendScene::RedPacketSendScene()
+    : FeatureScene("hall/redPacket/layout/redpacket_send_layout")
+    , m_ctr(own<RedPacketSendSceneCtr>(*this))
+{
+    handKeysOn();
+    auto* head = find("head")->add<CircleImage>(ToolBarLook::headPicture(g_UserInfo->icon));
+    head->setRadius(kHeadRadius);
+    head->setAlign(kAlignCenter);
+    setFittedText(*find<Text>("nick"), ToolsUtil::formatNick(g_UserInfo->nick, kNickLength), 24, kNickWidth);
+    showCoins(g_UserInfo->getMoney());
+    showKinds({});
+    m_ctr->requestKinds();
+}
+
+void RedPacketSendScene::run()
+{
+    FeatureScene::run();
+    if (!m_kinds.empty())
+        g_KeyManager->pushEntry(HallKeys::kRedPacket1);
+}
+
+void RedPacketSendScene::showKinds(std::vector<RedPacketKind> kinds)
+{
+    g_KeyManager->unBindAllByTarget(this);
+    m_kinds = std::move(kinds);
+    for (size_t index = 0; index < kMaxKinds; ++index) {
+        DrawingBase* slot = find(slotName(index));
+        slot->setVisible(index < m_kinds.size());
+        slot->find("light")->setVisible(false);
+        slot->find("typeBg")->setVisible(false);
+        if (index >= m_kinds.size())
+            continue;
+        const RedPacketKind& kind = m_kinds[index];
+        const std::string name = kind.name.empty() ? ToolsUtil::skipMoney(kind.money) : kind.name;
+        setFittedText(*slot->find<Text>("name"), name, kNameSize, kNameWidth);
+        setFittedText(*slot->find<Text>("share"),
+            g_Language->format("redPacket_share", ToolsUtil::skipMoney(kind.money), kind.num), kHintSize - 4,
+            kNameWidth);
+        g_KeyManager->bind(
+            slot, HallKeys::kRedPacket1 + static_cast<int>(index), this, &RedPacketSendScene::onKindEvent);
+    }
+    if (!m_kinds.empty() && isRunning())
+        g_KeyManager->pushEntry(HallKeys::kRedPacket1);
+}
+
+void RedPacketSendScene::showCoins(std::optional<int64_t> coins)
+{
+    auto* text = find<Text>("coins");
+    text->setVisible(coins.has_value());
+    if (coins)
+        text->setTextToFit(ToolBarLook::coinsText(*coins));
+}
+
+void RedPacketSendScene::showHint(std::string text)
+{
+    setFittedText(*find<Text>("hint"), std::move(text), kHintSize, kHintWidth);
+}
+
+void RedPacketSendScene::onKindEvent(const FocusParam& param)
+{
+    const size_t index = static_cast<size_t>(param.entry - HallKeys::kRedPacket1);
+    if (index >= m_kinds.size())
+        return;
+    DrawingBase* slot = find(slotName(index));
+    switch (param.event) {
+    case KOnFocus:
+    case KOnLoseFocus:
+        slot->find("light")->setVisible(param.event == KOnFocus);
+        slot->find("typeBg")->setVisible(param.event == KOnFocus);
+        if (param.event == KOnFocus && param.key)
+            g_AudioManager->playEffect(AudioConfig::Hall::FOCUS);
+        return;
+    case KOnEnter:
+        g_AudioManager->playEffect(AudioConfig::Hall::ENTER);
+        m_ctr->send(m_kinds[index]);
+        return;
+    case KNone:
+        return;
+    }
+}
+
+} // namespace gamehall

@@ -1,0 +1,130 @@
+#include "hall/redPacket/RedPacketSendSceneCtr.h"
+
+#include "Rivulon/ui/dialog/DialogManager.h"
+#include "config/DialogConfig.h"
+#include "hall/bankrupt/BankruptDialogCtr.h"
+#include "hall/common/audio/AudioManager.h"
+#include "hall/common/dialog/TVActionDialog.h"
+#include "hall/common/event/Event.h"
+#include "hall/common/language/Language.h"
+#include "hall/common/socket/TVSocket.h"
+#include "hall/common/util/ToolsUtil.h"
+#include "hall/common/util/UIUtil.h"
+#include "hall/gameData/UserInfo.h"
+#include "hall/global/GlobalManager.h"
+#include "hall/redPacket/RedPacketSendScene.h"
+#include "hall/socket/HallSocketCMD.h"
+
+namespace gamehall {
+namespace {
+
+constexpr size_t kMaxNameBytes = 60;
+
+bool succeeded(const Json& reply)
+{
+    return checkint(field(reply, "status")) == 0 && field(reply, "info").is_object();
+}
+
+int64_t lowestMoney()
+{
+    const BankruptConfig* config =
+        g_GlobalManager ? g_GlobalManager->getBankruptCtr()->getBankruptConfig() : nullptr;
+    return config ? config->lowestMoney : 0;
+}
+
+} // namespace
+
+std::vector<RedPacketKind> readRedPacketKinds(const Json& info, size_t limit)
+{
+    std::vector<RedPacketKind> kinds;
+    const Json& list = field(info, "list");
+    if (!list.is_array())
+        return kinds;
+    for (const Json& entry : list) {
+        if (kinds.size() == limit)
+            break;
+        RedPacketKind kind{.hid = checkint(field(entry, "hid")),
+            .name = checkstring(field(entry, "name")).substr(0, kMaxNameBytes),
+            .money = checkint64(field(entry, "money")),
+            .num = std::max(checkint(field(entry, "num")), 0)};
+        // A sum in floating point, 1e300 for one, is no amount of coins.
+        const Json& money = field(entry, "money");
+        if (kind.hid > 0 && kind.money > 0 && (money.is_number_integer() || money.is_string()))
+            kinds.push_back(std::move(kind));
+    }
+    return kinds;
+}
+
+RedPacketSendSceneCtr::RedPacketSendSceneCtr(RedPacketSendScene& delegate)
+    : mDelegate(delegate)
+{
+    events().registerListener(g_Event->kMoneyScrollEvent, this, &RedPacketSendSceneCtr::onMoneyScroll);
+    events().registerListener(g_Event->HallEvent.REFRESHUI, this, &RedPacketSendSceneCtr::onRefresh);
+    events().registerListener(PHPCMD::REDPACKET_LIST, this, &RedPacketSendSceneCtr::onKinds);
+    events().registerListener(PHPCMD::REDPACKET_SEND, this, &RedPacketSendSceneCtr::onSent);
+}
+
+void RedPacketSendSceneCtr::requestKinds()
+{
+    mDelegate.showHint(g_Language->get("redPacket_loading"));
+    g_TVSocket->sendMsg(PHPCMD::REDPACKET_LIST, Json::object());
+}
+
+void RedPacketSendSceneCtr::send(const RedPacketKind& kind)
+{
+    const int64_t coins = g_UserInfo->getMoney();
+    const int64_t keep = lowestMoney();
+    if (coins - kind.money < keep) {
+        UIUtil::showToast({.msg = g_Language->format("redPacket_keep_coins", ToolsUtil::skipMoney(keep))});
+        return;
+    }
+    g_DialogManager->showDialog(DialogConfig::TVActionDialog,
+        {.title = g_Language->get("redPacket_title"),
+            .msg = g_Language->format("redPacket_confirm", ToolsUtil::skipMoney(kind.money), kind.num),
+            .firstBtnText = g_Language->get("redPacket_send"),
+            .secondBtnText = g_Language->get("redPacket_cancel"),
+            .firstBtnCB =
+                [hid = kind.hid] {
+                    g_TVSocket->sendMsg(PHPCMD::REDPACKET_SEND, {{"hid", hid}});
+                },
+            .focus = TVActionDialogData::Focus::first});
+}
+
+void RedPacketSendSceneCtr::onMoneyScroll(MoneyScroll action)
+{
+    if (action == MoneyScroll::start)
+        mDelegate.showCoins(std::nullopt);
+    else
+        mDelegate.showCoins(g_UserInfo->getMoney());
+}
+
+void RedPacketSendSceneCtr::onRefresh(const HallRefresh& data)
+{
+    if (data.money)
+        mDelegate.showCoins(*data.money);
+}
+
+void RedPacketSendSceneCtr::onKinds(const Json& reply)
+{
+    if (!succeeded(reply))
+        return mDelegate.showHint(g_Language->get("redPacket_none"));
+    std::vector<RedPacketKind> kinds =
+        readRedPacketKinds(field(reply, "info"), RedPacketSendScene::kMaxKinds);
+    mDelegate.showHint(g_Language->get(kinds.empty() ? "redPacket_none" : "redPacket_press_ok"));
+    mDelegate.showKinds(std::move(kinds));
+}
+
+void RedPacketSendSceneCtr::onSent(const Json& reply)
+{
+    // The web API has shown the server's reason for a refusal.
+    if (!succeeded(reply))
+        return mDelegate.showHint(g_Language->get("redPacket_not_sent"));
+    const Json& money = field(field(reply, "info"), "money");
+    if (money.is_number_integer() && money.get<int64_t>() >= 0)
+        g_UserInfo->setMoney(money.get<int64_t>());
+    events().dispatch(g_Event->HallEvent.REFRESHUI, g_UserInfo->getRefreshData());
+    g_AudioManager->playEffect(AudioConfig::Hall::RedPacketSend);
+    mDelegate.showHint(g_Language->get("redPacket_sent"));
+}
+
+} // namespace gamehall

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "VeskEngine/core/Object.h"
+#include "hall/common/event/EventData.h"
+#include "wire/Json.h"
+
+#include <string>
+#include <vector>
+
+namespace gamehall {
+
+class RedPacketSendScene;
+
+/// A kind of red packet that the user can hand out.
+struct RedPacketKind {
+    int hid = 0;
+    std::string name;
+    /// What the packet holds, taken from the sender's coins.
+    int64_t money = 0;
+    /// How many players share it.
+    int num = 0;
+};
+
+/// The sound kinds of a reply to the list of red packets, in their order, at most `limit`. A kind needs an id
+/// above 0 and coins above 0.
+std::vector<RedPacketKind> readRedPacketKinds(const Json& info, size_t limit);
+
+/// Asks the server for the kinds of red packet and sends the one that the user chose.
+class RedPacketSendSceneCtr : public Object {
+public:
+    explicit RedPacketSendSceneCtr(RedPacketSendScene& delegate);
+
+    void requestKinds();
+    /// Asks first, and sends nothing that would leave the user bankrupt.
+    void send(const RedPacketKind& kind);
+
+private:
+    void onMoneyScroll(MoneyScroll action);
+    void onRefresh(const HallRefresh& data);
+    void onKinds(const Json& reply);
+    void onSent(const Json& reply);
+
+    RedPacketSendScene& mDelegate;
+};
+
+} // namespace gamehall

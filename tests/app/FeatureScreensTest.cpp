@@ -1,0 +1,197 @@
+// The hall's feature screens, opened from the toolbar's menus through the driver and against the practice
+// server.
+#include "Rivulon/TVHandler/KeyManager.h"
+#include "config/KeysConfig.h"
+#include "hall/common/audio/AudioManager.h"
+#include "hall/common/event/Event.h"
+#include "hall/gameData/DataManager.h"
+#include "hall/gameData/UserInfo.h"
+#include "hall/help/feedback/FeedBackDialog.h"
+#include "support/PlayerFixture.h"
+
+#include <fmt/format.h>
+
+namespace gamehall {
+namespace {
+
+class FeatureScreens : public PlayerFixture {
+protected:
+    static int focus() { return g_KeyManager->getCurEntry(); }
+
+    /// From the front page into the "More" menu, down to its entry with this many steps, and Enter.
+    void openMore(int steps)
+    {
+        press({"up", "down"});
+        for (int step = 0; step < steps; ++step)
+            press({"down"});
+        press({"enter"});
+    }
+};
+
+TEST_F(FeatureScreens, TheSoundSettingsSwitchAndKeepTheirChoiceForTheNextLogin)
+{
+    startInHall();
+    openMore(1);
+    ASSERT_EQ(scene(), "AudioSettingScene");
+    EXPECT_TRUE(shows("Background Music") && shows("Sound effects"));
+    EXPECT_EQ(focus(), HallKeys::kMusicSwitch);
+    EXPECT_TRUE(shows("ON") && !shows("OFF"));
+
+    press({"enter"});
+    EXPECT_TRUE(g_AudioManager->isMusicPause());
+    EXPECT_FALSE(g_AudioManager->isEffectPause());
+    press({"down", "right"});
+    EXPECT_EQ(focus(), HallKeys::kEffectSwitch);
+    EXPECT_TRUE(g_AudioManager->isEffectPause());
+    EXPECT_FALSE(shows("ON"));
+    // Left flips it back, and Up and Down go no further than the two rows.
+    press({"left", "down", "up", "up"});
+    EXPECT_FALSE(g_AudioManager->isEffectPause());
+    EXPECT_EQ(focus(), HallKeys::kMusicSwitch);
+    EXPECT_EQ(g_DataManager->loadData("audioSetting"), Json({{"music", 1}, {"audio", 0}}));
+
+    // Back leaves for the menu entry that opened the screen.
+    press({"back"});
+    EXPECT_EQ(scene(), "HallScene");
+    EXPECT_TRUE(shows("Sounds"));
+    press({"down", "down", "down"});
+    EXPECT_EQ(focus(), HallKeys::kQuickStart);
+
+    // Another run logs the same guest in, and the hall switches the music off again.
+    startInHall();
+    EXPECT_TRUE(g_AudioManager->isMusicPause());
+    EXPECT_FALSE(g_AudioManager->isEffectPause());
+}
+
+TEST_F(FeatureScreens, TheFeedbackDialogShowsTheFeedbackPageAsACodeThatNamesTheUser)
+{
+    startInHall();
+    openMore(0);
+    ASSERT_EQ(dialog(), "FeedBackDialog");
+    EXPECT_TRUE(shows("Questions or ideas?"));
+    const std::string address = FeedBackDialog::address();
+    EXPECT_TRUE(
+        address.starts_with("http://127.0.0.1:") && address.find("/feedback?mid=") != std::string::npos)
+        << address;
+    EXPECT_NE(address.find(fmt::format("mid={}&nick=", g_UserInfo->mid)), std::string::npos) << address;
+    EXPECT_TRUE(address.ends_with("&ver=1.6.9&ext=2100002")) << address;
+    // The host has drawn the code of that very address.
+    EXPECT_TRUE(driver().until(1000, [&] { return log.count("OnCreateQRImageResponse") > 0; }));
+    EXPECT_GE(log.count(address), 1);
+    press({"enter"});
+    EXPECT_EQ(dialog(), "");
+
+    // A nickname cannot add fields to the address or cut it short.
+    g_UserInfo->nick = "A&mid=1 #x";
+    EXPECT_NE(FeedBackDialog::address().find("nick=A%26mid%3D1%20%23x&ver="), std::string::npos);
+}
+
+TEST_F(FeatureScreens, TheAboutScreenShowsTheVersionsAndTheStatementAndHoldsItsFocus)
+{
+    startInHall();
+    openMore(2);
+    ASSERT_EQ(scene(), "AboutScene");
+    EXPECT_TRUE(shows("About Us") && shows("lobby: 1.6.9") && shows("Texas: 1.3.1"));
+    EXPECT_TRUE(shows("Game State") && shows("supplies the game statement"));
+    EXPECT_FALSE(shows("terms of service"));
+    EXPECT_EQ(focus(), HallKeys::kAboutStatement);
+    press({"left", "right", "up", "down", "enter"});
+    EXPECT_EQ(focus(), HallKeys::kAboutStatement);
+    EXPECT_EQ(scene(), "AboutScene");
+    press({"back"});
+    EXPECT_EQ(scene(), "HallScene");
+    EXPECT_TRUE(shows("About"));
+}
+
+TEST_F(FeatureScreens, TheProfileTakesARandomNameAndAnotherAvatarAndTheServerKeepsThem)
+{
+    startInHall();
+    const std::string before = g_UserInfo->nick;
+    openMore(3);
+    ASSERT_EQ(scene(), "UserInfoScene");
+    EXPECT_TRUE(shows("Profile") && shows(before) && shows("Gender: Male") && shows("Coins: 10,000"));
+    EXPECT_EQ(focus(), HallKeys::kUserNick);
+
+    // The dice draws a name; Save sends it, and the screen goes back to the hall, which says so.
+    press({"right", "enter"});
+    EXPECT_FALSE(shows(before));
+    press({"down"});
+    EXPECT_EQ(focus(), HallKeys::kUserSave);
+    press({"enter"});
+    ASSERT_TRUE(driver().until(1000, "Your profile has been saved."));
+    EXPECT_EQ(scene(), "HallScene");
+    const std::string drawn = g_UserInfo->nick;
+    EXPECT_NE(drawn, before);
+    EXPECT_EQ(practiceServer().hall().accounts().find(g_UserInfo->mid)->nick, drawn);
+
+    // The focus is back on the menu's entry. Enter on the head opens the row of heads, Right picks the next,
+    // and Back on the screen asks to save it.
+    press({"enter"});
+    ASSERT_EQ(scene(), "UserInfoScene");
+    press({"left", "enter"});
+    EXPECT_EQ(focus(), HallKeys::kUserHead);
+    EXPECT_TRUE(shows("Left and Right choose an avatar"));
+    press({"right", "right", "left", "enter"});
+    EXPECT_FALSE(shows("Left and Right choose an avatar"));
+    press({"down", "up", "back"});
+    ASSERT_EQ(dialog(), "TVActionDialog");
+    EXPECT_TRUE(shows("Save the changes to your profile?"));
+    press({"enter"});
+    ASSERT_TRUE(driver().until(1000, "Your avatar has been changed."));
+    EXPECT_EQ(g_UserInfo->icon, 1'000'101);
+    EXPECT_EQ(scene(), "HallScene");
+
+    // With nothing changed, Back just leaves.
+    press({"enter", "back"});
+    EXPECT_EQ(scene(), "HallScene");
+}
+
+TEST_F(FeatureScreens, TheRedPacketsAreChosenWithTheRemoteAndThePracticeServerRefusesToSendThem)
+{
+    startInHall();
+    press({"up", "right", "down"});
+    EXPECT_TRUE(shows("Red packets"));
+    press({"enter"});
+    ASSERT_EQ(scene(), "RedPacketSendScene");
+    ASSERT_TRUE(driver().until(1000, "Jackpot"));
+    EXPECT_TRUE(shows("Lucky") && shows("Fortune") && shows("Treasure") && shows("100,000 for 50 players"));
+    EXPECT_TRUE(shows(g_UserInfo->nick.substr(0, 6)) && shows("10,000"));
+    EXPECT_EQ(focus(), HallKeys::kRedPacket1);
+
+    // Left and Right walk the four kinds as a ring; Up and Down stay.
+    press({"right", "right", "right", "right", "up", "down"});
+    EXPECT_EQ(focus(), HallKeys::kRedPacket1);
+    press({"left"});
+    EXPECT_EQ(focus(), HallKeys::kRedPacket4);
+
+    // The jackpot would leave the user bankrupt, so it is not offered.
+    press({"enter"});
+    EXPECT_EQ(dialog(), "");
+    EXPECT_TRUE(shows("You must keep at least"));
+
+    press({"right", "enter"});
+    ASSERT_EQ(dialog(), "TVActionDialog");
+    EXPECT_TRUE(shows("Hand out 1,000 coins to 5 players?"));
+    press({"enter"});
+    EXPECT_TRUE(driver().until(1000, "the practice server has none"));
+    EXPECT_TRUE(shows("The red packet was not sent."));
+    EXPECT_EQ(g_UserInfo->money, 10'000);
+
+    // Cancel sends nothing.
+    press({"enter", "left", "enter"});
+    EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(scene(), "RedPacketSendScene");
+
+    // While the toolbar rolls its count, the screen's own count is hidden.
+    inApp([] { events().dispatch(g_Event->kMoneyScrollEvent, MoneyScroll::start); });
+    EXPECT_FALSE(shows("10,000"));
+    inApp([] { events().dispatch(g_Event->kMoneyScrollEvent, MoneyScroll::end); });
+    EXPECT_TRUE(shows("10,000"));
+
+    press({"back"});
+    EXPECT_EQ(scene(), "HallScene");
+    EXPECT_TRUE(shows("Red packets"));
+}
+
+} // namespace
+} // namespace gamehall
