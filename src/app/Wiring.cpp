@@ -13,9 +13,12 @@
 #include "hall/common/dialog/TVDialog.h"
 #include "hall/common/dialog/TVLoadingDialog.h"
 #include "hall/common/event/Event.h"
+#include "hall/exchange/ExchangeScene.h"
+#include "hall/exchange/PhoneInputDialog.h"
 #include "hall/feature/FeatureScene.h"
 #include "hall/help/feedback/FeedBackDialog.h"
 #include "hall/main/HallScene.h"
+#include "hall/market/MarketScene.h"
 #include "hall/market/payScene/PayScene.h"
 #include "hall/notice/NoticeDialog.h"
 #include "hall/redPacket/dialog/RedPacketAccountDialog.h"
@@ -29,13 +32,13 @@ void registerScenes()
     g_Director->setHallScene(Scenes::HallScene);
     g_Director->registerScene<HallScene>(Scenes::HallScene);
     g_Director->registerScene<PayScene>(Scenes::PayScene);
-    g_Director->registerScene<NotOfferedScene>(Scenes::MarketScene);
+    g_Director->registerScene<MarketScene>(Scenes::MarketScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::UserInfoScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::AboutScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::HelpScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::FeedBackScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::AudioSettingScene);
-    g_Director->registerScene<NotOfferedScene>(Scenes::ExchangeScene);
+    g_Director->registerScene<ExchangeScene>(Scenes::ExchangeScene);
     g_Director->registerScene<NotOfferedScene>(Scenes::RedPacketSendScene);
     g_Director->registerScene<AppInfoScene>(Scenes::AppInfoScene);
 }
@@ -49,6 +52,7 @@ void registerDialogs()
     g_DialogManager->registerDialog<BankruptDialog>(DialogConfig::BankruptDialog);
     g_DialogManager->registerDialog<NoticeDialog>(DialogConfig::NoticeDialog);
     g_DialogManager->registerDialog<FeedBackDialog>(DialogConfig::FeedBackDialog);
+    g_DialogManager->registerDialog<PhoneInputDialog>(DialogConfig::PhoneInputDialog);
     g_DialogManager->registerDialog<RedPacketAccountDialog>(DialogConfig::RedPacketAccountDialog);
     g_DialogManager->registerDialog<UpdateDialog>(DialogConfig::UpdateDialog);
     g_DialogManager->registerDialog<VoiceConnectionDialog>(DialogConfig::VoiceConnectionDialog);

@@ -2,6 +2,7 @@
 
 #include "Rivulon/api/Director.h"
 #include "VeskEngine/core/SceneLoader.h"
+#include "VeskEngine/libQuevo/ShaderManager.h"
 #include "VeskEngine/ui/Image.h"
 #include "VeskEngine/ui/Text.h"
 #include "config/Scenes.h"
@@ -26,13 +27,24 @@ constexpr std::pair<SceneKey, std::string_view> kTitleKeys[] = {
 
 } // namespace
 
-FeatureScene::FeatureScene(std::string_view layout)
+FeatureScene::FeatureScene(std::string_view layout, FeatureLook look)
+    : m_look(look)
 {
     const SelectedGame* game = g_DataManager->getHallData().getSelectedGameInfo();
-    add<Image>(ToolsUtil::pictureOr(game ? game->bgFile.value_or("") : "", "hall/bg/801.png"))
-        ->setFillParent(true, true);
+    setBackground(game ? game->bgFile.value_or("") : "");
     addChild(SceneLoader::load(layout));
     addChild(SceneLoader::load("hall/common/layout/bottom_layout"));
+}
+
+void FeatureScene::setBackground(const std::string& file)
+{
+    gamehall::destroy(m_background);
+    auto* background = add<Image>(ToolsUtil::pictureOr(file, "hall/bg/801.png"));
+    background->setLevel(-1);
+    background->setFillParent(true, true);
+    if (m_look.blur)
+        ShaderManager::addShader(background, "blur", {{"intensity", *m_look.blur}});
+    m_background = background;
 }
 
 KeyAnswer FeatureScene::onKeyDown(int key, int)
@@ -40,8 +52,9 @@ KeyAnswer FeatureScene::onKeyDown(int key, int)
     if (key == kBackKey) {
         g_AudioManager->playEffect(AudioConfig::Hall::BACK);
         g_Director->popScene();
+        return KeyAnswer::Consumed;
     }
-    return KeyAnswer::Consumed;
+    return holdsFocus() ? KeyAnswer::HandOn : KeyAnswer::Consumed;
 }
 
 void NotOfferedScene::run()
