@@ -178,7 +178,7 @@ Json exchangeGoods(int currency)
             goods.push_back({{"id", offer.id}, {"name", offer.name}, {"cost", offer.cost},
                 {"ptype", offer.currency}, {"phone", offer.needsPhone ? 1 : 0}});
     }
-    return {{"goods", std::move(goods)}};
+    return {{"ptype", currency}, {"goods", std::move(goods)}};
 }
 
 Json exchangeRecords(int page)
