@@ -2,8 +2,10 @@
 
 #include "Rivulon/ui/TVListView.h"
 #include "VeskEngine/ui/Image.h"
+#include "VeskEngine/ui/Slider.h"
 #include "VeskEngine/ui/Text.h"
 #include "hall/common/audio/AudioManager.h"
+#include "hall/common/extend/UICreaterEx.h"
 #include "hall/common/ui/Highlight.h"
 #include "hall/common/ui/Message.h"
 #include "hall/feature/FeatureLook.h"
@@ -22,6 +24,8 @@ constexpr double kDetailSize = 26;
 constexpr double kPriceSize = 36;
 constexpr double kIconSize = 40;
 constexpr double kIconGap = 8;
+constexpr Size kPageSize{400, 10};
+constexpr double kPageGap = 12;
 
 } // namespace
 
@@ -83,6 +87,17 @@ GoodsShelf::GoodsShelf(std::vector<GoodsCardData> goods, Options options)
         m_itemWidth = first->getSize().width;
     if (m_count > 0)
         m_firstEntry = g_KeyManager->autoBind(m_list->getViews(), this, &GoodsShelf::onKey, kHorizontal);
+    // A row that scrolls says how far along the focus is.
+    if (m_itemWidth * m_count > width) {
+        constexpr double kPageBorder = 5;
+        m_page = UICreaterEx::createSlider(kPageSize.width, kPageSize.height, "hall/market/page_bg.png",
+            "hall/market/page_fg.png", {},
+            {.grid = Insets{kPageBorder, kPageBorder, kPageBorder, kPageBorder}});
+        m_page->setAlign(kAlignBottom);
+        m_page->setPos(0, -kPageGap - kPageSize.height);
+        m_page->setProgress(0);
+        addChild(m_page);
+    }
 }
 
 void GoodsShelf::onKey(const FocusParam& param)
@@ -117,6 +132,8 @@ void GoodsShelf::centre(int index)
         return;
     const double wanted = (index - 0.5) * m_itemWidth - shown / 2;
     m_list->setOffset(-std::clamp(wanted, 0.0, length - shown), false);
+    if (m_page)
+        m_page->setProgress(m_count > 1 ? (index - 1.0) / (m_count - 1) : 1);
 }
 
 } // namespace gamehall

@@ -11,6 +11,7 @@
 
 namespace gamehall {
 
+class Slider;
 class TVListView;
 
 /// What one card of the shelf says.
@@ -33,7 +34,8 @@ private:
     Ref<DrawingBase> m_light;
 };
 
-/// Shows the cards in a clipped row that keeps the focused one in the middle. Up and Down leave the row
+/// Shows the cards in a clipped row that keeps the focused one in the middle, with a bar under a row too long
+/// for the screen that says how far along the focus is. Up and Down leave the row
 /// through `onLeave`; an empty shelf binds nothing.
 class GoodsShelf : public Node {
 public:
@@ -55,6 +57,7 @@ private:
 
     Options m_options;
     Ref<TVListView> m_list;
+    Ref<Slider> m_page;
     int m_firstEntry = 0;
     double m_itemWidth = 0;
     int m_count = 0;
