@@ -1,5 +1,6 @@
 // The store, with the test as its server: what it lists, and how it pays for what is picked.
 #include "Rivulon/TVHandler/KeyManager.h"
+#include "hall/common/event/Event.h"
 #include "hall/common/php/PHPCMD.h"
 #include "hall/market/MarketScene.h"
 #include "support/HallSceneFixture.h"
@@ -75,6 +76,13 @@ TEST_F(Market, PaysByTheQrCodeOrByTheChannelAsTheFirstPayModeSays)
     advance(kFadeInMs);
     EXPECT_TRUE(shows("No payments here."));
     EXPECT_EQ(host().callsOf("PlovixPay").size(), 1u);
+
+    // An Apple TV purchase that the host reports goes to the server through the store.
+    inApp([] { events().dispatch(g_Event->HallEvent.kAppleTVPayOrder, {"O7", "receipt", "AP9"}); });
+    const std::vector<Json> apple = webRequests(PHPCMD::PHP_APPLETV_PAY_ORDER);
+    ASSERT_EQ(apple.size(), 1u);
+    EXPECT_EQ(apple[0]["pid"], "O7");
+    EXPECT_EQ(apple[0]["pdealno"], "AP9");
 
     EXPECT_EQ(dialog(), "");
     pressAndWait(kBackKey);
