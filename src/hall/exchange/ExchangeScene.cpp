@@ -56,6 +56,7 @@ constexpr double kTabLabelSize = 28;
 constexpr double kTabLabelWidth = 196;
 constexpr double kRecordSize = 26;
 constexpr double kRecordPitch = 46;
+constexpr double kRecordIcon = 30;
 using namespace FeaturePalette;
 constexpr std::string_view kSavedPhone = "ExchangeInfo";
 
@@ -451,17 +452,29 @@ void ExchangeScene::showRecords(ExchangeRecordPage page)
     rows->removeAllChildren();
     double y = 0;
     for (const ExchangeRecord& record : m_records.records) {
-        const auto cell = [&](const std::string& text, double x, double width, Color color) {
-            auto* view = rows->add<Text>("", TextOptions{.color = color});
+        auto* row = rows->add<Node>();
+        row->setSize(rows->getSize().width, kRecordPitch);
+        row->setPos(0, y);
+        y += kRecordPitch;
+        const auto cell = [row](const std::string& text, double x, double width, Color color) {
+            auto* view = row->add<Text>("", TextOptions{.color = color});
             setFittedText(*view, text, kRecordSize, width);
-            view->setPos(x, y);
+            view->setAlign(kAlignLeft);
+            view->setPos(x, 0);
+            return view;
         };
         cell(record.time, 0, 260, kLavender);
-        cell(record.name, 280, 420, kIvory);
-        cell(fmt::format("{} {}", ToolsUtil::formatMoney(record.cost), currencyName(record.ptype)), 720, 180,
-            kIvory);
-        cell(record.status, 920, 160, kLavender);
-        y += kRecordPitch;
+        cell(record.name, 280, 440, kIvory);
+        double costX = 740;
+        if (const auto icon = PropInfo::PropIconMap(record.ptype)) {
+            auto* image = row->add<Image>(*icon);
+            image->setSize(kRecordIcon, kRecordIcon);
+            image->setAlign(kAlignLeft);
+            image->setPos(costX, 0);
+            costX += kRecordIcon + 8;
+        }
+        cell(ToolsUtil::formatMoney(record.cost), costX, 120, kIvory);
+        cell(record.status, 900, 180, kLavender);
     }
     auto* pageText = find<Text>("page");
     pageText->setTextToFit(g_Language->format("exchange_page", m_records.page, m_records.pages));

@@ -102,6 +102,8 @@ TEST_F(Exchange, SendsPhoneCreditToTheNumberTypedInItsDialog)
     advance(kFadeInMs);
     EXPECT_TRUE(shows("You got Coins for 10"));
     EXPECT_EQ(webRequests(PHPCMD::PHP_GET_USERINFO).size(), 1u);
+    answer(PHPCMD::PHP_GET_USERINFO, {{"money", 4321}, {"feecard", 37}, {"diamond", 6}});
+    EXPECT_TRUE(shows("4,321") && shows("37"));
 
     // Phone credit asks for the number first, and takes digits only.
     pressAndWait(kRightKey);
