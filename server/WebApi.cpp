@@ -188,8 +188,8 @@ Json exchangeRecords(int page)
 
 Json exchangeRefusal(int id)
 {
-    return failure(id > 0 ? "You have no tickets or diamonds to exchange on the practice server."
-                          : "That item is not on offer.");
+    return failure(
+        id > 0 ? "You have no tickets or diamonds on the practice server." : "That item is not on offer.");
 }
 
 /// Whatever was typed stays a plain value here: it is neither stored nor built into anything.
