@@ -69,6 +69,16 @@ TEST_F(CommerceFlow, EachExchangeEntryOpensItsPanelAndEveryRefusalIsShown)
         ASSERT_EQ(scene(), "HallScene");
     }
 
+    const std::pair<std::string, std::string_view> jumps[] = {{"phoneTicket", "Card deck"},
+        {"diamond", "Gold chip"}, {"code", "Enter the code"}, {"", "5 phone credit"}};
+    for (const auto& [desc, shown] : jumps) {
+        jump({{"target", "exchange"}, {"desc", desc}});
+        ASSERT_EQ(scene(), "ExchangeScene");
+        EXPECT_TRUE(driver().until(3000, shown)) << desc;
+        press({"back"});
+        ASSERT_EQ(scene(), "HallScene");
+    }
+
     // A guest here owns neither tickets nor diamonds, and no code is valid.
     jump({{"target", "exchange"}});
     ASSERT_TRUE(driver().until(3000, "10,000 coins"));
