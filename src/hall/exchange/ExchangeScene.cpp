@@ -182,6 +182,10 @@ void ExchangeSceneCtr::onConvert(const Json& reply)
         message = g_Language->format("exchange_done", goods->name, goods->cost, currencyName(goods->ptype));
     if (!message.empty())
         UIUtil::showToast({.msg = message});
+    const std::vector<ExchangeGoods> changed =
+        readExchangeGoods({{"goods", Json::array({field(field(reply, "info"), "goods")})}});
+    if (!changed.empty())
+        m_listener.onGoodsChanged(changed.front());
     requestBalances();
 }
 
@@ -214,6 +218,7 @@ ExchangeScene::ExchangeScene(const ExchangeSceneData& data)
         .onGoods = handler(this, &ExchangeScene::showGoods),
         .onRecords = handler(this, &ExchangeScene::showRecords),
         .onBalances = handler(this, &ExchangeScene::showBalances),
+        .onGoodsChanged = handler(this, &ExchangeScene::changeGoods),
     });
     events().registerListener(g_Event->HallEvent.REFRESHUI, this, &ExchangeScene::onRefresh);
 
@@ -375,20 +380,44 @@ void ExchangeScene::buildShelf()
     if (m_shelf)
         m_shelf->removeSelf();
     std::vector<GoodsCardData> cards;
-    for (const ExchangeGoods& goods : m_shelves[static_cast<size_t>(m_panel)].goods) {
-        cards.push_back({.title = goods.name,
-            .detail = goods.needsPhone ? g_Language->get("exchange_to_phone") : std::string(),
-            .price = ToolsUtil::formatMoney(goods.cost),
-            .priceIcon = PropInfo::PropIconMap(goods.ptype)});
-    }
+    for (const ExchangeGoods& goods : m_shelves[static_cast<size_t>(m_panel)].goods)
+        cards.push_back(cardOf(goods.id).value());
     m_shelf = find("goods")->add<GoodsShelf>(std::move(cards),
         GoodsShelf::Options{.width = kShelfWidth,
             .onEnter = handler(this, &ExchangeScene::pickGoods),
-            .onLeave = [this](KeyName key) {
-                if (key == KTop)
-                    backToTabs();
-            }});
+            .onLeave =
+                [this](KeyName key) {
+                    if (key == KTop)
+                        backToTabs();
+                },
+            .dataOf = handler(this, &ExchangeScene::cardOf)});
     m_shelf->setAlign(kAlignCenter);
+}
+
+std::optional<GoodsCardData> ExchangeScene::cardOf(int id) const
+{
+    for (const ExchangeGoods& goods : m_shelves[static_cast<size_t>(m_panel)].goods) {
+        if (goods.id == id) {
+            return GoodsCardData{.id = goods.id,
+                .title = goods.name,
+                .detail = goods.needsPhone ? g_Language->get("exchange_to_phone") : std::string(),
+                .price = ToolsUtil::formatMoney(goods.cost),
+                .priceIcon = PropInfo::PropIconMap(goods.ptype)};
+        }
+    }
+    return std::nullopt;
+}
+
+void ExchangeScene::changeGoods(ExchangeGoods changed)
+{
+    for (PanelState& state : m_shelves) {
+        for (ExchangeGoods& goods : state.goods) {
+            if (goods.id == changed.id)
+                goods = changed;
+        }
+    }
+    // The card changes in place, so the focus stays on it.
+    events().dispatch(g_Event->kTVListItemDataChanged, changed.id);
 }
 
 void ExchangeScene::pickGoods(int index)

@@ -12,6 +12,7 @@ namespace gamehall {
 
 class EditText;
 class GoodsShelf;
+struct GoodsCardData;
 class PurseView;
 class Text;
 struct FocusParam;
@@ -54,6 +55,8 @@ public:
         Callback<void(int ptype, std::vector<ExchangeGoods>)> onGoods;
         Callback<void(ExchangeRecordPage)> onRecords;
         Callback<void()> onBalances;
+        /// A goods item as it is after an exchange, when the server says.
+        Callback<void(ExchangeGoods)> onGoodsChanged;
     };
 
     explicit ExchangeSceneCtr(Listener listener);
@@ -107,6 +110,8 @@ private:
     void showPanel(Panel panel);
     void enterPanel();
     void showGoods(int ptype, std::vector<ExchangeGoods> goods);
+    void changeGoods(ExchangeGoods goods);
+    std::optional<GoodsCardData> cardOf(int id) const;
     void buildShelf();
     void pickGoods(int index);
     void redeem();

@@ -5,6 +5,7 @@
 #include "VeskEngine/ui/Slider.h"
 #include "VeskEngine/ui/Text.h"
 #include "hall/common/audio/AudioManager.h"
+#include "hall/common/event/Event.h"
 #include "hall/common/extend/UICreaterEx.h"
 #include "hall/common/ui/Highlight.h"
 #include "hall/common/ui/Message.h"
@@ -36,9 +37,17 @@ GoodsCard::GoodsCard(const GoodsCardData& data)
     m_light = add<Image>("hall/market/card_focus.png");
     m_light->setAlign(kAlignCenter);
     m_light->setVisible(false);
+    setData(data);
+}
 
+void GoodsCard::setData(const GoodsCardData& data)
+{
+    m_id = data.id;
+    gamehall::destroy(m_content);
+    m_content = add<Node>();
+    m_content->setSize(kItemSize);
     const auto line = [this](const std::string& text, double size, Color color, double y) {
-        auto* view = add<Text>("", TextOptions{.color = color});
+        auto* view = m_content->add<Text>("", TextOptions{.color = color});
         setFittedText(*view, text, size, kTextWidth);
         view->setAlign(kAlignTop);
         view->setPos(0, y);
@@ -47,7 +56,7 @@ GoodsCard::GoodsCard(const GoodsCardData& data)
     line(data.title, kTitleSize, kIvory, 60);
     line(data.detail, kDetailSize, kLavender, 120);
 
-    auto* price = add<Node>();
+    auto* price = m_content->add<Node>();
     price->setAlign(kAlignBottom);
     price->setPos(0, 60);
     auto* amount = price->add<Text>("", TextOptions{.color = kGold});
@@ -87,6 +96,8 @@ GoodsShelf::GoodsShelf(std::vector<GoodsCardData> goods, Options options)
         m_itemWidth = first->getSize().width;
     if (m_count > 0)
         m_firstEntry = g_KeyManager->autoBind(m_list->getViews(), this, &GoodsShelf::onKey, kHorizontal);
+    if (m_options.dataOf)
+        events().registerListener(g_Event->kTVListItemDataChanged, this, &GoodsShelf::onItemChanged);
     // A row that scrolls says how far along the focus is.
     if (m_itemWidth * m_count > width) {
         constexpr double kPageBorder = 5;
@@ -121,6 +132,17 @@ void GoodsShelf::onKey(const FocusParam& param)
         if (param.key == KTop || param.key == KBottom)
             m_options.onLeave(*param.key);
         break;
+    }
+}
+
+void GoodsShelf::onItemChanged(int id)
+{
+    const std::optional<GoodsCardData> data = m_options.dataOf(id);
+    if (!data)
+        return;
+    for (const Ref<DrawingBase>& view : m_list->getViews()) {
+        if (auto* card = typeOf<GoodsCard>(view.get()); card && card->getId() == id)
+            card->setData(*data);
     }
 }
 

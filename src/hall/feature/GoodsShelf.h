@@ -16,6 +16,8 @@ class TVListView;
 
 /// What one card of the shelf says.
 struct GoodsCardData {
+    /// The goods item's own id, by which a change of its data finds the card.
+    int id = 0;
     std::string title;
     std::string detail;
     std::string price;
@@ -28,10 +30,15 @@ class GoodsCard : public Node {
 public:
     explicit GoodsCard(const GoodsCardData& data);
 
+    int getId() const { return m_id; }
     void setFocused(bool focused);
+    /// Shows new data in place, so the card keeps its focus.
+    void setData(const GoodsCardData& data);
 
 private:
+    int m_id = 0;
     Ref<DrawingBase> m_light;
+    Ref<Node> m_content;
 };
 
 /// Shows the cards in a clipped row that keeps the focused one in the middle, with a bar under a row too long
@@ -44,6 +51,8 @@ public:
         /// With the card's place, from 1.
         Callback<void(int index)> onEnter;
         Callback<void(KeyName key)> onLeave;
+        /// The data of the item whose change `kTVListItemDataChanged` announces; absent for none.
+        Callback<std::optional<GoodsCardData>(int id)> dataOf;
     };
 
     GoodsShelf(std::vector<GoodsCardData> goods, Options options);
@@ -54,6 +63,7 @@ public:
 private:
     void onKey(const FocusParam& param);
     void centre(int index);
+    void onItemChanged(int id);
 
     Options m_options;
     Ref<TVListView> m_list;

@@ -148,7 +148,8 @@ void MarketScene::showGoods(std::vector<MarketGoods> goods)
         m_shelf->removeSelf();
     std::vector<GoodsCardData> cards;
     for (const MarketGoods& pack : m_goods) {
-        cards.push_back({.title = pack.name,
+        cards.push_back({.id = pack.gid,
+            .title = pack.name,
             .detail = pack.desc,
             .price = fmt::format("¥{}", pack.price),
             .priceIcon = {}});

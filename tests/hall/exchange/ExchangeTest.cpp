@@ -98,12 +98,18 @@ TEST_F(Exchange, SendsPhoneCreditToTheNumberTypedInItsDialog)
     ASSERT_EQ(plain.size(), 1u);
     EXPECT_EQ(plain[0]["id"], 5);
     EXPECT_FALSE(plain[0].contains("phone"));
-    answer(PHPCMD::EXCHANGE_CONVERT, Json::object());
+    answer(PHPCMD::EXCHANGE_CONVERT, {{"goods", offer(5, "Coins, 2 left", 12, 15)}});
     advance(kFadeInMs);
     EXPECT_TRUE(shows("You got Coins for 10"));
     EXPECT_EQ(webRequests(PHPCMD::PHP_GET_USERINFO).size(), 1u);
     answer(PHPCMD::PHP_GET_USERINFO, {{"money", 4321}, {"feecard", 37}, {"diamond", 6}});
     EXPECT_TRUE(shows("4,321") && shows("37"));
+
+    // The item that the server changed shows its new data in place, and keeps the focus.
+    EXPECT_TRUE(shows("Coins, 2 left") && shows("12"));
+    pressAndWait(kEnterKey);
+    ASSERT_EQ(webRequests(PHPCMD::EXCHANGE_CONVERT).size(), 1u);
+    answer(PHPCMD::EXCHANGE_CONVERT, Json::object());
 
     // Phone credit asks for the number first, and takes digits only.
     pressAndWait(kRightKey);
