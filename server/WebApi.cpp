@@ -3,6 +3,8 @@
 #include "server/Levels.h"
 #include "wire/Signature.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace gamehall::server {
@@ -17,9 +19,14 @@ enum class WebCommand {
     Notices = 0x1006,
     BuyOffer = 0x1008,
     ReportEvent = 0x1009,
+    ExchangeList = 0x1201,
+    ExchangeRecords = 0x1202,
+    ExchangeConvert = 0x1203,
+    ExchangeCode = 0x1204,
     HallConfig = 0x2000,
     RedPacketList = 0x1301,
     RedPacketSend = 0x1302,
+    MallInfo = 0x2100,
     PayOrder = 0x2110,
     PayQrCode = 0x2306,
 };
@@ -27,6 +34,10 @@ enum class WebCommand {
 constexpr int kSessionExpired = 2;
 constexpr int kGuestLogin = 1;
 constexpr size_t kMaxGuidLength = 128;
+/// The pay mode of the QR code, and the prop types that the exchange deals in.
+constexpr int kQrPayMode = 512;
+constexpr int kDiamond = 0;
+constexpr int kTicket = 15;
 
 Json success(Json info)
 {
@@ -81,9 +92,24 @@ void addFeatureEntries(Json& toolbar)
     more.push_back(menuEntry(kAudioSetting, "Sounds", 3));
     more.push_back(menuEntry(kAbout, "About", 4));
     more.push_back(menuEntry(kUserInfo, "Profile", 5));
-    Json redPackets = menuEntry(kRedPackets, "Gifts", 2);
+    Json redPackets = menuEntry(kRedPackets, "Gifts", 4);
     redPackets["lists"].push_back(menuEntry(kSendRedPacket, "Red packets", 1));
     toolbar.push_back(std::move(redPackets));
+}
+
+/// The store, and the exchange's drop-down with one entry for each of its panels.
+void addCommerceMenus(Json& toolbar)
+{
+    constexpr int kStore = 2'000'000;
+    constexpr int kExchangeMenu = 7'000'000;
+    constexpr int kPhoneCredit = 7'000'001;
+    constexpr int kRedeemCode = 7'000'002;
+    constexpr int kDiamonds = 7'000'003;
+    toolbar.push_back(menuEntry(kStore, "Store", 2));
+    Json exchange = menuEntry(kExchangeMenu, "Exchange", 3);
+    exchange["lists"] = Json::array({menuEntry(kPhoneCredit, "Tickets", 1),
+        menuEntry(kDiamonds, "Diamonds", 2), menuEntry(kRedeemCode, "Redeem code", 3)});
+    toolbar.push_back(std::move(exchange));
 }
 
 Json hallConfig(bool debug)
@@ -96,6 +122,7 @@ Json hallConfig(bool debug)
     if (debug)
         more["lists"].push_back(menuEntry(kAppInfo, "App info", 2));
     Json toolbar = Json::array({more});
+    addCommerceMenus(toolbar);
     addFeatureEntries(toolbar);
     return {{"hallinfo",
         {{"toolbar", std::move(toolbar)},
@@ -181,6 +208,68 @@ Json updateUserInfo(Account& account, const Json& request)
     return success(std::move(changed));
 }
 
+/// A few packs of coins. Their pay mode is the QR code, which this server refuses to make.
+Json mallGoods()
+{
+    struct Pack {
+        int gid;
+        std::string_view name;
+        int64_t coins;
+        int price;
+    };
+    constexpr Pack kPacks[] = {{101, "Handful of coins", 20'000, 2}, {102, "Pouch of coins", 60'000, 5},
+        {103, "Purse of coins", 130'000, 10}, {104, "Chest of coins", 420'000, 30}};
+    Json goods = Json::array();
+    for (const Pack& pack : kPacks) {
+        goods.push_back({{"gid", pack.gid}, {"name", pack.name},
+            {"desc", fmt::format("{} coins", fmt::group_digits(pack.coins))}, {"coins", pack.coins},
+            {"price", pack.price}, {"pmodes", Json::array({kQrPayMode})}});
+    }
+    return {{"goods", std::move(goods)}};
+}
+
+/// What tickets and diamonds would buy. Guests here never own either, so nothing can be bought.
+Json exchangeGoods(int currency)
+{
+    struct Offer {
+        int id;
+        int currency;
+        std::string_view name;
+        int64_t cost;
+        bool needsPhone;
+    };
+    constexpr Offer kOffers[] = {{201, kTicket, "5 phone credit", 50, true},
+        {202, kTicket, "10,000 coins", 10, false}, {203, kTicket, "Card deck", 120, false},
+        {301, kDiamond, "50,000 coins", 5, false}, {302, kDiamond, "Gold chip", 40, false}};
+    Json goods = Json::array();
+    for (const Offer& offer : kOffers) {
+        if (offer.currency == currency)
+            goods.push_back({{"id", offer.id}, {"name", offer.name}, {"cost", offer.cost},
+                {"ptype", offer.currency}, {"phone", offer.needsPhone ? 1 : 0}});
+    }
+    return {{"ptype", currency}, {"goods", std::move(goods)}};
+}
+
+Json exchangeRecords(int page)
+{
+    return {{"records", Json::array()}, {"page", std::max(page, 1)}, {"pages", 1}};
+}
+
+Json exchangeRefusal(int id)
+{
+    return failure(
+        id > 0 ? "You have no tickets or diamonds on the practice server." : "That item is not on offer.");
+}
+
+/// Whatever was typed stays a plain value here: it is neither stored nor built into anything.
+Json redeemRefusal(const std::string& code)
+{
+    constexpr size_t kLongestCode = 64;
+    if (code.empty() || code.size() > kLongestCode)
+        return failure("Please enter a redeem code.");
+    return failure("This redeem code is not valid on the practice server.");
+}
+
 Json answerInSession(const Account& account, WebCommand command, const Json& request)
 {
     switch (command) {
@@ -202,6 +291,16 @@ Json answerInSession(const Account& account, WebCommand command, const Json& req
     case WebCommand::PayOrder:
     case WebCommand::PayQrCode:
         return failure("The practice server takes no payments.");
+    case WebCommand::MallInfo:
+        return success(mallGoods());
+    case WebCommand::ExchangeList:
+        return success(exchangeGoods(checkint(field(request, "ptype"))));
+    case WebCommand::ExchangeRecords:
+        return success(exchangeRecords(checkint(field(request, "page"))));
+    case WebCommand::ExchangeConvert:
+        return exchangeRefusal(checkint(field(request, "id")));
+    case WebCommand::ExchangeCode:
+        return redeemRefusal(checkstring(field(request, "code")));
     default:
         return failure("The practice server does not offer this.");
     }

@@ -9,6 +9,7 @@ namespace gamehall {
 // Each is defined beside its dialog.
 struct BankruptDialogData;
 struct NoticeDialogData;
+struct PhoneInputData;
 struct RedPacketAccountData;
 struct TVActionDialogData;
 struct TVDialogData;
@@ -31,7 +32,7 @@ inline constexpr DialogEntry<BankruptDialogData> BankruptDialog{"hall/bankrupt/B
 inline constexpr DialogEntry<UpdateDialogData> UpdateDialog{"hall/update/UpdateDialog"};
 inline constexpr DialogEntry<NoticeDialogData> NoticeDialog{"hall/notice/NoticeDialog"};
 inline constexpr DialogEntry<VoiceConnectionData> VoiceConnectionDialog{"hall/voice/VoiceConnectDialog"};
-inline constexpr DialogEntry<> PhoneInputDialog{"hall/exchange/PhoneInputDialog"};
+inline constexpr DialogEntry<PhoneInputData> PhoneInputDialog{"hall/exchange/PhoneInputDialog"};
 inline constexpr DialogEntry<RedPacketAccountData> RedPacketAccountDialog{
     "hall/redPacket/dialog/RedPacketAccountDialog"};
 inline constexpr DialogEntry<> FeedBackDialog{"hall/help/feedback/FeedBackDialog"};

@@ -18,7 +18,8 @@ struct MarketSceneData {
 };
 
 struct ExchangeSceneData {
-    /// "exchangePhoneTicket", "exchangeNum" or "diamondExchange".
+    /// The panel that the screen opens with: "exchangePhoneTicket" (also for anything else),
+    /// "diamondExchange", "exchangeNum" or "exchangeRecord".
     std::string name;
 };
 

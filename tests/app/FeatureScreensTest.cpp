@@ -149,7 +149,8 @@ TEST_F(FeatureScreens, TheProfileTakesARandomNameAndAnotherAvatarAndTheServerKee
 TEST_F(FeatureScreens, TheRedPacketsAreChosenWithTheRemoteAndThePracticeServerRefusesToSendThem)
 {
     startInHall();
-    press({"up", "right", "down"});
+    // Past the store and the exchange.
+    press({"up", "right", "right", "right", "down"});
     EXPECT_TRUE(shows("Red packets"));
     press({"enter"});
     ASSERT_EQ(scene(), "RedPacketSendScene");

@@ -400,3 +400,46 @@ TEST_F(PracticeHall, CoinsAddUpWhateverTheGuestsDo)
 
 } // namespace
 } // namespace gamehall::server
+
+namespace gamehall::server {
+namespace {
+
+TEST_F(PracticeHall, SellsAndOffersGoodsButRefusesToTakeAnythingForThem)
+{
+    const Guest guest = logIn("device");
+    const Json mall = call(guest, 0x2100, Json::object());
+    ASSERT_EQ(mall["status"], 0);
+    ASSERT_FALSE(mall["info"]["goods"].empty());
+    for (const Json& pack : mall["info"]["goods"]) {
+        EXPECT_GT(pack["gid"].get<int>(), 0);
+        EXPECT_GT(pack["price"].get<int>(), 0);
+        EXPECT_EQ(pack["pmodes"], Json::array({512}));
+    }
+    EXPECT_EQ(call(guest, 0x2306, {{"gid", 101}})["status"], 1);
+
+    // Each currency has its own goods, and the reply says which it is.
+    for (const int currency : {15, 0}) {
+        const Json list = call(guest, 0x1201, {{"ptype", currency}});
+        ASSERT_EQ(list["status"], 0);
+        EXPECT_EQ(list["info"]["ptype"], currency);
+        ASSERT_FALSE(list["info"]["goods"].empty());
+        for (const Json& goods : list["info"]["goods"])
+            EXPECT_EQ(goods["ptype"], currency);
+    }
+    EXPECT_TRUE(call(guest, 0x1201, {{"ptype", 7}})["info"]["goods"].empty());
+    EXPECT_EQ(call(guest, 0x1202, {{"page", -4}})["info"],
+        (Json{{"records", Json::array()}, {"page", 1}, {"pages", 1}}));
+
+    const std::pair<int, Json> refused[] = {{0x1203, {{"id", 201}, {"phone", "5550100"}}},
+        {0x1203, {{"id", "x"}}}, {0x1204, {{"code", "GIFT"}}}, {0x1204, {{"code", std::string(10'000, 'A')}}},
+        {0x1204, {{"code", 5}}}};
+    for (const auto& [command, fields] : refused) {
+        const Json reply = call(guest, command, fields);
+        EXPECT_EQ(reply["status"], 1) << fields.dump().substr(0, 40);
+        EXPECT_THAT(checkstring(reply["msg"]), Not(IsEmpty()));
+    }
+    EXPECT_EQ(call(guest, kUserInfo, Json::object())["info"]["money"], 10'000);
+}
+
+} // namespace
+} // namespace gamehall::server

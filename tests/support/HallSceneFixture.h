@@ -6,6 +6,8 @@
 #include "hall/gameData/UserInfo.h"
 #include "support/NetworkFixture.h"
 
+#include <map>
+
 namespace gamehall {
 
 /// The running hall scene, with the test as its server and its host.
@@ -37,16 +39,20 @@ protected:
     }
 
     /// The bodies of this command's calls among the packets since the last look at them.
-    std::vector<Json> webRequests(const WebCommand& cmd)
+    std::vector<Json> webRequests(const WebCommand& cmd) { return allWebRequests()[cmd.subCommand()]; }
+
+    /// The bodies of all web API calls since the last look at the packets, by sub-command.
+    std::map<int, std::vector<Json>> allWebRequests()
     {
-        std::vector<Json> requests;
+        std::map<int, std::vector<Json>> requests;
         for (const wire::Packet& packet : sent()) {
             wire::PacketReader reader(packet);
             reader.readInt();
-            if (packet.command != PHPCMD::SEND_PHP_REQUEST_NEW || reader.readInt() != cmd.subCommand())
+            if (packet.command != PHPCMD::SEND_PHP_REQUEST_NEW)
                 continue;
+            const int subCommand = reader.readInt();
             reader.readInt();
-            requests.push_back(Json::parse(reader.readString()));
+            requests[subCommand].push_back(Json::parse(reader.readString()));
         }
         return requests;
     }

@@ -2,6 +2,7 @@
 
 #include "Rivulon/api/Director.h"
 #include "VeskEngine/core/SceneLoader.h"
+#include "VeskEngine/libQuevo/ShaderManager.h"
 #include "VeskEngine/ui/Image.h"
 #include "VeskEngine/ui/Text.h"
 #include "config/Scenes.h"
@@ -14,25 +15,30 @@ namespace gamehall {
 namespace {
 
 constexpr std::pair<SceneKey, std::string_view> kTitleKeys[] = {
-    {Scenes::MarketScene, "market_title"},
-    {Scenes::UserInfoScene, "userInfo_title"},
-    {Scenes::AboutScene, "about_title"},
     {Scenes::HelpScene, "help_title"},
     {Scenes::FeedBackScene, "feedback_title"},
-    {Scenes::AudioSettingScene, "sound"},
-    {Scenes::ExchangeScene, "exchange_title"},
-    {Scenes::RedPacketSendScene, "redPacket_title"},
 };
 
 } // namespace
 
-FeatureScene::FeatureScene(std::string_view layout)
+FeatureScene::FeatureScene(std::string_view layout, FeatureLook look)
+    : m_look(look)
 {
     const SelectedGame* game = g_DataManager->getHallData().getSelectedGameInfo();
-    add<Image>(ToolsUtil::pictureOr(game ? game->bgFile.value_or("") : "", "hall/bg/801.png"))
-        ->setFillParent(true, true);
+    setBackground(game ? game->bgFile.value_or("") : "");
     addChild(SceneLoader::load(layout));
     addChild(SceneLoader::load("hall/common/layout/bottom_layout"));
+}
+
+void FeatureScene::setBackground(const std::string& file)
+{
+    gamehall::destroy(m_background);
+    auto* background = add<Image>(ToolsUtil::pictureOr(file, "hall/bg/801.png"));
+    background->setLevel(-1);
+    background->setFillParent(true, true);
+    if (m_look.blur)
+        ShaderManager::addShader(background, "blur", {{"intensity", *m_look.blur}});
+    m_background = background;
 }
 
 KeyAnswer FeatureScene::onKeyDown(int key, int)
@@ -42,7 +48,7 @@ KeyAnswer FeatureScene::onKeyDown(int key, int)
         g_Director->popScene();
         return KeyAnswer::Consumed;
     }
-    return m_handKeysOn ? KeyAnswer::HandOn : KeyAnswer::Consumed;
+    return holdsFocus() ? KeyAnswer::HandOn : KeyAnswer::Consumed;
 }
 
 void NotOfferedScene::run()

@@ -5,6 +5,7 @@
 #include "VeskEngine/ui/Text.h"
 #include "config/KeysConfig.h"
 #include "config/ModleConfig.h"
+#include "config/Scenes.h"
 #include "games/texas/TexasManager.h"
 #include "games/texas/common/dialog/TexasDialog.h"
 #include "games/texas/config/DialogConfig.h"
@@ -111,6 +112,20 @@ TEST_F(TexasModule, WithAlmostNoCoinsTheOfferStartsOnBuyingInItsPayMode)
     offer(R"(["512"])");
     press(kEnterKey);
     EXPECT_TRUE(g_Director->isRunningScene(Scenes::PayScene));
+}
+
+TEST_F(TexasModule, WhileTheStoreRunsItsOrdersArePaidOnceByTheStore)
+{
+    const Json order = {{"info", {{"pay_ct", {{"PMODE", "352"}}}}}};
+    g_Director->runWithScene(Scenes::MarketScene);
+    events().dispatch(PHPCMD::PHP_CREATE_PAY_ORDER, order);
+    advance(250);
+    EXPECT_EQ(host().callsOf("toskPay").size(), 1u);
+
+    g_Director->popScene();
+    events().dispatch(PHPCMD::PHP_CREATE_PAY_ORDER, order);
+    advance(250);
+    EXPECT_EQ(host().callsOf("toskPay").size(), 2u);
 }
 
 TEST_F(TexasModule, TheOffersOtherButtonLeadsToTheLowestTableIfTheCoinsReach)

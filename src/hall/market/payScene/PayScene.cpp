@@ -12,11 +12,12 @@ namespace {
 
 constexpr double kFontSize = 30;
 constexpr double kTextWidth = 500;
+constexpr double kBackgroundBlur = 8;
 
 } // namespace
 
 PayScene::PayScene(const PaySceneData& product)
-    : FeatureScene("hall/market/pay_scene_layout")
+    : FeatureScene("hall/market/pay_scene_layout", {.blur = kBackgroundBlur})
 {
     const auto show = [this](std::string_view view, std::string text) {
         setFittedText(*find<Text>(view), std::move(text), kFontSize, kTextWidth);
@@ -24,9 +25,17 @@ PayScene::PayScene(const PaySceneData& product)
     show("name", g_Language->format("shop_show_name", product.name));
     show("amount", g_Language->format("shop_show_price", product.amount));
 
+    if (!product.qrcode.empty()) {
+        showCode(product.qrcode);
+        return;
+    }
     events().registerListener(PHPCMD::PHP_GETMENDRAQRCODE, this,
         [this](const Json& reply) { showCode(checkstring(field(field(reply, "info"), "url"))); });
-    g_TVSocket->sendMsg(PHPCMD::PHP_GETMENDRAQRCODE, {{"gid", product.gid}});
+    // The code is made for the product's preferred way of paying.
+    Json request = {{"gid", product.gid}};
+    if (!product.pmodes.empty())
+        request["pmode"] = product.pmodes.front();
+    g_TVSocket->sendMsg(PHPCMD::PHP_GETMENDRAQRCODE, std::move(request));
 }
 
 void PayScene::showCode(const std::string& url)

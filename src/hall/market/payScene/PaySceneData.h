@@ -15,6 +15,8 @@ struct PaySceneData {
     int gid = 0;
     /// The pay modes that the product takes, the preferred one first.
     std::vector<int> pmodes;
+    /// The address of the QR code's picture; when empty, the pay screen asks the server for it.
+    std::string qrcode;
 };
 
 } // namespace gamehall

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "config/Scenes.h"
+#include "hall/feature/FeatureScene.h"
+#include "wire/Json.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace gamehall {
+
+class EditText;
+class GoodsShelf;
+struct GoodsCardData;
+class PurseView;
+class Text;
+struct FocusParam;
+struct HallRefresh;
+
+/// Something that phone-credit tickets or diamonds buy.
+struct ExchangeGoods {
+    int id = 0;
+    std::string name;
+    int64_t cost = 0;
+    /// What pays for it, a prop type.
+    int ptype = 0;
+    /// Phone credit, which goes to a phone number.
+    bool needsPhone = false;
+};
+
+/// One line of the user's past exchanges, as the server words it.
+struct ExchangeRecord {
+    std::string time;
+    std::string name;
+    int64_t cost = 0;
+    int ptype = 0;
+    std::string status;
+};
+
+struct ExchangeRecordPage {
+    std::vector<ExchangeRecord> records;
+    int page = 1;
+    int pages = 1;
+};
+
+/// Both leave out what is not sound, and keep at most a hundred goods and one page of records.
+std::vector<ExchangeGoods> readExchangeGoods(const Json& info);
+ExchangeRecordPage readExchangeRecords(const Json& info);
+
+/// The exchange's talk with the server: its goods, exchanges, redeem codes, records and the user's balances.
+class ExchangeSceneCtr : public Object {
+public:
+    struct Listener {
+        Callback<void(int ptype, std::vector<ExchangeGoods>)> onGoods;
+        Callback<void(ExchangeRecordPage)> onRecords;
+        Callback<void()> onBalances;
+        /// A goods item as it is after an exchange, when the server says.
+        Callback<void(ExchangeGoods)> onGoodsChanged;
+    };
+
+    explicit ExchangeSceneCtr(Listener listener);
+
+    void requestGoods(int ptype);
+    void requestRecords(int page) const;
+    void requestBalances() const;
+    /// Phone credit needs the number to send it to.
+    void exchange(const ExchangeGoods& goods, const std::string& phone = {});
+    /// The code goes to the server as it was typed.
+    void redeem(const std::string& code) const;
+
+private:
+    void onList(const Json& reply);
+    void onConvert(const Json& reply);
+    void onUseCode(const Json& reply);
+    void onRecord(const Json& reply);
+    void onUserInfo(const Json& reply);
+
+    Listener m_listener;
+    /// The currency of the last list asked for, for a reply that does not say.
+    int m_askedPtype = 0;
+    std::optional<ExchangeGoods> m_exchanging;
+};
+
+/// The exchange: four panels under a row of tabs. Tickets and diamonds buy goods, a redeem code turns into
+/// goods, and the last panel lists what the user has exchanged. Up and Down move between the tabs and the
+/// panel; Back leaves.
+class ExchangeScene : public FeatureScene {
+public:
+    enum class Panel { PhoneTicket, Diamond, Code, Record };
+
+    explicit ExchangeScene(const ExchangeSceneData& data);
+
+    void run() override;
+    KeyAnswer onKeyDown(int key, int action) override;
+
+    /// The panel named by the scene's data; an unknown name is the phone-ticket panel.
+    static Panel panelNamed(std::string_view name);
+
+private:
+    struct PanelState {
+        bool asked = false;
+        std::vector<ExchangeGoods> goods;
+    };
+
+    void buildTabs();
+    void onTabKey(const FocusParam& param);
+    void onCodeKey(const FocusParam& param);
+    void onRecordsKey(const FocusParam& param);
+    void showPanel(Panel panel);
+    void enterPanel();
+    void showGoods(int ptype, std::vector<ExchangeGoods> goods);
+    void changeGoods(ExchangeGoods goods);
+    std::optional<GoodsCardData> cardOf(int id) const;
+    void buildShelf();
+    void pickGoods(int index);
+    void redeem();
+    void showRecords(ExchangeRecordPage page);
+    void showBalances();
+    void onRefresh(const HallRefresh& refresh);
+    void showMessage(std::string_view key);
+    void backToTabs();
+
+    Ref<ExchangeSceneCtr> m_ctr;
+    Panel m_panel;
+    std::array<PanelState, 2> m_shelves;
+    std::vector<int> m_tabEntries;
+    std::vector<Ref<DrawingBase>> m_tabs;
+    Ref<GoodsShelf> m_shelf;
+    Ref<PurseView> m_purse;
+    Ref<EditText> m_codeField;
+    std::string m_code;
+    ExchangeRecordPage m_records;
+    bool m_recordsAsked = false;
+    bool m_reportedUp = false;
+    bool m_reportedDown = false;
+};
+
+} // namespace gamehall
