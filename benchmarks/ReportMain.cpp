@@ -6,6 +6,7 @@
 #include "platform/storage/Files.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 
 #include <fmt/format.h>
@@ -32,6 +33,7 @@ public:
         printLaunch();
         printKeys();
         printStill();
+        printResting();
         printMemory(baseline);
     }
 
@@ -47,12 +49,12 @@ private:
     static std::string mib(double value) { return fmt::format("{:.1f} MiB", value); }
     static std::string percent(double value) { return fmt::format("{:.2f} %", value); }
 
-    Figures measure(std::string_view program, std::string_view probe) const
+    Figures measure(std::string_view program, std::string_view probe, std::string_view extra = "") const
     {
         // The folder's name goes through the environment, where the shell makes nothing of its characters.
         setenv("BENCH_FOLDER", platform::executableFolder().c_str(), 1);
-        const std::string command =
-            fmt::format(R"(exec "$BENCH_FOLDER"/bench-{} {} --size {} 2>/dev/null)", program, probe, m_size);
+        const std::string command = fmt::format(
+            R"(exec "$BENCH_FOLDER"/bench-{} {} --size {} {} 2>/dev/null)", program, probe, m_size, extra);
         Figures figures{{"startedAt", nowMs()}};
         std::FILE* output = popen(command.c_str(), "r");
         std::array<char, 32> name{};
@@ -120,6 +122,18 @@ private:
             row("  share of a core", percent(core), percent(baseline.at("core")), "under 1 %",
                 verdict(core < 1));
         }
+    }
+
+    void printResting() const
+    {
+        const Figures ours = measure("probe", "resting");
+        const auto side = static_cast<int>(std::lround(std::sqrt(ours.at("heartPixels"))));
+        const Figures baseline = measure("baseline", "resting", fmt::to_string(side));
+        const double ratio = ours.at("core") / baseline.at("core");
+        row(fmt::format("table where only the heart moves, share of a core"), percent(ours.at("core")),
+            percent(baseline.at("core")), fmt::format("at most 2x; is {:.1f}x", ratio), verdict(ratio <= 2));
+        row(fmt::format("  the heart's box {0}x{0}, watched for {1:.1f} s", side, ours.at("heartSeconds")),
+            "");
     }
 
     void printMemory(const Figures& baseline) const
