@@ -131,6 +131,7 @@ void probeMemory(const Options& options)
     report("warm", median(warm));
     report("last", median(late));
     report("most", most);
+    report("textures", static_cast<double>(session.platform().renderer().stats().textureBytes) / (1 << 20));
 }
 
 /// At a table, where the dealer's heart beats without end. Only the frames that draw no more than the heart
