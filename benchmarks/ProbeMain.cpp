@@ -113,7 +113,11 @@ void probeMemory(const Options& options)
     constexpr int kFramesPerShown = 100;
     Session session(options, Mode::Stepped);
     session.reachHall();
+    session.wait(kSettleMs);
+    report("hall", residentMiB());
     session.sitDown();
+    session.wait(kSettleMs);
+    report("table", residentMiB());
     std::vector<double> warm;
     std::vector<double> late;
     double most = 0;
@@ -131,7 +135,6 @@ void probeMemory(const Options& options)
     report("warm", median(warm));
     report("last", median(late));
     report("most", most);
-    report("textures", static_cast<double>(session.platform().renderer().stats().textureBytes) / (1 << 20));
 }
 
 /// At a table, where the dealer's heart beats without end. Only the frames that draw no more than the heart

@@ -81,7 +81,7 @@ private:
         }
         const double ratio = median(ours) / median(bare);
         row(fmt::format("launch to the logged-in hall drawn, median of {}", kLaunches), ms(median(ours)),
-            ms(median(bare)), fmt::format("at most 4x; is {:.1f}x", ratio), verdict(ratio <= 4));
+            ms(median(bare)), fmt::format("at most 2x; is {:.1f}x", ratio), verdict(ratio <= 2));
     }
 
     void printFrames(const Figures& baseline) const
@@ -138,11 +138,19 @@ private:
 
     void printMemory(const Figures& baseline) const
     {
+        constexpr double kMostExtraMiB = 50;
         const Figures ours = measure("probe", "memory");
-        const double extra = ours.at("most") - baseline.at("resident");
+        const double bare = baseline.at("resident");
+        const auto memoryRow = [&](std::string_view figure, double resident) {
+            const double extra = resident - bare;
+            row(figure, mib(resident), mib(bare),
+                fmt::format("at most +{}; is {:+.0f}", kMostExtraMiB, extra),
+                verdict(extra <= kMostExtraMiB));
+        };
+        memoryRow("resident memory in the hall", ours.at("hall"));
+        memoryRow("  at a table", ours.at("table"));
+        memoryRow("  the most in 1,000 hands", ours.at("most"));
         const double growth = ours.at("last") - ours.at("warm");
-        row("resident memory, the most in 1,000 hands", mib(ours.at("most")), mib(baseline.at("resident")),
-            fmt::format("at most +80; is {:+.0f}", extra), verdict(extra <= 80));
         row("  growth, hands 201-300 to 901-1,000 (medians)", mib(growth), "", "flat (under 2 MiB)",
             verdict(growth < 2));
     }
