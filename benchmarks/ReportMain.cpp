@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include <fmt/format.h>
@@ -163,7 +164,11 @@ private:
 
 int main(int argc, char** argv)
 {
-    return gamehall::launch(argc, argv, [](const gamehall::Options& options) {
+    // Game Hall chooses the software rasteriser's threads for itself; the baseline runs as the driver would.
+    const bool threadsChosen = std::getenv("LP_NUM_THREADS") != nullptr;
+    return gamehall::launch(argc, argv, [&](const gamehall::Options& options) {
+        if (!threadsChosen)
+            unsetenv("LP_NUM_THREADS");
         gamehall::bench::Report(options).print();
         return true;
     });
