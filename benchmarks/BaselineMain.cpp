@@ -1,5 +1,5 @@
 // The baseline: a bare SDL and OpenGL ES window that draws one full-screen blended texture.
-// Usage: bench-baseline launch|frames|still --size WxH
+// Usage: bench-baseline launch|frames|still --size WxH, or bench-baseline resting --size WxH SIDE
 
 #include "Measure.h"
 
@@ -72,6 +72,25 @@ void useTexture(int width, int height)
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+/// A box of the given side at the middle of the screen, drawn again sixty times a second, with the rest of
+/// the window left as it was.
+void drawBoxes(SDL_Window* window, int width, int height, int side)
+{
+    const Uint64 start = SDL_GetTicks64();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor((width - side) / 2, (height - side) / 2, side, side);
+    for (int frame = 1; SDL_GetTicks64() - start < kStillMs; ++frame) {
+        SDL_PumpEvents();
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        SDL_GL_SwapWindow(window);
+        glFinish();
+        const Uint64 due = start + frame * 1000 / 60;
+        if (const Uint64 now = SDL_GetTicks64(); due > now)
+            SDL_Delay(static_cast<Uint32>(due - now));
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void drawFrame(SDL_Window* window)
 {
     SDL_PumpEvents();
@@ -87,7 +106,9 @@ int main(int argc, char** argv)
 {
     int width = 0;
     int height = 0;
-    if (argc != 4 || std::sscanf(argv[3], "%dx%d", &width, &height) != 2)
+    int side = 0;
+    if (argc < 4 || argc > 5 || std::sscanf(argv[3], "%dx%d", &width, &height) != 2
+        || (argc == 5 && std::sscanf(argv[4], "%d", &side) != 1))
         return EXIT_FAILURE;
     const std::string_view probe = argv[1];
 
@@ -103,6 +124,8 @@ int main(int argc, char** argv)
         report("wholeMedian", median(frames));
         report("whole99", percentile(frames, 99));
         report("resident", residentMiB());
+    } else if (probe == "resting") {
+        report("core", corePercent([&] { drawBoxes(window, width, height, side); }));
     } else if (probe == "still") {
         report("core", corePercent([] { SDL_Delay(kStillMs); }));
     }

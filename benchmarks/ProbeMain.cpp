@@ -6,6 +6,7 @@
 #include "app/Launch.h"
 #include "platform/render/Renderer.h"
 
+#include <limits>
 #include <map>
 
 namespace gamehall::bench {
@@ -112,7 +113,11 @@ void probeMemory(const Options& options)
     constexpr int kFramesPerShown = 100;
     Session session(options, Mode::Stepped);
     session.reachHall();
+    session.wait(kSettleMs);
+    report("hall", residentMiB());
     session.sitDown();
+    session.wait(kSettleMs);
+    report("table", residentMiB());
     std::vector<double> warm;
     std::vector<double> late;
     double most = 0;
@@ -132,6 +137,52 @@ void probeMemory(const Options& options)
     report("most", most);
 }
 
+/// At a table, where the dealer's heart beats without end. Only the frames that draw no more than the heart
+/// count, so that the figure is that of a table at rest, whatever the hand is doing.
+void probeResting(const Options& options)
+{
+    constexpr int kWatchMs = 30'000;
+    Session session(options, Mode::Window);
+    session.reachHall();
+    session.sitDown();
+    session.wait(kSettleMs);
+    struct Interval {
+        double cpuMs;
+        double wallMs;
+        int64_t pixels;
+    };
+    std::vector<Interval> intervals;
+    std::clock_t cpu = std::clock();
+    double wall = nowMs();
+    session.setObserver([&](const Session::Frame& frame) {
+        const std::clock_t cpuNow = std::clock();
+        const double wallNow = nowMs();
+        const int64_t pixels = frame.drawn ? session.platform().renderer().stats().damagedPixels : 0;
+        intervals.push_back(
+            {1000.0 * static_cast<double>(cpuNow - cpu) / CLOCKS_PER_SEC, wallNow - wall, pixels});
+        cpu = cpuNow;
+        wall = wallNow;
+    });
+    session.wait(kWatchMs);
+    session.setObserver({});
+    int64_t heart = std::numeric_limits<int64_t>::max();
+    for (const Interval& interval : intervals) {
+        if (interval.pixels > 0)
+            heart = std::min(heart, interval.pixels);
+    }
+    double cpuMs = 0;
+    double wallMs = 0;
+    for (const Interval& interval : intervals) {
+        if (interval.pixels == heart) {
+            cpuMs += interval.cpuMs;
+            wallMs += interval.wallMs;
+        }
+    }
+    report("heartPixels", static_cast<double>(heart));
+    report("heartSeconds", wallMs / 1000);
+    report("core", 100 * cpuMs / wallMs);
+}
+
 } // namespace
 } // namespace gamehall::bench
 
@@ -139,7 +190,8 @@ int main(int argc, char** argv)
 {
     using namespace gamehall::bench;
     const std::map<std::string_view, void (*)(const gamehall::Options&)> probes{{"launch", probeLaunch},
-        {"frames", probeFrames}, {"keys", probeKeys}, {"still", probeStill}, {"memory", probeMemory}};
+        {"frames", probeFrames}, {"keys", probeKeys}, {"still", probeStill}, {"memory", probeMemory},
+        {"resting", probeResting}};
     if (argc < 2 || !probes.contains(argv[1]))
         return gamehall::kExitBadInput;
     return gamehall::launch(argc - 1, argv + 1, [&](const gamehall::Options& options) {

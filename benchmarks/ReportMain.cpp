@@ -6,6 +6,8 @@
 #include "platform/storage/Files.h"
 
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include <fmt/format.h>
@@ -32,6 +34,7 @@ public:
         printLaunch();
         printKeys();
         printStill();
+        printResting();
         printMemory(baseline);
     }
 
@@ -47,12 +50,12 @@ private:
     static std::string mib(double value) { return fmt::format("{:.1f} MiB", value); }
     static std::string percent(double value) { return fmt::format("{:.2f} %", value); }
 
-    Figures measure(std::string_view program, std::string_view probe) const
+    Figures measure(std::string_view program, std::string_view probe, std::string_view extra = "") const
     {
         // The folder's name goes through the environment, where the shell makes nothing of its characters.
         setenv("BENCH_FOLDER", platform::executableFolder().c_str(), 1);
-        const std::string command =
-            fmt::format(R"(exec "$BENCH_FOLDER"/bench-{} {} --size {} 2>/dev/null)", program, probe, m_size);
+        const std::string command = fmt::format(
+            R"(exec "$BENCH_FOLDER"/bench-{} {} --size {} {} 2>/dev/null)", program, probe, m_size, extra);
         Figures figures{{"startedAt", nowMs()}};
         std::FILE* output = popen(command.c_str(), "r");
         std::array<char, 32> name{};
@@ -79,7 +82,7 @@ private:
         }
         const double ratio = median(ours) / median(bare);
         row(fmt::format("launch to the logged-in hall drawn, median of {}", kLaunches), ms(median(ours)),
-            ms(median(bare)), fmt::format("at most 4x; is {:.1f}x", ratio), verdict(ratio <= 4));
+            ms(median(bare)), fmt::format("at most 2x; is {:.1f}x", ratio), verdict(ratio <= 2));
     }
 
     void printFrames(const Figures& baseline) const
@@ -122,13 +125,33 @@ private:
         }
     }
 
+    void printResting() const
+    {
+        const Figures ours = measure("probe", "resting");
+        const auto side = static_cast<int>(std::lround(std::sqrt(ours.at("heartPixels"))));
+        const Figures baseline = measure("baseline", "resting", fmt::to_string(side));
+        const double ratio = ours.at("core") / baseline.at("core");
+        row(fmt::format("table where only the heart moves, share of a core"), percent(ours.at("core")),
+            percent(baseline.at("core")), fmt::format("at most 2x; is {:.1f}x", ratio), verdict(ratio <= 2));
+        row(fmt::format("  the heart's box {0}x{0}, watched for {1:.1f} s", side, ours.at("heartSeconds")),
+            "");
+    }
+
     void printMemory(const Figures& baseline) const
     {
+        constexpr double kMostExtraMiB = 50;
         const Figures ours = measure("probe", "memory");
-        const double extra = ours.at("most") - baseline.at("resident");
+        const double bare = baseline.at("resident");
+        const auto memoryRow = [&](std::string_view figure, double resident) {
+            const double extra = resident - bare;
+            row(figure, mib(resident), mib(bare),
+                fmt::format("at most +{}; is {:+.0f}", kMostExtraMiB, extra),
+                verdict(extra <= kMostExtraMiB));
+        };
+        memoryRow("resident memory in the hall", ours.at("hall"));
+        memoryRow("  at a table", ours.at("table"));
+        memoryRow("  the most in 1,000 hands", ours.at("most"));
         const double growth = ours.at("last") - ours.at("warm");
-        row("resident memory, the most in 1,000 hands", mib(ours.at("most")), mib(baseline.at("resident")),
-            fmt::format("at most +80; is {:+.0f}", extra), verdict(extra <= 80));
         row("  growth, hands 201-300 to 901-1,000 (medians)", mib(growth), "", "flat (under 2 MiB)",
             verdict(growth < 2));
     }
@@ -141,7 +164,11 @@ private:
 
 int main(int argc, char** argv)
 {
-    return gamehall::launch(argc, argv, [](const gamehall::Options& options) {
+    // Game Hall chooses the software rasteriser's threads for itself; the baseline runs as the driver would.
+    const bool threadsChosen = std::getenv("LP_NUM_THREADS") != nullptr;
+    return gamehall::launch(argc, argv, [&](const gamehall::Options& options) {
+        if (!threadsChosen)
+            unsetenv("LP_NUM_THREADS");
         gamehall::bench::Report(options).print();
         return true;
     });

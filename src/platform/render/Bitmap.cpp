@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <span>
 #include <utility>
@@ -75,6 +76,49 @@ std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file)
         }
     }
     return bitmap;
+}
+
+Bitmap Bitmap::resampled(int toWidth, int toHeight) const
+{
+    /// For each pixel of the new size along one axis: the two old ones that it lies between, and the weight
+    /// of the second, in 256ths.
+    struct Tap {
+        int first;
+        int second;
+        int weight;
+    };
+    const auto taps = [](int from, int to) {
+        std::vector<Tap> result(static_cast<size_t>(to));
+        for (int i = 0; i < to; ++i) {
+            const double at = std::max((i + 0.5) * from / to - 0.5, 0.0);
+            const int first = std::min(static_cast<int>(at), from - 1);
+            result[static_cast<size_t>(i)] = {
+                first, std::min(first + 1, from - 1), static_cast<int>(std::lround((at - first) * 256))};
+        }
+        return result;
+    };
+    Bitmap result(toWidth, toHeight);
+    if (width == 0 || height == 0)
+        return result;
+    const std::vector<Tap> across = taps(width, toWidth);
+    const std::vector<Tap> down = taps(height, toHeight);
+    for (int y = 0; y < toHeight; ++y) {
+        const Tap& row = down[static_cast<size_t>(y)];
+        for (int x = 0; x < toWidth; ++x) {
+            const Tap& column = across[static_cast<size_t>(x)];
+            const Pixel corners[] = {at(column.first, row.first), at(column.second, row.first),
+                at(column.first, row.second), at(column.second, row.second)};
+            for (const auto channel : {&Pixel::b, &Pixel::g, &Pixel::r, &Pixel::a}) {
+                const int top =
+                    corners[0].*channel * (256 - column.weight) + corners[1].*channel * column.weight;
+                const int bottom =
+                    corners[2].*channel * (256 - column.weight) + corners[3].*channel * column.weight;
+                result.at(x, y).*channel =
+                    static_cast<uint8_t>((top * (256 - row.weight) + bottom * row.weight + (1 << 15)) >> 16);
+            }
+        }
+    }
+    return result;
 }
 
 bool Bitmap::isOpaque() const

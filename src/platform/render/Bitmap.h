@@ -26,6 +26,10 @@ struct Bitmap {
     static std::optional<Bitmap> load(const std::filesystem::path& file);
     bool savePng(const std::filesystem::path& file) const;
 
+    /// At another size, each pixel blended from the four nearest to its centre, as a texture's linear
+    /// sampling would give it.
+    Bitmap resampled(int toWidth, int toHeight) const;
+
     bool isOpaque() const;
     void swapRedAndBlue();
 

@@ -1,5 +1,6 @@
 #include "platform/render/GlBackend.h"
 
+#include "platform/render/Damage.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Placement.h"
 #include "platform/render/Window.h"
@@ -282,17 +283,36 @@ void GlBackend::drawCall(const ProgramCall& call, const Batch& batch)
     }
 }
 
-void GlBackend::present()
+void GlBackend::present(std::span<const Box> changed, bool whole)
 {
+    // A back buffer that is kept is good for the frames that it is old, and this many are remembered.
+    constexpr size_t kFramesRemembered = 3;
     m_window.makeCurrent();
     const Box viewport = innerBox(m_window.viewport());
     const bool sameSize = viewport.width() == m_frame.width() && viewport.height() == m_frame.height();
+    const Box frame{0, 0, m_frame.width(), m_frame.height()};
+    const int age = whole || !sameSize || viewport != m_shownViewport ? 0 : m_window.backBufferAge();
+    m_shownViewport = viewport;
+
+    // The boxes of the frame that the back buffer lacks.
+    Damage lacking;
+    const bool known = age > 0 && static_cast<size_t>(age) <= m_shownChanges.size() + 1;
+    for (const Box& box : known ? changed : std::span(&frame, 1))
+        lacking.add(box);
+    for (int older = 0; known && older < age - 1; ++older) {
+        for (const Box& box : m_shownChanges[older])
+            lacking.add(box);
+    }
+    m_shownChanges.emplace_front(changed.begin(), changed.end());
+    if (m_shownChanges.size() > kFramesRemembered)
+        m_shownChanges.pop_back();
+
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(viewport.left, viewport.top, viewport.width(), viewport.height());
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     setMasking({});
-    if (viewport.left > 0 || viewport.top > 0) {
+    if (!known && (viewport.left > 0 || viewport.top > 0)) {
+        glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -301,8 +321,19 @@ void GlBackend::present()
     m_frame.bind(0, sameSize ? Sampling::Nearest : Sampling::Linear);
     m_copying.use(projection(1, 1, 0));
     pointAt(kCorners);
-    drawVertices(Primitive::TriangleStrip, kCorners);
-    m_window.swap();
+    // The frame's rows run down the window, and those of the window up.
+    std::vector<Box> inWindow;
+    for (const Box& box : lacking.boxes()) {
+        const Box flipped = known ? Box{viewport.left + box.left, viewport.top + frame.bottom - box.bottom,
+                                viewport.left + box.right, viewport.top + frame.bottom - box.top}
+                                  : Box{};
+        if (known)
+            inWindow.push_back(flipped);
+        setEnabled(GL_SCISSOR_TEST, known);
+        scissor(flipped);
+        drawVertices(Primitive::TriangleStrip, kCorners);
+    }
+    m_window.swap(inWindow);
 }
 
 Bitmap GlBackend::readPixels()

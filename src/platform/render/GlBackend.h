@@ -5,6 +5,7 @@
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlTexture.h"
 
+#include <deque>
 #include <map>
 #include <unordered_map>
 
@@ -20,7 +21,9 @@ public:
     ~GlBackend();
 
     void draw(const DrawList& list, std::span<const Box> boxes);
-    void present();
+    /// Shows the frame. `changed` holds the boxes of it that were drawn again since it was last shown; when
+    /// `whole`, all of the window is shown again.
+    void present(std::span<const Box> changed, bool whole);
     Bitmap readPixels();
 
     int64_t textureBytes() const;
@@ -62,6 +65,9 @@ private:
     std::array<float, 16> m_projection{};
     const Texture* m_lastTexture = nullptr;
     int m_textureSwitches = 0;
+    /// What each of the last frames shown changed, the latest first, and where the picture lay in the window.
+    std::deque<std::vector<Box>> m_shownChanges;
+    Box m_shownViewport;
 };
 
 } // namespace gamehall::platform

@@ -36,17 +36,20 @@ public:
 private:
     struct Entry {
         std::shared_ptr<Texture> texture;
+        /// In layout units.
+        Size extent;
         /// A download may replace the file.
         std::filesystem::file_time_type written;
         uint64_t lastUse = 0;
     };
 
-    std::shared_ptr<Texture> textureOf(const std::string& name, const std::filesystem::path& file);
+    const Entry* entryOf(const std::string& name, const PictureFile& file, double layoutScale);
     void reportMissing(const std::string& name);
 
     Finder m_finder;
     Decoding m_decoding;
-    int m_density = 1;
+    /// Screen pixels to one layout unit.
+    double m_layoutScale = 1;
     std::map<std::string, Entry> m_entries;
     uint64_t m_uses = 0;
     std::shared_ptr<Texture> m_placeholder;

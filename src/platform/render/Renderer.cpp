@@ -61,7 +61,10 @@ struct Renderer::Parts {
     /// Kept for its capacity.
     DrawList nextList;
     Damage damage;
+    /// What was drawn again since the window last showed the frame.
+    Damage unshown;
     int64_t framesDrawn = 0;
+    int64_t damagedPixels = 0;
     bool windowIsStale = true;
 
     std::optional<Window> offscreenWindow;
@@ -77,7 +80,12 @@ GlBackend& Renderer::Parts::drawDamage()
         backend.emplace(context, static_cast<int>(screen.width), static_cast<int>(screen.height));
     }
     if (!damage.boxes().empty()) {
+        damagedPixels = 0;
+        for (const Box& box : damage.boxes())
+            damagedPixels += box.area();
         backend->draw(list, damage.boxes());
+        for (const Box& box : damage.boxes())
+            unshown.add(box);
         damage.clear();
     }
     return *backend;
@@ -133,8 +141,11 @@ void Renderer::present()
     if (!parts.window)
         return;
     update();
-    if (parts.window->takeExposure() || parts.windowIsStale)
-        parts.drawDamage().present();
+    const bool exposed = parts.window->takeExposure();
+    if (exposed || parts.windowIsStale) {
+        parts.drawDamage().present(parts.unshown.boxes(), exposed);
+        parts.unshown.clear();
+    }
     parts.windowIsStale = false;
 }
 
@@ -169,6 +180,7 @@ RenderStats Renderer::stats() const
         .missingPictures = static_cast<int>(parts.pictures.missingNames().size()),
         .textureBytes = parts.backend ? parts.backend->textureBytes() : 0,
         .textureSwitches = parts.backend ? parts.backend->textureSwitches() : 0,
+        .damagedPixels = parts.damagedPixels,
     };
 }
 

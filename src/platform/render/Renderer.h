@@ -51,6 +51,8 @@ struct RenderStats {
     int64_t textureBytes = 0;
     /// In the last frame that was rasterised.
     int textureSwitches = 0;
+    /// The area of the boxes that the last frame drew again, in screen pixels.
+    int64_t damagedPixels = 0;
 };
 
 /// The scene tree with its animated values, pictures and programs. A frame is `advance`, `update` and

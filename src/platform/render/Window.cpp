@@ -2,6 +2,8 @@
 
 #include "platform/input/KeyCodes.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 
 #include <fmt/format.h>
@@ -63,6 +65,54 @@ SDL_Window* openWindow(const Window::Options& options)
     return window;
 }
 
+/// What EGL can say of the back buffer, where SDL drew the context with it.
+struct BackBuffer {
+    BackBuffer()
+        : display(eglGetCurrentDisplay())
+        , surface(eglGetCurrentSurface(EGL_DRAW))
+    {
+        if (eglGetCurrentContext() == EGL_NO_CONTEXT || surface == EGL_NO_SURFACE)
+            return;
+        // Only a pbuffer answers this, and swapping one leaves it as it is.
+        EGLint largest = -1;
+        eglQuerySurface(display, surface, EGL_LARGEST_PBUFFER, &largest);
+        keeps = largest != -1;
+        const char* text = eglQueryString(display, EGL_EXTENSIONS);
+        const std::string_view extensions = text ? text : "";
+        const auto has = [&](std::string_view name) {
+            return extensions.find(fmt::format("{} ", name)) != std::string_view::npos
+                || extensions.ends_with(name);
+        };
+        tellsAge = has("EGL_EXT_buffer_age");
+        if (has("EGL_KHR_swap_buffers_with_damage"))
+            swapWithDamage = reinterpret_cast<PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC>(
+                eglGetProcAddress("eglSwapBuffersWithDamageKHR"));
+        else if (has("EGL_EXT_swap_buffers_with_damage"))
+            swapWithDamage = reinterpret_cast<PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC>(
+                eglGetProcAddress("eglSwapBuffersWithDamageEXT"));
+        if (!keeps && !tellsAge) {
+            EGLint behaviour = 0;
+            keeps = eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE
+                && eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE
+                && behaviour == EGL_BUFFER_PRESERVED;
+        }
+    }
+
+    int age() const
+    {
+        EGLint age = 0;
+        if (tellsAge && eglQuerySurface(display, surface, EGL_BUFFER_AGE_EXT, &age) == EGL_TRUE)
+            return age;
+        return keeps ? 1 : 0;
+    }
+
+    EGLDisplay display;
+    EGLSurface surface;
+    bool keeps = false;
+    bool tellsAge = false;
+    PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC swapWithDamage = nullptr;
+};
+
 } // namespace
 
 struct Window::Native {
@@ -74,6 +124,7 @@ struct Window::Native {
         if (!context)
             fail("create an OpenGL ES 2 context");
         screen = drawableSize();
+        backBuffer.emplace();
     }
 
     Size drawableSize() const;
@@ -86,6 +137,7 @@ struct Window::Native {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     Size screen;
+    std::optional<BackBuffer> backBuffer;
     bool exposed = false;
     bool hidden = false;
 };
@@ -216,9 +268,25 @@ void Window::makeCurrent()
     SDL_GL_MakeCurrent(m_native->window.get(), m_native->context.get());
 }
 
-void Window::swap()
+int Window::backBufferAge()
 {
-    SDL_GL_SwapWindow(m_native->window.get());
+    return m_native->backBuffer->age();
+}
+
+void Window::swap(std::span<const Box> changed)
+{
+    const BackBuffer& backBuffer = *m_native->backBuffer;
+    if (changed.empty() || !backBuffer.swapWithDamage) {
+        SDL_GL_SwapWindow(m_native->window.get());
+        return;
+    }
+    std::vector<EGLint> rectangles;
+    for (const Box& box : changed)
+        rectangles.insert(rectangles.end(), {box.left, box.top, box.width(), box.height()});
+    if (backBuffer.swapWithDamage(
+            backBuffer.display, backBuffer.surface, rectangles.data(), static_cast<EGLint>(changed.size()))
+        != EGL_TRUE)
+        SDL_GL_SwapWindow(m_native->window.get());
 }
 
 } // namespace gamehall::platform

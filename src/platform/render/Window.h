@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/input/InputEvent.h"
+#include "platform/render/Box.h"
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -45,7 +47,12 @@ public:
     bool takeExposure();
 
     void makeCurrent();
-    void swap();
+    /// How many frames ago the back buffer last held the picture that it holds now: 1 when it keeps the last
+    /// one shown, 0 when nothing can be told of it.
+    int backBufferAge();
+    /// Shows the back buffer. `changed`, in the pixels of OpenGL (whose rows go up), is where it differs from
+    /// the last frame shown; when it is empty the whole window may have changed.
+    void swap(std::span<const Box> changed = {});
 
 private:
     struct Native;

@@ -41,7 +41,8 @@ TEST_F(Pictures, ADrawingFollowsItsResourceToAnotherFile)
     EXPECT_TRUE(showsColors({{{0, 0}, kBlue}}));
 }
 
-TEST_F(Pictures, TheSharperFileServesALargeScreenAtTheSameSize)
+/// At 1920x1080 the layout scale is 1.5, so the file made for twice the pixels is decoded at three quarters.
+TEST_F(Pictures, TheSharperFileServesALargeScreenAtTheSameSizeAndTheScreensScale)
 {
     const auto sizeAndBytes = [this] {
         const Size size = create<DrawingImage>(ResImage("ui/black.png"))->getSize();
@@ -52,7 +53,7 @@ TEST_F(Pictures, TheSharperFileServesALargeScreenAtTheSameSize)
     const auto [size, bytes] = sizeAndBytes();
     EXPECT_EQ(bytes, size.width * size.height * 4) << "both drawings share one texture";
     restart({.screenWidth = 1920, .screenHeight = 1080});
-    EXPECT_EQ(sizeAndBytes(), std::pair(size, bytes * 4));
+    EXPECT_EQ(sizeAndBytes(), std::pair(size, bytes * 9 / 4));
 }
 
 TEST_F(Pictures, MissingAndDamagedFilesAreCountedAndShowThePlaceholder)

@@ -1,6 +1,7 @@
 #include "platform/render/Bitmap.h"
 
 #include "platform/render/PictureHeader.h"
+#include "platform/render/PictureStore.h"
 #include "platform/storage/FileIo.h"
 #include "support/TempFolder.h"
 
@@ -61,6 +62,46 @@ TEST_F(PictureFiles, ADrawingInDisguiseIsNotRendered)
     comment.resize(0x0101 - 2, ' ');
     for (const std::string marker : {"\xFF\xFE", "no"})
         EXPECT_FALSE(Bitmap::load(write("\xFF\xD8" + marker + "\x01\x01" + comment + jpegFrame))) << marker;
+}
+
+/// A red ramp across four pixels, as a texture's linear sampling reads it at the centres of three.
+TEST(Resampling, EachPixelBlendsTheTwoNearestToItsCentre)
+{
+    Bitmap ramp(4, 2);
+    for (int x = 0; x < 4; ++x)
+        ramp.at(x, 0) = ramp.at(x, 1) = {.r = static_cast<uint8_t>(60 * x), .a = 255};
+    const Bitmap shrunk = ramp.resampled(3, 1);
+    ASSERT_EQ(shrunk.pixels.size(), 3U);
+    const int reds[] = {10, 90, 170};
+    for (int x = 0; x < 3; ++x) {
+        EXPECT_EQ(shrunk.at(x, 0).r, reds[x]) << x;
+        EXPECT_EQ(shrunk.at(x, 0).a, 255) << x;
+    }
+    EXPECT_EQ(ramp.resampled(4, 2).pixels, ramp.pixels);
+}
+
+/// A screen between the two densities of the files gets textures of its own pixels, at the same layout size.
+TEST_F(PictureFiles, APictureForADenserScreenIsDecodedAtTheScreensScale)
+{
+    Bitmap pixels(4, 4, {.r = 200, .a = 255});
+    const Path file = folder.path() / "card@2x.png";
+    ASSERT_TRUE(pixels.savePng(file));
+
+    const auto cases = {std::tuple(1.5, 3, 2.0), std::tuple(2.0, 4, 2.0), std::tuple(3.0, 4, 2.0)};
+    for (const auto& [scale, side, extent] : cases) {
+        PictureStore store(
+            [&](const std::string&, int) {
+                return PictureFile{file, 2};
+            },
+            PictureStore::Decoding::WhenDrawn);
+        const Picture picture = store.load("card", std::nullopt, scale);
+        ASSERT_TRUE(picture.texture);
+        EXPECT_EQ(picture.texture->width, side) << scale;
+        EXPECT_EQ(picture.extent.width, extent) << scale;
+        const Bitmap painted = picture.texture->paint();
+        EXPECT_EQ(painted.width, side) << scale;
+        EXPECT_EQ(painted.pixels, std::vector(static_cast<size_t>(side * side), Pixel{.r = 200, .a = 255}));
+    }
 }
 
 } // namespace

@@ -86,5 +86,36 @@ TEST_F(WindowPixels, ShowAPictureThatIsTooLargeForTheDriver)
     EXPECT_EQ(redAt(8, 30), 0);
 }
 
+/// The window shows only the boxes that changed, so what it holds must still be the whole frame.
+TEST_F(WindowPixels, KeepTheWholeFrameWhileOnlyChangesAreShown)
+{
+    show(Bitmap(1, 1, kRed));
+    SceneNode other{renderer.scene()};
+    other.setParent(&renderer.scene().root());
+    other.edit().size = {6, 4};
+    other.edit().images[0].picture = topLeft.state().images.at(0).picture;
+    const auto expectWindowShowsFrame = [&](int step) {
+        std::vector<uint8_t> shown(64 * 36 * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, 64, 36, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+        const Bitmap frame = renderer.readPixels();
+        int wrong = 0;
+        for (int y = 0; y < 36; ++y) {
+            for (int x = 0; x < 64; ++x)
+                wrong += shown[((35 - y) * 64 + x) * 4] != frame.at(x, y).r;
+        }
+        EXPECT_EQ(wrong, 0) << "after step " << step;
+    };
+    // Moves that uncover what the last frames drew, and a part that comes and goes.
+    const Point steps[] = {{20, 3}, {40, 20}, {41, 21}, {0, 0}, {50, 10}};
+    for (int step = 0; step < std::ssize(steps); ++step) {
+        topLeft.edit().position = steps[step];
+        other.edit().position = {static_cast<double>(step * 7), 30};
+        other.edit().visible = step % 2 == 0;
+        renderer.present();
+        expectWindowShowsFrame(step);
+    }
+}
+
 } // namespace
 } // namespace gamehall::platform
