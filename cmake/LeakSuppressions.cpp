@@ -12,7 +12,10 @@ extern "C" const char* __lsan_default_suppressions()
 
 extern "C" const char* __lsan_default_options()
 {
-    return "print_suppressions=0";
+    // Following the dynamic thread-local blocks of the libraries that the GL driver loads gives the leak
+    // check ranges that it cannot read, and it dies at exit instead of checking. Those blocks belong to the
+    // driver.
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 
 /// Keeps the GL driver loaded. Unloaded, it would leave its global state behind as leaks without a name.
