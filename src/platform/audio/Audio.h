@@ -6,7 +6,9 @@
 
 namespace gamehall::platform {
 
+class AudioDevice;
 class Files;
+enum class SoundKind;
 
 /// One piece of music and any number of effects, named by their files below "audio". Volumes run from 0 to 1.
 /// When muted or without an audio device it keeps its state and its checks for missing files, in silence.
@@ -42,17 +44,15 @@ public:
     void setObserver(std::function<void(const std::string& file)> observer);
 
 private:
-    struct Device;
-
-    /// Opened at the first sound; null when there is none.
-    Device* device();
-    bool loadMusic(const std::string& file);
-    bool loadEffect(const std::string& file);
+    /// Opened at the first sound, with the library that plays it; null when there is none.
+    AudioDevice* device();
+    /// Finds the file and, when there is a device to hold it, decodes it.
+    bool load(SoundKind kind, const std::string& file);
     void applyVolumes();
 
     Files& m_files;
     bool m_mayOpenDevice;
-    std::unique_ptr<Device> m_device;
+    std::unique_ptr<AudioDevice> m_device;
     std::function<void(const std::string&)> m_observer;
     std::string m_music;
     bool m_musicPaused = false;
