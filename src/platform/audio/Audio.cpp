@@ -16,9 +16,9 @@ double clampVolume(double volume)
     return volume > 0 ? std::min(volume, 1.0) : 0;
 }
 
-std::unique_ptr<AudioDevice> openDevice(std::string& failure)
+std::unique_ptr<AudioDevice> openDevice(const AudioLibrary* library, std::string& failure)
 {
-    if (const AudioLibrary* library = loadable<AudioLibrary>())
+    if (library)
         return library->open(failure);
     failure = "the sound library cannot be loaded";
     return nullptr;
@@ -34,12 +34,20 @@ Audio::Audio(Files& files, bool mute)
 
 Audio::~Audio() = default;
 
+void Audio::loadLibraryAhead()
+{
+    if (m_mayOpenDevice && !m_library.valid())
+        m_library = std::async(std::launch::async, [] { return loadable<AudioLibrary>(); });
+}
+
 AudioDevice* Audio::device()
 {
     if (std::exchange(m_mayOpenDevice, false)) {
         std::string failure;
         // ALSA tells standard error of every device that it tried.
-        whileLibrariesAreQuiet([&] { m_device = openDevice(failure); });
+        whileLibrariesAreQuiet([&] {
+            m_device = openDevice(m_library.valid() ? m_library.get() : loadable<AudioLibrary>(), failure);
+        });
         if (!m_device)
             logNotice("no audio device, going on in silence: {}", failure);
         applyVolumes();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@ namespace gamehall::platform {
 
 class AudioDevice;
 class Files;
+struct AudioLibrary;
 enum class SoundKind;
 
 /// One piece of music and any number of effects, named by their files below "audio". Volumes run from 0 to 1.
@@ -16,6 +18,10 @@ class Audio {
 public:
     Audio(Files& files, bool mute);
     ~Audio();
+
+    /// Begins to load the library that plays sound on another thread, so that the first sound, which the
+    /// first screen plays, need not wait for it. Platform asks once the window is open.
+    void loadLibraryAhead();
 
     void preloadMusic(const std::string& file);
     void playMusic(const std::string& file, bool loop);
@@ -52,6 +58,7 @@ private:
 
     Files& m_files;
     bool m_mayOpenDevice;
+    std::future<const AudioLibrary*> m_library;
     std::unique_ptr<AudioDevice> m_device;
     std::function<void(const std::string&)> m_observer;
     std::string m_music;
