@@ -21,8 +21,10 @@ void* loadableEntry(const std::string& file)
     void* entry = nullptr;
     // Only the program's own folder: neither the search path nor the working folder may supply it.
     const Path path = executableFolder() / file;
-    // Never closed: its functions may be running on any thread until the program ends.
-    if (void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    // Never closed: its functions may be running on any thread until the program ends. Bound lazily, as the
+    // program's own libraries are: binding every function of its libraries at once cost more than they had
+    // cost at exec.
+    if (void* library = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL)) {
         entry = dlsym(library, "gamehall_loadable");
         if (!entry)
             logError("{} has no entry", path.string());
