@@ -1,6 +1,6 @@
 // Libraries of our own that lie beside the program and are opened the first time that one of their jobs is
-// asked for. What they link (HTTP, zip, QR codes) is then loaded only by the runs that use it, and never at
-// start-up.
+// asked for. What they link (HTTP, sound, zip, QR codes) is then not loaded at exec, and only by the runs
+// that use it.
 #pragma once
 
 #include <string>
