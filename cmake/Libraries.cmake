@@ -4,7 +4,8 @@ find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo fontconfig)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
@@ -15,4 +16,4 @@ pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 
 # SDL's package file exports feature macros that disagree with those of the precompiled header.
-set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
+set_property(TARGET PkgConfig::SDL PkgConfig::Mixer PROPERTY INTERFACE_COMPILE_OPTIONS "")

@@ -44,6 +44,7 @@ Platform::Platform(Options options)
         throw std::logic_error("a second Platform while there is one");
     setLogEnabled(m_options.verboseLog);
     openScreen();
+    m_audio->loadLibraryAhead();
     m_ime = std::make_unique<ImeEditor>(window());
     defineValues();
     defineCounters();

@@ -37,6 +37,27 @@ TEST(Programs, AnswerOrRefuseWithOneLineAndTheirExitCode)
     }
 }
 
+TEST(Programs, WithoutTheLibrariesOpenedOnFirstUseGoOnAndSayWhichIsMissing)
+{
+    // The driver alone beside its assets. It asks for HTTP as soon as the login has succeeded.
+    const TempFolder temp;
+    const platform::Path programs = platform::executableFolder();
+    std::error_code error;
+    std::filesystem::create_hard_link(programs / "gamehall-drive", temp.path() / "gamehall-drive", error);
+    if (error)
+        std::filesystem::copy_file(programs / "gamehall-drive", temp.path() / "gamehall-drive");
+    std::filesystem::create_directory_symlink(programs / "assets", temp.path() / "assets");
+
+    const std::string line = fmt::format("cd '{}' && printf 'until 5000 Hold\\nwait 1000\\nstats\\n' | "
+                                         "./gamehall-drive --data-dir data >output 2>log",
+        temp.path().string());
+    EXPECT_EQ(WEXITSTATUS(std::system(line.c_str())), 0);
+    EXPECT_THAT(platform::readFile(temp.path() / "output").value(),
+        testing::AllOf(testing::HasSubstr(R"("errors":0)"), testing::HasSubstr(R"("scene":"HallScene")")));
+    EXPECT_THAT(platform::readFile(temp.path() / "log").value(),
+        testing::ContainsRegex("error: cannot load libgamehall-http.so: [^\n]*No such file"));
+}
+
 TEST(ProgramsDeathTest, ACrashLeavesADump)
 {
     const TempFolder temp;

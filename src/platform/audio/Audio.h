@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
 namespace gamehall::platform {
 
+class AudioDevice;
 class Files;
+struct AudioLibrary;
+enum class SoundKind;
 
 /// One piece of music and any number of effects, named by their files below "audio". Volumes run from 0 to 1.
 /// When muted or without an audio device it keeps its state and its checks for missing files, in silence.
@@ -14,6 +18,10 @@ class Audio {
 public:
     Audio(Files& files, bool mute);
     ~Audio();
+
+    /// Begins to load the library that plays sound on another thread, so that the first sound, which the
+    /// first screen plays, need not wait for it. Platform asks once the window is open.
+    void loadLibraryAhead();
 
     void preloadMusic(const std::string& file);
     void playMusic(const std::string& file, bool loop);
@@ -42,17 +50,16 @@ public:
     void setObserver(std::function<void(const std::string& file)> observer);
 
 private:
-    struct Device;
-
-    /// Opened at the first sound; null when there is none.
-    Device* device();
-    bool loadMusic(const std::string& file);
-    bool loadEffect(const std::string& file);
+    /// Opened at the first sound, with the library that plays it; null when there is none.
+    AudioDevice* device();
+    /// Finds the file and, when there is a device to hold it, decodes it.
+    bool load(SoundKind kind, const std::string& file);
     void applyVolumes();
 
     Files& m_files;
     bool m_mayOpenDevice;
-    std::unique_ptr<Device> m_device;
+    std::future<const AudioLibrary*> m_library;
+    std::unique_ptr<AudioDevice> m_device;
     std::function<void(const std::string&)> m_observer;
     std::string m_music;
     bool m_musicPaused = false;

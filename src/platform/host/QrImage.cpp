@@ -1,11 +1,10 @@
 #include "platform/host/QrImage.h"
 
+#include "platform/Loadable.h"
+#include "platform/loadable/QrLibrary.h"
 #include "platform/render/Bitmap.h"
 
 #include <algorithm>
-#include <memory>
-
-#include <qrencode.h>
 
 namespace gamehall::platform {
 namespace {
@@ -20,8 +19,8 @@ constexpr Pixel kBlack{0, 0, 0, 255};
 
 bool writeQrImage(const std::string& text, int width, int height, const Path& file)
 {
-    const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-        QRcode_encodeString8bit(text.c_str(), 0, QR_ECLEVEL_M), &QRcode_free);
+    const QrLibrary* library = loadable<QrLibrary>();
+    const auto code = library ? library->encode(text) : std::nullopt;
     if (!code)
         return false;
 
@@ -34,7 +33,7 @@ bool writeQrImage(const std::string& text, int width, int height, const Path& fi
     const int top = (bitmap.height - side) / 2;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            if (code->data[y / scale * code->width + x / scale] & 1)
+            if (code->dark[y / scale * code->width + x / scale])
                 bitmap.at(left + x, top + y) = kBlack;
         }
     }

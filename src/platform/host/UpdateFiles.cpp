@@ -1,5 +1,8 @@
 #include "platform/host/UpdateFiles.h"
 
+#include "platform/Loadable.h"
+#include "platform/loadable/ZipLibrary.h"
+
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -7,8 +10,6 @@
 #include <vector>
 
 #include <md5.h>
-#include <sys/stat.h>
-#include <zip.h>
 
 namespace gamehall::platform {
 namespace {
@@ -80,63 +81,32 @@ private:
     std::set<Path> m_names;
 };
 
-struct ZipEntry {
-    zip_uint64_t index = 0;
-    Path name;
-    uint64_t size = 0;
-};
-
 bool staysInside(const Path& name)
 {
     return name.is_relative() && std::ranges::find(name, Path("..")) == name.end();
 }
 
-bool isFileOrFolder(zip_t& zip, zip_uint64_t index)
-{
-    constexpr int kModeShift = 16;
-    zip_uint8_t system = 0;
-    zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(&zip, index, 0, &system, &attributes) != 0)
-        return false;
-    const mode_t kind = (attributes >> kModeShift) & S_IFMT;
-    return system != ZIP_OPSYS_UNIX || kind == 0 || kind == S_IFREG || kind == S_IFDIR;
-}
-
 /// The archive's files; nothing when one of its entries is refused.
-std::optional<std::vector<ZipEntry>> listFiles(zip_t& zip)
+std::optional<std::vector<ZipArchive::Entry>> listFiles(ZipArchive& zip)
 {
-    std::vector<ZipEntry> files;
-    const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(&zip, 0));
-    for (zip_uint64_t index = 0; index < count; ++index) {
-        zip_stat_t entry;
-        if (zip_stat_index(&zip, index, 0, &entry) != 0 || entry.size > kMaxEntrySize)
-            return std::nullopt;
+    const auto entries = zip.entries();
+    if (!entries)
+        return std::nullopt;
+    std::vector<ZipArchive::Entry> files;
+    for (const ZipArchive::Entry& entry : *entries) {
         const Path name = entry.name;
-        if (!staysInside(name) || !isFileOrFolder(zip, index))
+        if (entry.size > kMaxEntrySize || !staysInside(name) || !entry.isFileOrFolder)
             return std::nullopt;
         if (name.has_filename())
-            files.push_back({index, name, entry.size});
+            files.push_back(entry);
     }
     return files;
 }
 
-std::optional<std::string> readEntry(zip_t& zip, const ZipEntry& entry)
-{
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
-        zip_fopen_index(&zip, entry.index, 0), &zip_fclose);
-    std::string bytes(entry.size, '\0');
-    char surplus = 0;
-    // The read at the end is the one that tests the checksum.
-    if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes)
-        || zip_fread(file.get(), &surplus, 1) != 0)
-        return std::nullopt;
-    return bytes;
-}
-
-bool fitsInto(const Path& folder, const std::vector<ZipEntry>& files)
+bool fitsInto(const Path& folder, const std::vector<ZipArchive::Entry>& files)
 {
     uint64_t needed = 0;
-    for (const ZipEntry& file : files)
+    for (const ZipArchive::Entry& file : files)
         needed += file.size;
     std::error_code error;
     const fs::space_info space = fs::space(folder, error);
@@ -157,8 +127,8 @@ UnzipResult unzip(const Path& archive, std::string_view md5, const Path& target,
 {
     if (!hasDigest(archive, md5))
         return UnzipResult::WrongDigest;
-    const std::unique_ptr<zip_t, decltype(&zip_discard)> zip(
-        zip_open(archive.c_str(), ZIP_RDONLY, nullptr), &zip_discard);
+    const ZipLibrary* library = loadable<ZipLibrary>();
+    const std::unique_ptr<ZipArchive> zip = library ? library->open(archive) : nullptr;
     const auto files = zip ? listFiles(*zip) : std::nullopt;
     if (!files)
         return UnzipResult::Failed;
@@ -166,8 +136,8 @@ UnzipResult unzip(const Path& archive, std::string_view md5, const Path& target,
     Staging staging(target);
     if (!fitsInto(target, *files))
         return UnzipResult::NoSpace;
-    for (const ZipEntry& file : *files) {
-        if (stop.stop_requested() || !staging.add(file.name, readEntry(*zip, file)))
+    for (const ZipArchive::Entry& file : *files) {
+        if (stop.stop_requested() || !staging.add(file.name, zip->read(file)))
             return UnzipResult::Failed;
     }
     return staging.commit() ? UnzipResult::Unpacked : UnzipResult::Failed;

@@ -36,6 +36,7 @@ struct Sounds : testing::TestWithParam<const char*> {
 
 TEST_P(Sounds, BehaveTheSameWithAndWithoutADevice)
 {
+    audio.loadLibraryAhead();
     audio.playMusic("hum.wav", true);
     EXPECT_TRUE(audio.isMusicPlaying());
     audio.pauseMusic();

@@ -1,0 +1,50 @@
+// What the audio library, which plays sound through SDL_mixer, offers platform/audio. Audio opens it with
+// the device, at the first sound.
+#pragma once
+
+#include "platform/storage/FileIo.h"
+
+#include <memory>
+#include <string>
+
+namespace gamehall::platform {
+
+enum class SoundKind { Music, Effect };
+
+/// The open audio device and the sounds decoded for it, each under the name of its file. One piece of music
+/// plays at a time, and effects on channels of their own.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+
+    virtual bool has(SoundKind kind, const std::string& name) const = 0;
+    /// False, with the reason in `failure`, when the file cannot be decoded.
+    virtual bool decode(SoundKind kind, const std::string& name, const Path& file, std::string& failure) = 0;
+    virtual void unload(SoundKind kind, const std::string& name) = 0;
+    virtual void unloadAll() = 0;
+
+    /// The music must have been decoded.
+    virtual void playMusic(const std::string& name, bool loop) = 0;
+    virtual void haltMusic() = 0;
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+    virtual bool isMusicPlaying() const = 0;
+
+    /// The effect must have been decoded. A copy that would start in the same buffer as another is left out,
+    /// unless it loops.
+    virtual void playEffect(const std::string& name, bool loop, int id) = 0;
+    /// The id 0 stops every effect.
+    virtual void stopEffect(int id) = 0;
+
+    /// From 0 to 1.
+    virtual void setVolumes(double music, double effects) = 0;
+};
+
+struct AudioLibrary {
+    static constexpr const char* kFile = "libgamehall-audio.so";
+
+    /// Null, with the reason in `failure`, when there is no device.
+    std::unique_ptr<AudioDevice> (*open)(std::string& failure);
+};
+
+} // namespace gamehall::platform
