@@ -17,6 +17,9 @@ namespace gamehall::platform {
 namespace {
 
 constexpr std::chrono::microseconds kSettlePause{200};
+/// A login, its answer and the requests that the answer leads to take three; a longer exchange with the local
+/// peer goes on in the next frame.
+constexpr int kMostLocalRounds = 4;
 
 Platform* s_current = nullptr;
 
@@ -130,7 +133,14 @@ bool Platform::poll()
 {
     const bool peerActed = m_localPeer && m_localPeer();
     const bool workersReported = m_workers->deliver();
-    return m_sockets->poll() || workersReported || peerActed;
+    // What the sockets send to the local peer is answered at once, and the answer taken in the same frame.
+    bool socketsActed = false;
+    for (int round = 0; round < kMostLocalRounds && m_sockets->poll(); ++round) {
+        socketsActed = true;
+        if (!(m_localPeer && m_localPeer()))
+            break;
+    }
+    return socketsActed || workersReported || peerActed;
 }
 
 void Platform::settle()

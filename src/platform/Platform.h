@@ -93,8 +93,8 @@ public:
     /// A peer that lives in this process and on this thread, such as the practice server. `poll` lets it do
     /// what is due, and returns whether it did anything.
     void setLocalPeer(std::function<bool()> poll);
-    /// Starts a frame: delivers the workers' reports and the socket events. Returns whether anything
-    /// happened.
+    /// Starts a frame: delivers the workers' reports and the socket events. What the sockets send to the
+    /// local peer is answered within it, for a few rounds. Returns whether anything happened.
     bool poll();
     /// Polls until the work and the loopback traffic that are under way have finished.
     void settle();

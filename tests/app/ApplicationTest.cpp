@@ -8,6 +8,7 @@
 #include "VeskEngine/core/Timer.h"
 #include "VeskEngine/ui/Text.h"
 #include "app/FrameLoop.h"
+#include "hall/gameData/DataManager.h"
 #include "platform/Workers.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Renderer.h"
@@ -195,6 +196,20 @@ TEST_F(Runs, TheFrameLoopRunsTimersOnTheRealClockUntilTheExit)
     FrameLoop(application).run();
     EXPECT_GE(application.platform().clock().nowMs(), 400);
     EXPECT_FALSE(application.hasFailed());
+}
+
+/// The built-in server answers the login, and the requests that follow it, within the frame that sends it.
+TEST(FirstFrame, ShowsTheGuestLoggedIntoTheHall)
+{
+    const TempFolder folder;
+    Application application(
+        {.dataFolder = folder.path(), .mute = true, .seed = 1}, Application::Mode::Stepped);
+    FrameLoop loop(application);
+    application.platform().clock().advance(platform::Clock::kFrame);
+    loop.runFrame();
+    EXPECT_THAT(application.platform().renderer().visibleTexts(),
+        testing::Contains(testing::Field(&platform::VisibleText::text, "10,000")));
+    EXPECT_FALSE(g_DataManager->getRoomList().empty());
 }
 
 /// What the terminal shows of a minute in a window: the start, a quick start and a few hands.
