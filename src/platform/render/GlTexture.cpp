@@ -69,16 +69,21 @@ Bitmap nextLevel(const Bitmap& level)
     Bitmap next(std::max(level.width / 2, 1), std::max(level.height / 2, 1));
     const std::vector<Tap> across = taps(level.width, next.width);
     const std::vector<Tap> down = taps(level.height, next.height);
-    for (int y = 0; y < next.height; ++y) {
-        const Tap& row = down[static_cast<size_t>(y)];
-        for (int x = 0; x < next.width; ++x) {
-            const Tap& column = across[static_cast<size_t>(x)];
-            for (const auto channel : {&Pixel::b, &Pixel::g, &Pixel::r, &Pixel::a}) {
-                const int top = blend(level.at(column.first, row.first).*channel,
-                    level.at(column.second, row.first).*channel, column.weight);
-                const int bottom = blend(level.at(column.first, row.second).*channel,
-                    level.at(column.second, row.second).*channel, column.weight);
-                next.at(x, y).*channel = static_cast<uint8_t>(blend(top, bottom, row.weight));
+    constexpr int kChannels = sizeof(Pixel);
+    const auto bytesOf = [](const Bitmap& bitmap, int row) {
+        return reinterpret_cast<const uint8_t*>(&bitmap.at(0, row));
+    };
+    auto* into = reinterpret_cast<uint8_t*>(next.pixels.data());
+    for (const Tap& row : down) {
+        const uint8_t* upper = bytesOf(level, row.first);
+        const uint8_t* lower = bytesOf(level, row.second);
+        for (const Tap& column : across) {
+            const int left = column.first * kChannels;
+            const int right = column.second * kChannels;
+            for (int channel = 0; channel < kChannels; ++channel, ++into) {
+                const int top = blend(upper[left + channel], upper[right + channel], column.weight);
+                const int bottom = blend(lower[left + channel], lower[right + channel], column.weight);
+                *into = static_cast<uint8_t>(blend(top, bottom, row.weight));
             }
         }
     }
@@ -109,8 +114,12 @@ GlTexture::GlTexture(const GlFeatures& features, Bitmap bitmap, bool mipmapped)
     m_height = bitmap.height;
     if (!features.bgra)
         bitmap.swapRedAndBlue();
+    // With a mipmap filter from the start the driver keeps room for every level beside the first, rather than
+    // moving it once the others come.
+    if (mipmapped && features.mipmapsOfAnySize)
+        m_sampling = Sampling::Mipmap;
     allocate(features, bitmap.pixels.data());
-    if (mipmapped && m_canMipmap)
+    if (m_sampling == Sampling::Mipmap)
         makeMipmaps(std::move(bitmap));
 }
 
