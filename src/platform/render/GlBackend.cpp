@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <unordered_set>
 #include <utility>
 
 namespace gamehall::platform {
@@ -152,14 +151,18 @@ void GlBackend::draw(const DrawList& list, std::span<const Box> boxes)
 
 void GlBackend::upload(const DrawList& list)
 {
-    // Their smaller levels are made from their pixels while these are at hand.
-    std::unordered_set<const Texture*> mipmapped;
+    // The pictures whose pixels are not on the GPU yet, and whether the list draws them small: their smaller
+    // levels are made while the pixels are at hand. Most frames have none.
+    std::unordered_map<const Texture*, bool> pending;
     forEachTexture(list, [&](const std::shared_ptr<Texture>& texture, Sampling sampling) {
-        if (sampling == Sampling::Mipmap)
-            mipmapped.insert(texture.get());
+        if (texture->paint || texture->recording)
+            pending[texture.get()] |= sampling == Sampling::Mipmap;
     });
+    if (pending.empty())
+        return;
     forEachTexture(list, [&](const std::shared_ptr<Texture>& texture, Sampling /*sampling*/) {
-        upload(texture, mipmapped.contains(texture.get()));
+        if (const auto found = pending.find(texture.get()); found != pending.end())
+            upload(texture, found->second);
     });
 }
 
