@@ -91,6 +91,22 @@ void pointAt(std::span<const Vertex> vertices)
         GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), first.color.data());
 }
 
+/// Calls `visit` with each texture that the list draws from, and how it is sampled there.
+template <class Visit>
+void forEachTexture(const DrawList& list, Visit&& visit)
+{
+    for (const DrawItem& item : list.items) {
+        if (item.texture)
+            visit(item.texture, item.state.sampling);
+        if (!item.call)
+            continue;
+        for (const ProgramArgument& argument : item.call->arguments) {
+            if (argument.texture)
+                visit(argument.texture, argument.sampling);
+        }
+    }
+}
+
 void drawVertices(Primitive primitive, std::span<const Vertex> vertices)
 {
     glDrawArrays(static_cast<GLenum>(primitive), 0, static_cast<GLsizei>(vertices.size()));
@@ -135,21 +151,27 @@ void GlBackend::draw(const DrawList& list, std::span<const Box> boxes)
 
 void GlBackend::upload(const DrawList& list)
 {
-    for (const DrawItem& item : list.items) {
-        upload(item.texture);
-        if (item.call) {
-            for (const ProgramArgument& argument : item.call->arguments)
-                upload(argument.texture);
-        }
-    }
+    // The pictures whose pixels are not on the GPU yet, and whether the list draws them small: their smaller
+    // levels are made while the pixels are at hand. Most frames have none.
+    std::unordered_map<const Texture*, bool> pending;
+    forEachTexture(list, [&](const std::shared_ptr<Texture>& texture, Sampling sampling) {
+        if (texture->paint || texture->recording)
+            pending[texture.get()] |= sampling == Sampling::Mipmap;
+    });
+    if (pending.empty())
+        return;
+    forEachTexture(list, [&](const std::shared_ptr<Texture>& texture, Sampling /*sampling*/) {
+        if (const auto found = pending.find(texture.get()); found != pending.end())
+            upload(texture, found->second);
+    });
 }
 
-void GlBackend::upload(const std::shared_ptr<Texture>& texture)
+void GlBackend::upload(const std::shared_ptr<Texture>& texture, bool mipmapped)
 {
     if (!texture)
         return;
     if (const auto paint = std::exchange(texture->paint, nullptr)) {
-        m_residents[texture.get()] = {texture, std::make_unique<GlTexture>(m_features, paint())};
+        m_residents[texture.get()] = {texture, std::make_unique<GlTexture>(m_features, paint(), mipmapped)};
     } else if (const auto recording = std::exchange(texture->recording, nullptr)) {
         upload(*recording);
         auto pixels = std::make_unique<GlTexture>(m_features, texture->width, texture->height);

@@ -41,7 +41,7 @@ private:
     };
 
     void upload(const DrawList& list);
-    void upload(const std::shared_ptr<Texture>& texture);
+    void upload(const std::shared_ptr<Texture>& texture, bool mipmapped);
     GlTexture& residentOf(const Texture* texture);
 
     void render(const DrawList& list, GlTarget& target, std::span<const Box> boxes, float clearAlpha);

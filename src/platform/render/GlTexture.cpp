@@ -6,6 +6,8 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -37,6 +39,57 @@ Bitmap halved(const Bitmap& bitmap)
     return half;
 }
 
+/// The next level of a mipmap chain, made as Mesa's software rasteriser makes it on the GPU, so that the
+/// pictures look the same: each pixel is the linear sample at its centre, with weights rounded to 256ths
+/// and each blend rounded. Making the levels here spares the driver compiling its own programs for it in the
+/// first frames.
+Bitmap nextLevel(const Bitmap& level)
+{
+    struct Tap {
+        int first;
+        int second;
+        int weight;
+    };
+    const auto taps = [](int from, int to) {
+        std::vector<Tap> result;
+        for (int i = 0; i < to; ++i) {
+            const float at =
+                (static_cast<float>(i) + 0.5F) * static_cast<float>(from) / static_cast<float>(to) - 0.5F;
+            const float below = std::floor(at);
+            const int first = static_cast<int>(below);
+            result.push_back({std::clamp(first, 0, from - 1), std::clamp(first + 1, 0, from - 1),
+                static_cast<int>(std::lround((at - below) * 256))});
+        }
+        return result;
+    };
+    const auto blend = [](int from, int to, int weight) {
+        return from + (((to - from) * weight + 128) >> 8);
+    };
+
+    Bitmap next(std::max(level.width / 2, 1), std::max(level.height / 2, 1));
+    const std::vector<Tap> across = taps(level.width, next.width);
+    const std::vector<Tap> down = taps(level.height, next.height);
+    constexpr int kChannels = sizeof(Pixel);
+    const auto bytesOf = [](const Bitmap& bitmap, int row) {
+        return reinterpret_cast<const uint8_t*>(&bitmap.at(0, row));
+    };
+    auto* into = reinterpret_cast<uint8_t*>(next.pixels.data());
+    for (const Tap& row : down) {
+        const uint8_t* upper = bytesOf(level, row.first);
+        const uint8_t* lower = bytesOf(level, row.second);
+        for (const Tap& column : across) {
+            const int left = column.first * kChannels;
+            const int right = column.second * kChannels;
+            for (int channel = 0; channel < kChannels; ++channel, ++into) {
+                const int top = blend(upper[left + channel], upper[right + channel], column.weight);
+                const int bottom = blend(lower[left + channel], lower[right + channel], column.weight);
+                *into = static_cast<uint8_t>(blend(top, bottom, row.weight));
+            }
+        }
+    }
+    return next;
+}
+
 } // namespace
 
 GlFeatures GlFeatures::query()
@@ -52,7 +105,7 @@ GlFeatures GlFeatures::query()
     return features;
 }
 
-GlTexture::GlTexture(const GlFeatures& features, Bitmap bitmap)
+GlTexture::GlTexture(const GlFeatures& features, Bitmap bitmap, bool mipmapped)
     : m_opaque(bitmap.isOpaque())
 {
     while (std::max(bitmap.width, bitmap.height) > features.longestTextureSide)
@@ -61,7 +114,13 @@ GlTexture::GlTexture(const GlFeatures& features, Bitmap bitmap)
     m_height = bitmap.height;
     if (!features.bgra)
         bitmap.swapRedAndBlue();
+    // With a mipmap filter from the start the driver keeps room for every level beside the first, rather than
+    // moving it once the others come.
+    if (mipmapped && features.mipmapsOfAnySize)
+        m_sampling = Sampling::Mipmap;
     allocate(features, bitmap.pixels.data());
+    if (m_sampling == Sampling::Mipmap)
+        makeMipmaps(std::move(bitmap));
 }
 
 GlTexture::GlTexture(const GlFeatures& features, int width, int height)
@@ -79,24 +138,55 @@ GlTexture::~GlTexture()
 void GlTexture::allocate(const GlFeatures& features, const void* pixels)
 {
     m_canMipmap = features.mipmapsOfAnySize;
+    m_format = features.bgra ? GL_BGRA_EXT : GL_RGBA;
     glGenTextures(1, &m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     setFilters(m_sampling);
-    const GLenum format = features.bgra ? GL_BGRA_EXT : GL_RGBA;
-    glTexImage2D(
-        GL_TEXTURE_2D, 0, static_cast<GLint>(format), m_width, m_height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(m_format), m_width, m_height, 0, m_format,
+        GL_UNSIGNED_BYTE, pixels);
+}
+
+void GlTexture::makeMipmaps(Bitmap level)
+{
+    if (level.pixels.empty())
+        return;
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    for (int step = 1; level.width > 1 || level.height > 1; ++step) {
+        level = nextLevel(level);
+        glTexImage2D(GL_TEXTURE_2D, step, static_cast<GLint>(m_format), level.width, level.height, 0,
+            m_format, GL_UNSIGNED_BYTE, level.pixels.data());
+    }
+    m_hasMipmaps = glGetError() == GL_NO_ERROR;
+    m_canMipmap = m_hasMipmaps;
+}
+
+std::optional<Bitmap> GlTexture::readBack() const
+{
+    // This may come in the middle of drawing into another target, which must stay bound.
+    GLint drawing = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+    std::optional<Bitmap> pixels;
+    if (GlTarget target(*this); target.isComplete()) {
+        pixels.emplace(m_width, m_height);
+        glReadPixels(0, 0, m_width, m_height, m_format, GL_UNSIGNED_BYTE, pixels->pixels.data());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    return pixels;
 }
 
 void GlTexture::bind(unsigned unit, Sampling sampling)
 {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, m_name);
     if (sampling == Sampling::Mipmap && m_canMipmap && !m_hasMipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        m_canMipmap = m_hasMipmaps = glGetError() == GL_NO_ERROR;
+        // Drawn small for the first time: the pixels went to the GPU without their smaller levels.
+        auto pixels = readBack();
+        if (pixels)
+            makeMipmaps(std::move(*pixels));
+        m_canMipmap = m_hasMipmaps;
     }
+    glBindTexture(GL_TEXTURE_2D, m_name);
     if (sampling == Sampling::Mipmap && !m_hasMipmaps)
         sampling = Sampling::Linear;
     if (std::exchange(m_sampling, sampling) != sampling)

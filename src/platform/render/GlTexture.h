@@ -4,6 +4,7 @@
 #include "platform/render/DrawList.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace gamehall::platform {
 
@@ -22,8 +23,9 @@ struct GlFeatures {
 
 class GlTexture {
 public:
-    /// A bitmap that is too large for the driver is halved until it fits.
-    GlTexture(const GlFeatures& features, Bitmap bitmap);
+    /// A bitmap that is too large for the driver is halved until it fits. The smaller levels that mipmap
+    /// sampling reads are made at once when `mipmapped`, or else on the first bind that asks for them.
+    GlTexture(const GlFeatures& features, Bitmap bitmap, bool mipmapped = false);
     /// With undefined pixels, to be drawn into.
     GlTexture(const GlFeatures& features, int width, int height);
     GlTexture(const GlTexture&) = delete;
@@ -39,11 +41,15 @@ public:
 
 private:
     void allocate(const GlFeatures& features, const void* pixels);
+    void makeMipmaps(Bitmap level);
+    std::optional<Bitmap> readBack() const;
 
     unsigned m_name = 0;
     int m_width = 0;
     int m_height = 0;
     bool m_opaque = false;
+    /// The order of the bytes in GL, GL_BGRA_EXT or GL_RGBA.
+    unsigned m_format = 0;
     bool m_canMipmap = false;
     bool m_hasMipmaps = false;
     Sampling m_sampling = Sampling::Nearest;

@@ -211,6 +211,39 @@ TEST_F(DrawingPixels, UnsupportedRequestsAreLoggedAndChangeNothing)
         EXPECT_EQ(log.count(line), 1) << line;
 }
 
+/// Stripes one pixel wide: a third of their size, without smaller levels to read, they would show as black
+/// and white columns, and with a broken chain of levels as black.
+TEST_F(DrawingPixels, APictureShownAtAThirdOfItsSizeShowsTheAverageOfItsPixels)
+{
+    const auto stripes = [](int width, int height) {
+        std::string row;
+        for (int x = 0; x < width; ++x)
+            row += x % 2 == 0 ? 'k' : 'w';
+        return std::vector<std::string>(static_cast<size_t>(height), row);
+    };
+    struct Case {
+        int width;
+        int height;
+        /// Its pixels are on the GPU already, without smaller levels, when it is first drawn small.
+        bool shownWholeFirst;
+    };
+    for (const auto [width, height, shownWholeFirst] :
+        {Case{96, 96, false}, Case{96, 37, false}, Case{96, 37, true}}) {
+        auto* picture = create<DrawingImage>(ResImage(paint(stripes(width, height))));
+        if (shownWholeFirst) {
+            picture->setSize(width, height);
+            pixels();
+        }
+        picture->setSize(width / 3.0, height / 3.0);
+        const platform::Bitmap screen = pixels();
+        int wrong = 0;
+        for (int x = 1; x < width / 3 - 1; ++x)
+            wrong += std::abs(screen.at(x, height / 6).g - 128) > 16;
+        EXPECT_EQ(wrong, 0) << width << "x" << height << (shownWholeFirst ? ", shown whole first" : "");
+        picture->destroy();
+    }
+}
+
 TEST_F(DrawingPixels, OnlyFramesThatLookDifferentAreDrawn)
 {
     auto* hidden = image({"r"}, {0, 0, 10, 10});
