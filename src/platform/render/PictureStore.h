@@ -24,6 +24,9 @@ public:
     };
 
     PictureStore(Finder finder, Decoding decoding);
+    PictureStore(const PictureStore&) = delete;
+    PictureStore& operator=(const PictureStore&) = delete;
+    ~PictureStore();
 
     /// A file that is missing or damaged is logged, counted and shown as a placeholder. The empty name gives
     /// an empty picture.
@@ -34,6 +37,9 @@ public:
     const std::set<std::string>& missingNames() const { return m_missing; }
 
 private:
+    class DecodeJob;
+    class DecodingThreads;
+
     struct Entry {
         std::shared_ptr<Texture> texture;
         /// In layout units.
@@ -54,6 +60,8 @@ private:
     uint64_t m_uses = 0;
     std::shared_ptr<Texture> m_placeholder;
     std::set<std::string> m_missing;
+    /// Last, so that no picture is being decoded while the rest goes.
+    std::unique_ptr<DecodingThreads> m_decodingThreads;
 };
 
 } // namespace gamehall::platform
