@@ -14,8 +14,10 @@
 namespace gamehall::platform {
 namespace {
 
-/// In pixels of a screen at layout scale 1. It holds the frames of the longest animation.
-constexpr int64_t kUnusedBytesKept = 12 << 20;
+/// A screenful of pixels at layout scale 1. Textures that nobody uses cost as much memory as those on screen,
+/// and more than that pays too little: a dialog that comes back finds its pictures, but the frames of a long
+/// animation are decoded again on the decoding threads, which is cheaper than holding them all the while.
+constexpr int64_t kUnusedBytesKept = int64_t{1280} * 720 * sizeof(Pixel);
 /// A smaller picture is decoded in about a millisecond.
 constexpr int kLeastPixelsForThread = 256 * 256;
 /// A screen may load dozens of large pictures at once. Decoded together, each would hold its file's pixels

@@ -172,5 +172,29 @@ TEST_F(PictureFiles, ManyPicturesLoadedAtOnceAreDecodedAFewAtATime)
         EXPECT_EQ(pictures[index].texture->paint().at(0, 0), colourOf(index)) << index;
 }
 
+/// Pictures that nobody uses any more are kept up to a screenful of the screen's pixels, the latest used
+/// first.
+TEST_F(PictureFiles, UnusedPicturesAreKeptUpToAScreenfulTheLatestFirst)
+{
+    // Each is a third of a screenful at layout scale 1.
+    constexpr int kPictures = 4;
+    for (int index = 0; index < kPictures; ++index)
+        ASSERT_TRUE(Bitmap(1280, 240).savePng(folder.path() / fmt::format("{}.png", index)));
+
+    for (const auto& [scale, dropped] : {std::pair(1.0, 1), std::pair(1.5, 0)}) {
+        PictureStore store(
+            [&](const std::string& name, int) {
+                return PictureFile{folder.path() / (name + ".png"), 1};
+            },
+            PictureStore::Decoding::WhenDrawn);
+        std::vector<std::weak_ptr<Texture>> textures;
+        for (int index = 0; index < kPictures; ++index)
+            textures.push_back(store.load(fmt::to_string(index), std::nullopt, scale).texture);
+        store.trim();
+        for (int index = 0; index < kPictures; ++index)
+            EXPECT_EQ(textures[index].expired(), index < dropped) << scale << " " << index;
+    }
+}
+
 } // namespace
 } // namespace gamehall::platform
