@@ -14,10 +14,12 @@
 namespace gamehall::platform {
 namespace {
 
-/// A screenful of pixels at layout scale 1. Textures that nobody uses cost as much memory as those on screen,
-/// and more than that pays too little: a dialog that comes back finds its pictures, but the frames of a long
-/// animation are decoded again on the decoding threads, which is cheaper than holding them all the while.
-constexpr int64_t kUnusedBytesKept = int64_t{1280} * 720 * sizeof(Pixel);
+/// In pixels of a screen at layout scale 1, for the pictures that have been used again after a time unused.
+/// It holds what each hand shows anew: the betting panel, the dealt cards' animations and the frames of the
+/// winners' ones.
+constexpr int64_t kUnusedBytesKept = 12 << 20;
+/// For the pictures not used again so far, such as those of the screen that has just been left: a screenful.
+constexpr int64_t kUnusedOnceBytesKept = int64_t{1280} * 720 * sizeof(Pixel);
 /// A smaller picture is decoded in about a millisecond.
 constexpr int kLeastPixelsForThread = 256 * 256;
 /// A screen may load dozens of large pictures at once. Decoded together, each would hold its file's pixels
@@ -173,6 +175,9 @@ const PictureStore::Entry* PictureStore::entryOf(
     std::error_code error;
     const auto written = std::filesystem::last_write_time(file.path, error);
     Entry& entry = m_entries[file.path.native()];
+    // Known from before, and nobody uses it now.
+    if (entry.lastUse > 0 && entry.texture.use_count() <= 1)
+        entry.cameBack = true;
     if (!entry.texture || entry.written != written) {
         const auto header = readPictureHeader(file.path);
         if (!header) {
@@ -197,8 +202,9 @@ const PictureStore::Entry* PictureStore::entryOf(
                 reportMissing(name);
             return bitmap ? std::move(*bitmap) : paintPlaceholder();
         };
-        entry = {std::make_shared<Texture>(Texture{width, height, paint}),
-            {header->width / density, header->height / density}, written};
+        entry.texture = std::make_shared<Texture>(Texture{width, height, paint});
+        entry.extent = {header->width / density, header->height / density};
+        entry.written = written;
     }
     entry.lastUse = ++m_uses;
     return &entry;
@@ -206,24 +212,35 @@ const PictureStore::Entry* PictureStore::entryOf(
 
 void PictureStore::trim()
 {
-    std::vector<decltype(m_entries)::iterator> unused;
+    std::vector<Entry*> unused;
     int64_t bytes = 0;
-    for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
-        if (entry->second.texture.use_count() > 1) {
-            entry->second.lastUse = m_uses;
+    int64_t onceBytes = 0;
+    for (auto& [path, entry] : m_entries) {
+        if (!entry.texture)
+            continue;
+        if (entry.texture.use_count() > 1) {
+            entry.lastUse = m_uses;
             continue;
         }
-        unused.push_back(entry);
-        bytes += entry->second.texture->bytes();
+        unused.push_back(&entry);
+        bytes += entry.texture->bytes();
+        onceBytes += entry.cameBack ? 0 : entry.texture->bytes();
     }
-    const auto budget =
-        static_cast<int64_t>(static_cast<double>(kUnusedBytesKept) * m_layoutScale * m_layoutScale);
-    if (bytes <= budget)
+    const auto inScreenPixels = [this](int64_t kept) {
+        return static_cast<int64_t>(static_cast<double>(kept) * m_layoutScale * m_layoutScale);
+    };
+    const int64_t budget = inScreenPixels(kUnusedBytesKept);
+    const int64_t onceBudget = inScreenPixels(kUnusedOnceBytesKept);
+    if (bytes <= budget && onceBytes <= onceBudget)
         return;
-    std::ranges::sort(unused, {}, [](const auto& entry) { return entry->second.lastUse; });
-    for (auto oldest = unused.begin(); bytes > budget; ++oldest) {
-        bytes -= (*oldest)->second.texture->bytes();
-        m_entries.erase(*oldest);
+    std::ranges::sort(unused, {}, &Entry::lastUse);
+    for (Entry* oldest : unused) {
+        if (bytes <= budget && (oldest->cameBack || onceBytes <= onceBudget))
+            continue;
+        bytes -= oldest->texture->bytes();
+        onceBytes -= oldest->cameBack ? 0 : oldest->texture->bytes();
+        // The entry stays, so that the picture counts as come back when it is loaded again.
+        oldest->texture.reset();
     }
 }
 

@@ -172,27 +172,37 @@ TEST_F(PictureFiles, ManyPicturesLoadedAtOnceAreDecodedAFewAtATime)
         EXPECT_EQ(pictures[index].texture->paint().at(0, 0), colourOf(index)) << index;
 }
 
-/// Pictures that nobody uses any more are kept up to a screenful of the screen's pixels, the latest used
-/// first.
-TEST_F(PictureFiles, UnusedPicturesAreKeptUpToAScreenfulTheLatestFirst)
+/// Pictures that nobody uses any more are kept, the latest used first: a screenful of the screen's pixels of
+/// those used only once so far, such as the pictures of a screen that has been left, and more of those that
+/// have come back after a time unused, even after their texture was dropped.
+TEST_F(PictureFiles, UnusedPicturesAreKeptTheMoreForHavingComeBack)
 {
     // Each is a third of a screenful at layout scale 1.
     constexpr int kPictures = 4;
     for (int index = 0; index < kPictures; ++index)
         ASSERT_TRUE(Bitmap(1280, 240).savePng(folder.path() / fmt::format("{}.png", index)));
 
-    for (const auto& [scale, dropped] : {std::pair(1.0, 1), std::pair(1.5, 0)}) {
+    for (const auto& [scale, loads, dropped] :
+        {std::tuple(1.0, 1, 1), std::tuple(1.5, 1, 0), std::tuple(1.0, 2, 0)}) {
         PictureStore store(
             [&](const std::string& name, int) {
                 return PictureFile{folder.path() / (name + ".png"), 1};
             },
             PictureStore::Decoding::WhenDrawn);
-        std::vector<std::weak_ptr<Texture>> textures;
-        for (int index = 0; index < kPictures; ++index)
-            textures.push_back(store.load(fmt::to_string(index), std::nullopt, scale).texture);
+        std::vector<std::weak_ptr<Texture>> textures(kPictures);
+        for (int load = 0; load < loads; ++load) {
+            for (int index = 0; index < kPictures; ++index)
+                textures[index] = store.load(fmt::to_string(index), std::nullopt, scale).texture;
+        }
         store.trim();
         for (int index = 0; index < kPictures; ++index)
-            EXPECT_EQ(textures[index].expired(), index < dropped) << scale << " " << index;
+            EXPECT_EQ(textures[index].expired(), index < dropped) << scale << " " << loads << " " << index;
+        if (dropped > 0) {
+            // Back once more, the picture that was dropped is kept with the others.
+            textures[0] = store.load("0", std::nullopt, scale).texture;
+            store.trim();
+            EXPECT_FALSE(textures[0].expired());
+        }
     }
 }
 
