@@ -1,6 +1,7 @@
 #include "bake/Oven.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -98,6 +99,27 @@ TEST_F(OvenTest, AGridKeepsTheCellsThatItsTableNamesAndFillsTheRestInNameOrder)
     for (const auto& [name, place] : places)
         EXPECT_EQ(std::pair(table.at(name)["x"].get<int>(), table.at(name)["y"].get<int>()), place) << name;
     EXPECT_EQ(table.size(), 5U);
+}
+
+/// Two sheets that would bake the same pixels share the first one's atlas; one that differs keeps its own.
+TEST_F(OvenTest, SheetsWithTheSameFramesShareOneAtlas)
+{
+    for (const std::string_view name : {"one", "same", "other"}) {
+        const std::string_view fill = name == "other" ? "#0f0" : "#f00";
+        put(fmt::format("sheets/pin/{}.table", name),
+            fmt::format("atlas a/{}.png\nx.png box w=6 h=8 fill={}\nalias y.png x.png", name, fill));
+    }
+    run();
+    const auto fileOf = [this](std::string_view sheet) {
+        const auto table =
+            nlohmann::json::parse(readFile(m_assets / fmt::format("sheets/pin/{}.json", sheet)));
+        return table.at("y.png")["file"].get<std::string>();
+    };
+    EXPECT_EQ(fileOf("one"), "a/one.png");
+    EXPECT_EQ(fileOf("same"), "a/one.png");
+    EXPECT_EQ(fileOf("other"), "a/other.png");
+    EXPECT_FALSE(exists(m_assets / "images/1x/a/same.png"));
+    EXPECT_EQ(pixel("2x/a/other.png", 5, 5), 0xFF00FF00);
 }
 
 TEST_F(OvenTest, TakesFromTheCacheWhatAnotherBuildHasBaked)

@@ -64,24 +64,33 @@ Job pictureJob(const std::string& name, const Picture& picture)
             }};
 }
 
-Job sheetJob(const std::string& module, const Sheet& sheet)
+/// What decides the pixels of a sheet's atlas, whatever its name.
+std::string atlasSource(const Sheet& sheet)
 {
-    std::string source = sheet.atlas;
+    std::string source;
     for (const auto& [name, picture] : sheet.frames)
         source += name + picture.svg;
     if (sheet.grid)
         source += fmt::format("grid {} {} {}", sheet.grid->columns, sheet.grid->pitchX, sheet.grid->pitchY);
     for (const auto& [name, cell] : sheet.cells)
         source += fmt::format("cell {} {}", name, cell);
+    return source;
+}
+
+/// `atlas` is the sheet's own, which this job bakes, or that of an earlier sheet with the same pixels.
+Job sheetJob(const std::string& module, const Sheet& sheet, const std::string& atlas)
+{
+    std::string source = atlas + atlasSource(sheet);
     for (const auto& [alias, name] : sheet.aliases)
         source += fmt::format("alias {} {}", alias, name);
-    std::vector<std::string> outputs = imageFiles(sheet.atlas);
+    const bool bakesAtlas = atlas == sheet.atlas;
+    std::vector<std::string> outputs = bakesAtlas ? imageFiles(atlas) : std::vector<std::string>();
     outputs.push_back("sheets/" + module + ".json");
-    return {outputs, digestOf(module, source), [&sheet](const std::vector<Path>& files) {
-                const Atlas atlas(sheet);
-                for (size_t i = 0; i < std::size(kScales); ++i)
-                    atlas.save(files[i], kScales[i]);
-                writeFile(files.back(), atlas.table(sheet.atlas));
+    return {outputs, digestOf(module, source), [&sheet, atlas, bakesAtlas](const std::vector<Path>& files) {
+                const Atlas packed(sheet);
+                for (size_t i = 0; bakesAtlas && i < std::size(kScales); ++i)
+                    packed.save(files[i], kScales[i]);
+                writeFile(files.back(), packed.table(atlas));
             }};
 }
 
@@ -96,8 +105,11 @@ std::vector<Job> jobsFor(const Sources& sources)
 {
     std::vector<Job> jobs;
     jobs.reserve(sources.sheets.size() + sources.scores.size() + sources.pictures.size());
+    // Sheets with the same frames in the same places share one atlas, and so one texture in the game.
+    std::map<std::string, std::string> atlases;
     for (const auto& [module, sheet] : sources.sheets)
-        jobs.push_back(sheetJob(module, sheet));
+        jobs.push_back(
+            sheetJob(module, sheet, atlases.try_emplace(atlasSource(sheet), sheet.atlas).first->second));
     for (const auto& [key, score] : sources.scores)
         jobs.push_back(soundJob(key, score));
     for (const auto& [name, picture] : sources.pictures)

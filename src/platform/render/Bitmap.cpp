@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <span>
@@ -41,44 +42,28 @@ SDL_Surface* decode(const std::filesystem::path& file, PictureHeader::Format for
     return source ? decoder(source.get()) : nullptr;
 }
 
-} // namespace
-
-Bitmap::Bitmap(int width, int height, Pixel fill)
-    : width(width)
-    , height(height)
-    , pixels(static_cast<size_t>(width) * height, fill)
+/// Row y of a decoded surface, premultiplied, in a Bitmap's order of bytes.
+void readRow(const SDL_Surface& surface, int y, Pixel* row)
 {
-}
-
-std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file)
-{
-    const auto header = readPictureHeader(file);
-    if (!header)
-        return std::nullopt;
-    Surface surface(decode(file, header->format), &SDL_FreeSurface);
-    if (surface && !isPlainRgb(*surface))
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface)
-        return std::nullopt;
-
-    Bitmap bitmap(surface->w, surface->h);
-    const int step = surface->format->BytesPerPixel;
-    for (int y = 0; y < bitmap.height; ++y) {
-        const uint8_t* source = static_cast<const uint8_t*>(surface->pixels) + ptrdiff_t{y} * surface->pitch;
-        for (Pixel& pixel : std::span(&bitmap.at(0, y), static_cast<size_t>(bitmap.width))) {
-            const uint8_t alpha = step == kPixelBytes ? source[3] : 255;
-            if (alpha == 255)
-                pixel = {source[2], source[1], source[0], alpha};
-            else if (alpha > 0)
-                pixel = {premultiplied(source[2], alpha), premultiplied(source[1], alpha),
-                    premultiplied(source[0], alpha), alpha};
-            source += step;
-        }
+    const int step = surface.format->BytesPerPixel;
+    const uint8_t* source = static_cast<const uint8_t*>(surface.pixels) + ptrdiff_t{y} * surface.pitch;
+    for (Pixel& pixel : std::span(row, static_cast<size_t>(surface.w))) {
+        const uint8_t alpha = step == kPixelBytes ? source[3] : 255;
+        if (alpha == 255)
+            pixel = {source[2], source[1], source[0], alpha};
+        else if (alpha > 0)
+            pixel = {premultiplied(source[2], alpha), premultiplied(source[1], alpha),
+                premultiplied(source[0], alpha), alpha};
+        else
+            pixel = {};
+        source += step;
     }
-    return bitmap;
 }
 
-Bitmap Bitmap::resampled(int toWidth, int toHeight) const
+/// Each new pixel blended from the four old ones nearest to its centre. `rowOf(y)` gives the old row y; the
+/// rows are asked for in order, two for each new row, and the first must stay valid while the second is read.
+template <class Rows>
+Bitmap resample(int fromWidth, int fromHeight, int toWidth, int toHeight, Rows&& rowOf)
 {
     /// For each pixel of the new size along one axis: the two old ones that it lies between, and the weight
     /// of the second, in 256ths.
@@ -98,27 +83,89 @@ Bitmap Bitmap::resampled(int toWidth, int toHeight) const
         return result;
     };
     Bitmap result(toWidth, toHeight);
-    if (width == 0 || height == 0)
+    if (fromWidth == 0 || fromHeight == 0)
         return result;
-    const std::vector<Tap> across = taps(width, toWidth);
-    const std::vector<Tap> down = taps(height, toHeight);
+    const std::vector<Tap> across = taps(fromWidth, toWidth);
+    const std::vector<Tap> down = taps(fromHeight, toHeight);
     for (int y = 0; y < toHeight; ++y) {
         const Tap& row = down[static_cast<size_t>(y)];
+        const Pixel* top = rowOf(row.first);
+        const Pixel* bottom = rowOf(row.second);
         for (int x = 0; x < toWidth; ++x) {
             const Tap& column = across[static_cast<size_t>(x)];
-            const Pixel corners[] = {at(column.first, row.first), at(column.second, row.first),
-                at(column.first, row.second), at(column.second, row.second)};
+            const Pixel corners[] = {
+                top[column.first], top[column.second], bottom[column.first], bottom[column.second]};
             for (const auto channel : {&Pixel::b, &Pixel::g, &Pixel::r, &Pixel::a}) {
-                const int top =
+                const int upper =
                     corners[0].*channel * (256 - column.weight) + corners[1].*channel * column.weight;
-                const int bottom =
+                const int lower =
                     corners[2].*channel * (256 - column.weight) + corners[3].*channel * column.weight;
                 result.at(x, y).*channel =
-                    static_cast<uint8_t>((top * (256 - row.weight) + bottom * row.weight + (1 << 15)) >> 16);
+                    static_cast<uint8_t>((upper * (256 - row.weight) + lower * row.weight + (1 << 15)) >> 16);
             }
         }
     }
     return result;
+}
+
+} // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : width(width)
+    , height(height)
+    , pixels(static_cast<size_t>(width) * height, fill)
+{
+}
+
+std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file)
+{
+    return load(file, std::nullopt);
+}
+
+std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file, int width, int height)
+{
+    return load(file, std::pair{width, height});
+}
+
+std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file, std::optional<std::pair<int, int>> size)
+{
+    const auto header = readPictureHeader(file);
+    if (!header)
+        return std::nullopt;
+    Surface surface(decode(file, header->format), &SDL_FreeSurface);
+    if (surface && !isPlainRgb(*surface))
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        return std::nullopt;
+
+    const auto [width, height] = size.value_or(std::pair{surface->w, surface->h});
+    if (width == surface->w && height == surface->h) {
+        Bitmap bitmap(width, height);
+        for (int y = 0; y < height; ++y)
+            readRow(*surface, y, &bitmap.at(0, y));
+        return bitmap;
+    }
+    // Only the two rows that the row being made lies between are read at a time.
+    std::array<std::vector<Pixel>, 2> rows;
+    std::array<int, 2> rowNumbers{-1, -1};
+    size_t lastRead = 0;
+    const auto rowOf = [&](int y) -> const Pixel* {
+        for (size_t slot = 0; slot < rows.size(); ++slot) {
+            if (rowNumbers[slot] == y)
+                return rows[lastRead = slot].data();
+        }
+        lastRead = 1 - lastRead;
+        rows[lastRead].resize(static_cast<size_t>(surface->w));
+        rowNumbers[lastRead] = y;
+        readRow(*surface, y, rows[lastRead].data());
+        return rows[lastRead].data();
+    };
+    return resample(surface->w, surface->h, width, height, rowOf);
+}
+
+Bitmap Bitmap::resampled(int toWidth, int toHeight) const
+{
+    return resample(width, height, toWidth, toHeight, [this](int y) { return &at(0, y); });
 }
 
 bool Bitmap::isOpaque() const

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace gamehall::platform {
@@ -24,6 +25,9 @@ struct Bitmap {
 
     /// Reads a PNG or JPEG file; nothing when it is damaged or unreasonably large.
     static std::optional<Bitmap> load(const std::filesystem::path& file);
+    /// The same pixels as `load(file)->resampled(width, height)`, without ever holding the picture at its own
+    /// size.
+    static std::optional<Bitmap> load(const std::filesystem::path& file, int width, int height);
     bool savePng(const std::filesystem::path& file) const;
 
     /// At another size, each pixel blended from the four nearest to its centre, as a texture's linear
@@ -39,6 +43,10 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
+
+private:
+    static std::optional<Bitmap> load(
+        const std::filesystem::path& file, std::optional<std::pair<int, int>> size);
 };
 
 } // namespace gamehall::platform

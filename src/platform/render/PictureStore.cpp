@@ -4,15 +4,27 @@
 #include "platform/render/PictureHeader.h"
 
 #include <algorithm>
-#include <future>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 
 namespace gamehall::platform {
 namespace {
 
-/// In pixels of a screen at layout scale 1. It holds the frames of the longest animation.
+/// In pixels of a screen at layout scale 1, for the pictures that have been used again after a time unused.
+/// It holds what each hand shows anew: the betting panel, the dealt cards' animations and the frames of the
+/// winners' ones.
 constexpr int64_t kUnusedBytesKept = 12 << 20;
+/// For the pictures not used again so far, such as those of the screen that has just been left: a screenful.
+constexpr int64_t kUnusedOnceBytesKept = int64_t{1280} * 720 * sizeof(Pixel);
 /// A smaller picture is decoded in about a millisecond.
 constexpr int kLeastPixelsForThread = 256 * 256;
+/// A screen may load dozens of large pictures at once. Decoded together, each would hold its file's pixels
+/// and its own at the same time, and each thread would keep an allocator arena of its own.
+constexpr int kDecodingThreads = 2;
 constexpr int kPlaceholderSize = 64;
 
 Bitmap paintPlaceholder()
@@ -31,12 +43,116 @@ Bitmap paintPlaceholder()
 
 } // namespace
 
+/// One picture to decode, run by whoever comes first: a decoding thread, or the frame that must draw it.
+class PictureStore::DecodeJob {
+public:
+    using Work = std::function<std::optional<Bitmap>()>;
+
+    explicit DecodeJob(Work work)
+        : m_work(std::move(work))
+    {
+    }
+
+    /// On a decoding thread. Nothing happens when the job has been taken already.
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_state != State::Waiting)
+            return;
+        runLocked(lock);
+    }
+
+    /// Runs the work here if nobody has begun it, and otherwise waits for it.
+    std::optional<Bitmap> take()
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_state == State::Waiting)
+            runLocked(lock);
+        m_done.wait(lock, [this] { return m_state == State::Done; });
+        if (m_error)
+            std::rethrow_exception(m_error);
+        return std::move(m_result);
+    }
+
+private:
+    enum class State { Waiting, Running, Done };
+
+    void runLocked(std::unique_lock<std::mutex>& lock)
+    {
+        m_state = State::Running;
+        lock.unlock();
+        std::optional<Bitmap> result;
+        std::exception_ptr error;
+        try {
+            result = std::exchange(m_work, nullptr)();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        lock.lock();
+        m_result = std::move(result);
+        m_error = error;
+        m_state = State::Done;
+        m_done.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    State m_state = State::Waiting;
+    Work m_work;
+    std::optional<Bitmap> m_result;
+    std::exception_ptr m_error;
+};
+
+/// A few threads that decode the pictures loaded ahead, oldest first. Those whose texture has gone before its
+/// turn are skipped.
+class PictureStore::DecodingThreads {
+public:
+    void add(const std::shared_ptr<DecodeJob>& job)
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_queue.push_back(job);
+        }
+        if (m_threads.empty()) {
+            for (int thread = 0; thread < kDecodingThreads; ++thread)
+                m_threads.emplace_back([this](std::stop_token stop) { serve(stop); });
+        }
+        m_waiting.notify_one();
+    }
+
+private:
+    void serve(const std::stop_token& stop)
+    {
+        for (;;) {
+            std::shared_ptr<DecodeJob> job;
+            {
+                std::unique_lock lock(m_mutex);
+                if (!m_waiting.wait(lock, stop, [this] { return !m_queue.empty(); }))
+                    return;
+                job = m_queue.front().lock();
+                m_queue.pop_front();
+            }
+            if (job)
+                job->run();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_waiting;
+    std::deque<std::weak_ptr<DecodeJob>> m_queue;
+    /// Last, so that the threads have stopped before the rest goes.
+    std::vector<std::jthread> m_threads;
+};
+
 PictureStore::PictureStore(Finder finder, Decoding decoding)
     : m_finder(std::move(finder))
     , m_decoding(decoding)
     , m_placeholder(std::make_shared<Texture>(Texture{kPlaceholderSize, kPlaceholderSize, paintPlaceholder}))
+    , m_decodingThreads(std::make_unique<DecodingThreads>())
 {
 }
+
+PictureStore::~PictureStore() = default;
 
 Picture PictureStore::load(const std::string& name, std::optional<Rect> frame, double layoutScale)
 {
@@ -59,6 +175,9 @@ const PictureStore::Entry* PictureStore::entryOf(
     std::error_code error;
     const auto written = std::filesystem::last_write_time(file.path, error);
     Entry& entry = m_entries[file.path.native()];
+    // Known from before, and nobody uses it now.
+    if (entry.lastUse > 0 && entry.texture.use_count() <= 1)
+        entry.cameBack = true;
     if (!entry.texture || entry.written != written) {
         const auto header = readPictureHeader(file.path);
         if (!header) {
@@ -73,22 +192,19 @@ const PictureStore::Entry* PictureStore::entryOf(
         const int height = std::max(static_cast<int>(std::lround(header->height * shrink)), 1);
         const bool ahead =
             m_decoding == Decoding::WhenLoaded && header->width * header->height >= kLeastPixelsForThread;
-        const auto decode = [path = file.path, width, height]() -> std::optional<Bitmap> {
-            auto bitmap = Bitmap::load(path);
-            if (bitmap && (bitmap->width != width || bitmap->height != height))
-                bitmap = bitmap->resampled(width, height);
-            return bitmap;
-        };
-        const auto decoded = std::make_shared<std::future<std::optional<Bitmap>>>(
-            std::async(ahead ? std::launch::async : std::launch::deferred, decode));
-        const auto paint = [this, name, decoded] {
-            auto bitmap = decoded->get();
+        auto job = std::make_shared<DecodeJob>(
+            [path = file.path, width, height] { return Bitmap::load(path, width, height); });
+        if (ahead)
+            m_decodingThreads->add(job);
+        const auto paint = [this, name, job] {
+            auto bitmap = job->take();
             if (!bitmap)
                 reportMissing(name);
             return bitmap ? std::move(*bitmap) : paintPlaceholder();
         };
-        entry = {std::make_shared<Texture>(Texture{width, height, paint}),
-            {header->width / density, header->height / density}, written};
+        entry.texture = std::make_shared<Texture>(Texture{width, height, paint});
+        entry.extent = {header->width / density, header->height / density};
+        entry.written = written;
     }
     entry.lastUse = ++m_uses;
     return &entry;
@@ -96,24 +212,35 @@ const PictureStore::Entry* PictureStore::entryOf(
 
 void PictureStore::trim()
 {
-    std::vector<decltype(m_entries)::iterator> unused;
+    std::vector<Entry*> unused;
     int64_t bytes = 0;
-    for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
-        if (entry->second.texture.use_count() > 1) {
-            entry->second.lastUse = m_uses;
+    int64_t onceBytes = 0;
+    for (auto& [path, entry] : m_entries) {
+        if (!entry.texture)
+            continue;
+        if (entry.texture.use_count() > 1) {
+            entry.lastUse = m_uses;
             continue;
         }
-        unused.push_back(entry);
-        bytes += entry->second.texture->bytes();
+        unused.push_back(&entry);
+        bytes += entry.texture->bytes();
+        onceBytes += entry.cameBack ? 0 : entry.texture->bytes();
     }
-    const auto budget =
-        static_cast<int64_t>(static_cast<double>(kUnusedBytesKept) * m_layoutScale * m_layoutScale);
-    if (bytes <= budget)
+    const auto inScreenPixels = [this](int64_t kept) {
+        return static_cast<int64_t>(static_cast<double>(kept) * m_layoutScale * m_layoutScale);
+    };
+    const int64_t budget = inScreenPixels(kUnusedBytesKept);
+    const int64_t onceBudget = inScreenPixels(kUnusedOnceBytesKept);
+    if (bytes <= budget && onceBytes <= onceBudget)
         return;
-    std::ranges::sort(unused, {}, [](const auto& entry) { return entry->second.lastUse; });
-    for (auto oldest = unused.begin(); bytes > budget; ++oldest) {
-        bytes -= (*oldest)->second.texture->bytes();
-        m_entries.erase(*oldest);
+    std::ranges::sort(unused, {}, &Entry::lastUse);
+    for (Entry* oldest : unused) {
+        if (bytes <= budget && (oldest->cameBack || onceBytes <= onceBudget))
+            continue;
+        bytes -= oldest->texture->bytes();
+        onceBytes -= oldest->cameBack ? 0 : oldest->texture->bytes();
+        // The entry stays, so that the picture counts as come back when it is loaded again.
+        oldest->texture.reset();
     }
 }
 

@@ -24,16 +24,23 @@ public:
     };
 
     PictureStore(Finder finder, Decoding decoding);
+    PictureStore(const PictureStore&) = delete;
+    PictureStore& operator=(const PictureStore&) = delete;
+    ~PictureStore();
 
     /// A file that is missing or damaged is logged, counted and shown as a placeholder. The empty name gives
     /// an empty picture.
     Picture load(const std::string& name, std::optional<Rect> frame, double layoutScale);
-    /// Drops the longest unused textures that exceed the budget.
+    /// Drops the longest unused textures that exceed the budgets: one for pictures that have come back after
+    /// a time unused, and a smaller one for the rest.
     void trim();
 
     const std::set<std::string>& missingNames() const { return m_missing; }
 
 private:
+    class DecodeJob;
+    class DecodingThreads;
+
     struct Entry {
         std::shared_ptr<Texture> texture;
         /// In layout units.
@@ -41,6 +48,8 @@ private:
         /// A download may replace the file.
         std::filesystem::file_time_type written;
         uint64_t lastUse = 0;
+        /// Loaded again after a time when nobody used it, so that it is likely to come back once more.
+        bool cameBack = false;
     };
 
     const Entry* entryOf(const std::string& name, const PictureFile& file, double layoutScale);
@@ -54,6 +63,8 @@ private:
     uint64_t m_uses = 0;
     std::shared_ptr<Texture> m_placeholder;
     std::set<std::string> m_missing;
+    /// Last, so that no picture is being decoded while the rest goes.
+    std::unique_ptr<DecodingThreads> m_decodingThreads;
 };
 
 } // namespace gamehall::platform

@@ -128,9 +128,10 @@ bool Renderer::update()
     if (!differs)
         return false;
 
-    constexpr int kFramesPerTrim = 30;
-    if (++parts.framesDrawn % kFramesPerTrim == 0)
-        parts.pictures.trim();
+    ++parts.framesDrawn;
+    // At every frame that changed, so that what a screen that has been left held goes as soon as the next one
+    // is up, however few frames it takes to get there.
+    parts.pictures.trim();
     parts.windowIsStale = true;
     return true;
 }

@@ -65,6 +65,8 @@ TEST_F(CardView, EachBoardSlotHasAWholeSheetOfItsOwnOnTheSharedGrid)
     const std::pair<std::string_view, std::pair<int, int>> anchors[] = {
         {"spade_small.png", {2, 2}}, {"card_bg.png", {697, 208}}, {"light.png", {280, 826}}};
     const int lightWidths[] = {126, 111, 102, 111, 127};
+    // The second and the fourth slot have lights of one width, and so share an atlas.
+    const int atlases[] = {1, 2, 3, 2, 5};
     for (int slot = 1; slot <= 5; ++slot) {
         const SpriteSheet* sheet = findSpriteSheet(fmt::format("games/texas/pin/common_card_{}", slot));
         ASSERT_NE(sheet, nullptr) << slot;
@@ -72,7 +74,8 @@ TEST_F(CardView, EachBoardSlotHasAWholeSheetOfItsOwnOnTheSharedGrid)
         for (const std::string& face : faces)
             EXPECT_TRUE(sheet->contains(face)) << slot << ' ' << face;
         for (const auto& [name, entry] : *sheet) {
-            EXPECT_EQ(entry.file, fmt::format("games/texas/room/poker/common_card_{}.png", slot)) << name;
+            EXPECT_EQ(entry.file, fmt::format("games/texas/room/poker/common_card_{}.png", atlases[slot - 1]))
+                << name;
             EXPECT_EQ((entry.x - 2) % 139, 0) << slot << ' ' << name;
             EXPECT_EQ((entry.y - 2) % 103, 0) << slot << ' ' << name;
             EXPECT_LT(entry.x, 2 + 7 * 139) << slot << ' ' << name;

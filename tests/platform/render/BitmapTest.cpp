@@ -5,6 +5,7 @@
 #include "platform/storage/FileIo.h"
 #include "support/TempFolder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace gamehall::platform {
@@ -101,6 +102,107 @@ TEST_F(PictureFiles, APictureForADenserScreenIsDecodedAtTheScreensScale)
         const Bitmap painted = picture.texture->paint();
         EXPECT_EQ(painted.width, side) << scale;
         EXPECT_EQ(painted.pixels, std::vector(static_cast<size_t>(side * side), Pixel{.r = 200, .a = 255}));
+    }
+}
+
+/// Read at another size straight from the file, a picture has the pixels that it has when it is read whole
+/// and resampled afterwards, in every row, shrunk, enlarged or at its own size.
+TEST_F(PictureFiles, APictureReadAtAnotherSizeIsTheWholeOneResampled)
+{
+    Bitmap pixels(9, 7);
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            const auto alpha = static_cast<uint8_t>((x + y) % 3 == 0 ? 255 : 37 * (x + y) % 256);
+            pixels.at(x, y) = {static_cast<uint8_t>(28 * x), static_cast<uint8_t>(36 * y),
+                static_cast<uint8_t>(x * y * 7 % 256), alpha};
+        }
+    }
+    const Path file = folder.path() / "ramp.png";
+    ASSERT_TRUE(pixels.savePng(file));
+    const auto whole = Bitmap::load(file);
+    ASSERT_TRUE(whole);
+
+    for (const auto& [width, height] : {std::pair(5, 3), std::pair(4, 7), std::pair(9, 2), std::pair(1, 1),
+             std::pair(13, 11), std::pair(9, 7)}) {
+        const auto direct = Bitmap::load(file, width, height);
+        ASSERT_TRUE(direct) << width << "x" << height;
+        EXPECT_EQ(direct->width, width);
+        EXPECT_EQ(direct->pixels, whole->resampled(width, height).pixels) << width << "x" << height;
+    }
+    EXPECT_FALSE(Bitmap::load(folder.path() / "missing.png", 2, 2));
+}
+
+/// A screen that loads many large pictures at once has them decoded a few at a time, however many it loads,
+/// and each still shows its own file; those given up before their turn, and a store that goes with some still
+/// waiting, cost nothing.
+TEST_F(PictureFiles, ManyPicturesLoadedAtOnceAreDecodedAFewAtATime)
+{
+    constexpr int kPictures = 24;
+    constexpr int kSide = 300;
+    const auto colourOf = [](int index) { return Pixel{.g = static_cast<uint8_t>(10 * index), .a = 255}; };
+    for (int index = 0; index < kPictures; ++index)
+        ASSERT_TRUE(
+            Bitmap(kSide, kSide, colourOf(index)).savePng(folder.path() / fmt::format("{}.png", index)));
+    const auto threads = [] {
+        return std::distance(
+            std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+    };
+
+    const auto before = threads();
+    std::vector<Picture> pictures;
+    {
+        PictureStore store(
+            [&](const std::string& name, int) {
+                return PictureFile{folder.path() / (name + ".png"), 1};
+            },
+            PictureStore::Decoding::WhenLoaded);
+        for (int index = 0; index < kPictures; ++index)
+            pictures.push_back(store.load(fmt::to_string(index), std::nullopt, 1));
+        EXPECT_LE(threads() - before, 2);
+
+        for (int index = 0; index < kPictures; index += 2) {
+            const Bitmap painted = std::exchange(pictures[index].texture->paint, nullptr)();
+            EXPECT_EQ(painted.width, kSide);
+            EXPECT_EQ(painted.at(kSide - 1, kSide - 1), colourOf(index)) << index;
+        }
+        for (int index = 1; index < kPictures; index += 4)
+            pictures[index] = {};
+    }
+    for (int index = 3; index < kPictures; index += 4)
+        EXPECT_EQ(pictures[index].texture->paint().at(0, 0), colourOf(index)) << index;
+}
+
+/// Pictures that nobody uses any more are kept, the latest used first: a screenful of the screen's pixels of
+/// those used only once so far, such as the pictures of a screen that has been left, and more of those that
+/// have come back after a time unused, even after their texture was dropped.
+TEST_F(PictureFiles, UnusedPicturesAreKeptTheMoreForHavingComeBack)
+{
+    // Each is a third of a screenful at layout scale 1.
+    constexpr int kPictures = 4;
+    for (int index = 0; index < kPictures; ++index)
+        ASSERT_TRUE(Bitmap(1280, 240).savePng(folder.path() / fmt::format("{}.png", index)));
+
+    for (const auto& [scale, loads, dropped] :
+        {std::tuple(1.0, 1, 1), std::tuple(1.5, 1, 0), std::tuple(1.0, 2, 0)}) {
+        PictureStore store(
+            [&](const std::string& name, int) {
+                return PictureFile{folder.path() / (name + ".png"), 1};
+            },
+            PictureStore::Decoding::WhenDrawn);
+        std::vector<std::weak_ptr<Texture>> textures(kPictures);
+        for (int load = 0; load < loads; ++load) {
+            for (int index = 0; index < kPictures; ++index)
+                textures[index] = store.load(fmt::to_string(index), std::nullopt, scale).texture;
+        }
+        store.trim();
+        for (int index = 0; index < kPictures; ++index)
+            EXPECT_EQ(textures[index].expired(), index < dropped) << scale << " " << loads << " " << index;
+        if (dropped > 0) {
+            // Back once more, the picture that was dropped is kept with the others.
+            textures[0] = store.load("0", std::nullopt, scale).texture;
+            store.trim();
+            EXPECT_FALSE(textures[0].expired());
+        }
     }
 }
 
