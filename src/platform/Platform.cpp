@@ -8,6 +8,7 @@
 #include "platform/net/SocketClient.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/text/TextEngine.h"
 
 #include <stdexcept>
 #include <thread>
@@ -46,6 +47,8 @@ Platform::Platform(Options options)
     if (s_current)
         throw std::logic_error("a second Platform while there is one");
     setLogEnabled(m_options.verboseLog);
+    // Pango's own thread reads the font configuration while the window opens.
+    TextEngine::startFindingFonts();
     openScreen();
     m_audio->loadLibraryAhead();
     m_ime = std::make_unique<ImeEditor>(window());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <utility>
@@ -61,10 +62,11 @@ void readRow(const SDL_Surface& surface, int y, Pixel* row)
 }
 
 /// Each new pixel blended from the four old ones nearest to its centre. `rowOf(y)` gives the old row y; the
-/// rows are asked for in order, two for each new row, and the first must stay valid while the second is read.
+/// rows are asked for in order, each at most once, and each is read before the next is asked for.
 template <class Rows>
 Bitmap resample(int fromWidth, int fromHeight, int toWidth, int toHeight, Rows&& rowOf)
 {
+    static_assert(sizeof(Pixel) == kPixelBytes);
     /// For each pixel of the new size along one axis: the two old ones that it lies between, and the weight
     /// of the second, in 256ths.
     struct Tap {
@@ -87,23 +89,56 @@ Bitmap resample(int fromWidth, int fromHeight, int toWidth, int toHeight, Rows&&
         return result;
     const std::vector<Tap> across = taps(fromWidth, toWidth);
     const std::vector<Tap> down = taps(fromHeight, toHeight);
-    for (int y = 0; y < toHeight; ++y) {
-        const Tap& row = down[static_cast<size_t>(y)];
-        const Pixel* top = rowOf(row.first);
-        const Pixel* bottom = rowOf(row.second);
-        for (int x = 0; x < toWidth; ++x) {
-            const Tap& column = across[static_cast<size_t>(x)];
-            const Pixel corners[] = {
-                top[column.first], top[column.second], bottom[column.first], bottom[column.second]};
-            for (const auto channel : {&Pixel::b, &Pixel::g, &Pixel::r, &Pixel::a}) {
-                const int upper =
-                    corners[0].*channel * (256 - column.weight) + corners[1].*channel * column.weight;
-                const int lower =
-                    corners[2].*channel * (256 - column.weight) + corners[3].*channel * column.weight;
-                result.at(x, y).*channel =
-                    static_cast<uint8_t>((upper * (256 - row.weight) + lower * row.weight + (1 << 15)) >> 16);
+    const size_t rowBytes = static_cast<size_t>(toWidth) * kPixelBytes;
+
+    // Each old row is blended across once, into the new width with each channel in 256ths (at most
+    // 255 * 256, which fits). The two that the new row lies between are kept.
+    std::array<std::vector<uint16_t>, 2> blended;
+    std::array<int, 2> blendedNumbers{-1, -1};
+    size_t lastBlended = 0;
+    const auto blendedRow = [&](int y) -> const uint16_t* {
+        for (size_t slot = 0; slot < blended.size(); ++slot) {
+            if (blendedNumbers[slot] == y)
+                return blended[lastBlended = slot].data();
+        }
+        lastBlended = 1 - lastBlended;
+        std::vector<uint16_t>& row = blended[lastBlended];
+        row.resize(rowBytes);
+        blendedNumbers[lastBlended] = y;
+        const auto* source = reinterpret_cast<const uint8_t*>(rowOf(y));
+        for (size_t x = 0; x < across.size(); ++x) {
+            const Tap& column = across[x];
+            const uint8_t* left = source + ptrdiff_t{column.first} * kPixelBytes;
+            const uint8_t* right = source + ptrdiff_t{column.second} * kPixelBytes;
+            for (int channel = 0; channel < kPixelBytes; ++channel) {
+                row[x * kPixelBytes + static_cast<size_t>(channel)] = static_cast<uint16_t>(
+                    left[channel] * (256 - column.weight) + right[channel] * column.weight);
             }
         }
+        return row.data();
+    };
+    auto* output = reinterpret_cast<uint8_t*>(result.pixels.data());
+    for (int y = 0; y < toHeight; ++y) {
+        const Tap& row = down[static_cast<size_t>(y)];
+        const uint16_t* upper = blendedRow(row.first);
+        const uint16_t* lower = blendedRow(row.second);
+        const int upperWeight = 256 - row.weight;
+        const int lowerWeight = row.weight;
+        const auto blend = [&](size_t i) {
+            return static_cast<uint8_t>((upper[i] * upperWeight + lower[i] * lowerWeight + (1 << 15)) >> 16);
+        };
+        // In blocks made in a local array, which the compiler can make in vector registers.
+        constexpr size_t kBlock = 16;
+        size_t i = 0;
+        for (; i + kBlock <= rowBytes; i += kBlock) {
+            std::array<uint8_t, kBlock> block{};
+            for (size_t k = 0; k < kBlock; ++k)
+                block[k] = blend(i + k);
+            std::memcpy(output + i, block.data(), kBlock);
+        }
+        for (; i < rowBytes; ++i)
+            output[i] = blend(i);
+        output += rowBytes;
     }
     return result;
 }
@@ -145,20 +180,11 @@ std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file, std::optio
             readRow(*surface, y, &bitmap.at(0, y));
         return bitmap;
     }
-    // Only the two rows that the row being made lies between are read at a time.
-    std::array<std::vector<Pixel>, 2> rows;
-    std::array<int, 2> rowNumbers{-1, -1};
-    size_t lastRead = 0;
+    // Each row is read when it is blended, into the same place, so that only one is held at a time.
+    std::vector<Pixel> row(static_cast<size_t>(surface->w));
     const auto rowOf = [&](int y) -> const Pixel* {
-        for (size_t slot = 0; slot < rows.size(); ++slot) {
-            if (rowNumbers[slot] == y)
-                return rows[lastRead = slot].data();
-        }
-        lastRead = 1 - lastRead;
-        rows[lastRead].resize(static_cast<size_t>(surface->w));
-        rowNumbers[lastRead] = y;
-        readRow(*surface, y, rows[lastRead].data());
-        return rows[lastRead].data();
+        readRow(*surface, y, row.data());
+        return row.data();
     };
     return resample(surface->w, surface->h, width, height, rowOf);
 }

@@ -25,6 +25,9 @@ constexpr int kLeastPixelsForThread = 256 * 256;
 /// A screen may load dozens of large pictures at once. Decoded together, each would hold its file's pixels
 /// and its own at the same time, and each thread would keep an allocator arena of its own.
 constexpr int kDecodingThreads = 2;
+/// The first screen's pictures hold up the start, when the rest of the machine is mostly idle: until the
+/// first frame is drawn, and then until the queue is empty, a few more threads help.
+constexpr unsigned kMostDecodingThreadsAtStart = 6;
 constexpr int kPlaceholderSize = 64;
 
 Bitmap paintPlaceholder()
@@ -114,20 +117,38 @@ public:
             m_queue.push_back(job);
         }
         if (m_threads.empty()) {
-            for (int thread = 0; thread < kDecodingThreads; ++thread)
-                m_threads.emplace_back([this](std::stop_token stop) { serve(stop); });
+            const unsigned atStart = std::clamp(std::thread::hardware_concurrency() / 2,
+                static_cast<unsigned>(kDecodingThreads), kMostDecodingThreadsAtStart);
+            const int count = m_started ? kDecodingThreads : static_cast<int>(atStart);
+            for (int thread = 0; thread < count; ++thread) {
+                m_threads.emplace_back(
+                    [this, extra = thread >= kDecodingThreads](std::stop_token stop) { serve(stop, extra); });
+            }
         }
         m_waiting.notify_one();
     }
 
+    /// The first frame has been drawn: the threads beyond the usual few end once they find nothing to do.
+    void settle()
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            if (std::exchange(m_started, true))
+                return;
+        }
+        m_waiting.notify_all();
+    }
+
 private:
-    void serve(const std::stop_token& stop)
+    void serve(const std::stop_token& stop, bool extra)
     {
         for (;;) {
             std::shared_ptr<DecodeJob> job;
             {
                 std::unique_lock lock(m_mutex);
-                if (!m_waiting.wait(lock, stop, [this] { return !m_queue.empty(); }))
+                if (!m_waiting.wait(lock, stop, [&] { return !m_queue.empty() || (extra && m_started); }))
+                    return;
+                if (m_queue.empty())
                     return;
                 job = m_queue.front().lock();
                 m_queue.pop_front();
@@ -140,6 +161,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable_any m_waiting;
     std::deque<std::weak_ptr<DecodeJob>> m_queue;
+    /// Set at the first frame drawn.
+    bool m_started = false;
     /// Last, so that the threads have stopped before the rest goes.
     std::vector<std::jthread> m_threads;
 };
@@ -212,6 +235,7 @@ const PictureStore::Entry* PictureStore::entryOf(
 
 void PictureStore::trim()
 {
+    m_decodingThreads->settle();
     std::vector<Entry*> unused;
     int64_t bytes = 0;
     int64_t onceBytes = 0;

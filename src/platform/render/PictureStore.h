@@ -32,7 +32,8 @@ public:
     /// an empty picture.
     Picture load(const std::string& name, std::optional<Rect> frame, double layoutScale);
     /// Drops the longest unused textures that exceed the budgets: one for pictures that have come back after
-    /// a time unused, and a smaller one for the rest.
+    /// a time unused, and a smaller one for the rest. Called at each frame drawn; from the first on, the
+    /// pictures loaded ahead are decoded by fewer threads.
     void trim();
 
     const std::set<std::string>& missingNames() const { return m_missing; }

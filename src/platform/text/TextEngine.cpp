@@ -230,6 +230,12 @@ struct TextEngine::Fonts {
 TextEngine::TextEngine() = default;
 TextEngine::~TextEngine() = default;
 
+void TextEngine::startFindingFonts()
+{
+    // The thread's font map, which the first text takes too, starts reading the configuration when made.
+    pango_cairo_font_map_get_default();
+}
+
 Picture TextEngine::set(std::string_view text, const TextStyle& style, double layoutScale)
 {
     if (!m_fonts)

@@ -15,6 +15,10 @@ public:
     TextEngine();
     ~TextEngine();
 
+    /// Has the system's font configuration read on a thread of Pango's own, which takes a while, so that
+    /// the first text need not wait for all of it. Called early, it overlaps with the opening of the window.
+    static void startFindingFonts();
+
     Picture set(std::string_view text, const TextStyle& style, double layoutScale);
 
 private:

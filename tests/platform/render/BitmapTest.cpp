@@ -8,6 +8,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace gamehall::platform {
 namespace {
 
@@ -79,6 +82,22 @@ TEST(Resampling, EachPixelBlendsTheTwoNearestToItsCentre)
         EXPECT_EQ(shrunk.at(x, 0).a, 255) << x;
     }
     EXPECT_EQ(ramp.resampled(4, 2).pixels, ramp.pixels);
+
+    // Wide enough that whole rows are blended in blocks and a rest: each pixel of a row is the same.
+    Bitmap stripes(40, 2);
+    for (int x = 0; x < 40; ++x) {
+        stripes.at(x, 0) = {.b = 40, .r = 0, .a = 255};
+        stripes.at(x, 1) = {.b = 40, .r = 240, .a = 255};
+    }
+    const Bitmap grown = stripes.resampled(30, 3);
+    ASSERT_EQ(grown.pixels.size(), 90U);
+    const int rowReds[] = {0, 120, 240};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const Pixel expected{.b = 40, .r = static_cast<uint8_t>(rowReds[y]), .a = 255};
+            EXPECT_EQ(grown.at(x, y), expected) << x << "," << y;
+        }
+    }
 }
 
 /// A screen between the two densities of the files gets textures of its own pixels, at the same layout size.
@@ -158,7 +177,8 @@ TEST_F(PictureFiles, ManyPicturesLoadedAtOnceAreDecodedAFewAtATime)
             PictureStore::Decoding::WhenLoaded);
         for (int index = 0; index < kPictures; ++index)
             pictures.push_back(store.load(fmt::to_string(index), std::nullopt, 1));
-        EXPECT_LE(threads() - before, 2);
+        // Before the first frame, a few more than later help.
+        EXPECT_LE(threads() - before, 6);
 
         for (int index = 0; index < kPictures; index += 2) {
             const Bitmap painted = std::exchange(pictures[index].texture->paint, nullptr)();
@@ -170,6 +190,40 @@ TEST_F(PictureFiles, ManyPicturesLoadedAtOnceAreDecodedAFewAtATime)
     }
     for (int index = 3; index < kPictures; index += 4)
         EXPECT_EQ(pictures[index].texture->paint().at(0, 0), colourOf(index)) << index;
+}
+
+/// The extra threads of the start go once the first frame has been drawn and nothing waits; the next screen's
+/// pictures are decoded by the usual two.
+TEST_F(PictureFiles, TheThreadsThatHelpAtTheStartGoAfterTheFirstFrame)
+{
+    constexpr int kPictures = 12;
+    for (int index = 0; index < 2 * kPictures; ++index)
+        ASSERT_TRUE(Bitmap(300, 300, {.a = 255}).savePng(folder.path() / fmt::format("{}.png", index)));
+    const auto threads = [] {
+        return std::distance(
+            std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+    };
+    const auto before = threads();
+    PictureStore store(
+        [&](const std::string& name, int) {
+            return PictureFile{folder.path() / (name + ".png"), 1};
+        },
+        PictureStore::Decoding::WhenLoaded);
+    std::vector<Picture> pictures;
+    for (int index = 0; index < kPictures; ++index)
+        pictures.push_back(store.load(fmt::to_string(index), std::nullopt, 1));
+    store.trim();
+    for (const Picture& picture : pictures)
+        EXPECT_EQ(picture.texture->paint().width, 300);
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (threads() - before > 2 && std::chrono::steady_clock::now() < settled)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_LE(threads() - before, 2);
+
+    for (int index = kPictures; index < 2 * kPictures; ++index)
+        pictures.push_back(store.load(fmt::to_string(index), std::nullopt, 1));
+    EXPECT_LE(threads() - before, 2);
+    EXPECT_EQ(pictures.back().texture->paint().width, 300);
 }
 
 /// Pictures that nobody uses any more are kept, the latest used first: a screenful of the screen's pixels of
