@@ -47,7 +47,7 @@ TEST_F(CardView, EveryWayDrawsEveryCardWithTheLayersItMadeFirst)
     EXPECT_TRUE(create<Poker>(0x02, PokerWay{11})->getChildren().empty());
 }
 
-TEST_F(CardView, EachBoardSlotHasAWholeSheetOfItsOwnOnTheSharedGrid)
+TEST_F(CardView, TheBoardSlotsShareOneSheetOnAGridAndEachLightsItsCardWithALightOfItsOwn)
 {
     std::vector<std::string> faces;
     for (const std::string_view colour : {"black", "red"}) {
@@ -60,40 +60,48 @@ TEST_F(CardView, EachBoardSlotHasAWholeSheetOfItsOwnOnTheSharedGrid)
         faces.push_back(fmt::format("{}_small.png", suit));
         faces.push_back(fmt::format("{}_big.png", suit));
     }
-    const SpriteSheet* first = findSpriteSheet("games/texas/pin/common_card_1");
-    ASSERT_NE(first, nullptr);
-    const std::pair<std::string_view, std::pair<int, int>> anchors[] = {
-        {"spade_small.png", {2, 2}}, {"card_bg.png", {697, 208}}, {"light.png", {280, 826}}};
+    const SpriteSheet* sheet = findSpriteSheet("games/texas/pin/common_card");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->size(), 87u);
+    for (const std::string& face : faces)
+        EXPECT_TRUE(sheet->contains(face)) << face;
     const int lightWidths[] = {126, 111, 102, 111, 127};
-    // The second and the fourth slot have lights of one width, and so share an atlas.
-    const int atlases[] = {1, 2, 3, 2, 5};
+    const auto lightOf = [](int slot) { return fmt::format("light_{}.png", slot); };
+    for (const auto& [name, entry] : *sheet) {
+        EXPECT_EQ(entry.file, "games/texas/room/poker/common_card.png") << name;
+        EXPECT_EQ((entry.x - 2) % 139, 0) << name;
+        EXPECT_EQ((entry.y - 2) % 103, 0) << name;
+        EXPECT_LT(entry.x, 2 + 7 * 139) << name;
+        EXPECT_LT(entry.y, 2 + 9 * 103) << name;
+        int width = 137;
+        for (int slot = 1; slot <= 5; ++slot)
+            width = name == lightOf(slot) ? lightWidths[slot - 1] : width;
+        EXPECT_EQ(entry.width, width) << name;
+        EXPECT_EQ(entry.height, name.starts_with("light_") ? 96 : 101) << name;
+    }
+    const std::pair<std::string_view, std::pair<int, int>> anchors[] = {
+        {"spade_small.png", {2, 2}}, {"card_bg.png", {697, 208}}, {"light_1.png", {280, 826}}};
+    for (const auto& [name, place] : anchors)
+        EXPECT_EQ(std::pair(sheet->at(std::string(name)).x, sheet->at(std::string(name)).y), place) << name;
+    // The second names lie on the rectangles of the first; the fourth slot's light is the second's.
+    std::map<std::pair<int, int>, int> namesByPlace;
+    for (const auto& [name, entry] : *sheet)
+        ++namesByPlace[{entry.x, entry.y}];
+    EXPECT_EQ(std::ranges::count(namesByPlace | std::views::values, 2), 41);
+
     for (int slot = 1; slot <= 5; ++slot) {
-        const SpriteSheet* sheet = findSpriteSheet(fmt::format("games/texas/pin/common_card_{}", slot));
-        ASSERT_NE(sheet, nullptr) << slot;
-        EXPECT_EQ(sheet->size(), 83u) << slot;
-        for (const std::string& face : faces)
-            EXPECT_TRUE(sheet->contains(face)) << slot << ' ' << face;
-        for (const auto& [name, entry] : *sheet) {
-            EXPECT_EQ(entry.file, fmt::format("games/texas/room/poker/common_card_{}.png", atlases[slot - 1]))
-                << name;
-            EXPECT_EQ((entry.x - 2) % 139, 0) << slot << ' ' << name;
-            EXPECT_EQ((entry.y - 2) % 103, 0) << slot << ' ' << name;
-            EXPECT_LT(entry.x, 2 + 7 * 139) << slot << ' ' << name;
-            EXPECT_LT(entry.y, 2 + 9 * 103) << slot << ' ' << name;
-            const bool isLight = name == "light.png";
-            EXPECT_EQ(entry.width, isLight ? lightWidths[slot - 1] : 137) << slot << ' ' << name;
-            EXPECT_EQ(entry.height, isLight ? 96 : 101) << slot << ' ' << name;
-            ASSERT_TRUE(first->contains(name)) << slot << ' ' << name;
-            EXPECT_EQ(std::pair(entry.x, entry.y), std::pair(first->at(name).x, first->at(name).y)) << name;
-        }
-        for (const auto& [name, place] : anchors)
-            EXPECT_EQ(std::pair(sheet->at(std::string(name)).x, sheet->at(std::string(name)).y), place)
-                << name;
-        // The second names lie on the rectangles of the first.
-        std::map<std::pair<int, int>, int> namesByPlace;
-        for (const auto& [name, entry] : *sheet)
-            ++namesByPlace[{entry.x, entry.y}];
-        EXPECT_EQ(std::ranges::count(namesByPlace | std::views::values, 2), 40) << slot;
+        auto* card = create<Poker>(0x3E, PokerWay{slot});
+        const auto shown = [&](const std::string& frame) {
+            return std::ranges::count_if(card->getChildren(), [&](DrawingBase* child) {
+                return child->getVisible()
+                    && typeOf<Image>(child)->getResRect() == ImageSource(sheet->at(frame)).frame;
+            });
+        };
+        card->showWin(true);
+        EXPECT_EQ(shown(lightOf(slot)), 1) << slot;
+        card->showWin(false);
+        EXPECT_EQ(shown(lightOf(slot)), 0) << slot;
+        EXPECT_EQ(shown("dust.png"), 1) << slot;
     }
 }
 
