@@ -184,8 +184,8 @@ Picture PictureStore::load(const std::string& name, std::optional<Rect> frame, d
     m_layoutScale = layoutScale;
     const auto file = m_finder ? m_finder(name, layoutScale > 1 ? 2 : 1) : std::nullopt;
     if (const Entry* entry = file ? entryOf(name, *file, layoutScale) : nullptr) {
-        const Rect extent{0, 0, entry->extent.width, entry->extent.height};
-        return {.texture = entry->texture, .extent = extent, .frame = frame.value_or(extent)};
+        const Rect whole{0, 0, entry->whole.width, entry->whole.height};
+        return {.texture = entry->texture, .extent = entry->extent, .frame = frame.value_or(whole)};
     }
     reportMissing(name);
     const Rect extent = frame.value_or(Rect{0, 0, kPlaceholderSize, kPlaceholderSize});
@@ -226,7 +226,9 @@ const PictureStore::Entry* PictureStore::entryOf(
             return bitmap ? std::move(*bitmap) : paintPlaceholder();
         };
         entry.texture = std::make_shared<Texture>(Texture{width, height, paint});
-        entry.extent = {header->width / density, header->height / density};
+        entry.whole = {header->wholeWidth / density, header->wholeHeight / density};
+        entry.extent = {
+            header->left / density, header->top / density, header->width / density, header->height / density};
         entry.written = written;
     }
     entry.lastUse = ++m_uses;
