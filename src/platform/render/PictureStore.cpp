@@ -14,10 +14,11 @@
 namespace gamehall::platform {
 namespace {
 
-/// In pixels of a screen at layout scale 1, for the pictures that have been used again after a time unused.
-/// It holds what each hand shows anew: the betting panel, the dealt cards' animations and the frames of the
-/// winners' ones.
-constexpr int64_t kUnusedBytesKept = 12 << 20;
+/// In pixels of a screen at layout scale 1, for the pictures that have been used again after a time unused:
+/// about a screenful and a half, such as the betting panel and the dealt cards' animations. The frames of
+/// the winners' animations, four times as many, are read again ahead of their turn, which costs less than
+/// keeping them.
+constexpr int64_t kUnusedBytesKept = 5 << 20;
 /// For the pictures not used again so far, such as those of the screen that has just been left: a screenful.
 constexpr int64_t kUnusedOnceBytesKept = int64_t{1280} * 720 * sizeof(Pixel);
 /// A smaller picture is decoded in about a millisecond.
