@@ -1,18 +1,112 @@
 #include "bake/Canvas.h"
 
+#include "bake/Files.h"
+
 #include <SDL_image.h>
 #include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
 
 namespace gamehall::art {
 namespace {
 
 constexpr int kJpegQuality = 94;
 constexpr int kBitsPerPixel = 32;
+/// A clear edge this wide stays around the part that is kept, so that a texture that repeats its edge
+/// outside itself, and a resampling that blends neighbours, see clear pixels there as they do in the whole.
+constexpr int kClearEdge = 2;
+/// The part kept begins and ends on multiples of this many 1x pixels, so that a picture brought down to three
+/// quarters of its size, and its halves and quarters for sampling it smaller, land on the same pixels as the
+/// whole one's would.
+constexpr int kCropStep = 8;
+/// Cropping that saves less than this share of the pixels is not worth a file that differs from the rest.
+constexpr double kLeastSaving = 0.1;
+constexpr size_t kPngSignatureAndHeader = 8 + 25;
+constexpr std::string_view kCanvasChunk = "caNv";
 
 template <typename T, typename Release>
 std::unique_ptr<T, Release> owned(T* object, Release release)
 {
     return {object, release};
+}
+
+struct Box {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int64_t area() const { return int64_t{right - left} * (bottom - top); }
+};
+
+/// The smallest box that holds every pixel that is not wholly clear, or nothing when all are.
+std::optional<Box> inkOf(cairo_surface_t* surface)
+{
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const uint8_t* data = cairo_image_surface_get_data(surface);
+    std::optional<Box> ink;
+    for (int y = 0; y < height; ++y) {
+        const std::span row(reinterpret_cast<const uint32_t*>(data + ptrdiff_t{y} * stride), size_t(width));
+        const auto inked = [](uint32_t pixel) { return (pixel >> 24) != 0; };
+        const auto first = std::ranges::find_if(row, inked);
+        if (first == row.end())
+            continue;
+        const int left = static_cast<int>(first - row.begin());
+        const int right =
+            width - static_cast<int>(std::ranges::find_if(row.rbegin(), row.rend(), inked) - row.rbegin());
+        if (!ink)
+            ink = Box{left, y, right, y + 1};
+        ink->left = std::min(ink->left, left);
+        ink->right = std::max(ink->right, right);
+        ink->bottom = y + 1;
+    }
+    return ink;
+}
+
+void putBigEndian(std::string& bytes, uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes += static_cast<char>((value >> shift) & 0xFF);
+}
+
+uint32_t crcOf(std::string_view bytes)
+{
+    static const auto table = [] {
+        std::array<uint32_t, 256> entries{};
+        for (uint32_t n = 0; n < entries.size(); ++n) {
+            uint32_t c = n;
+            for (int bit = 0; bit < 8; ++bit)
+                c = (c & 1) ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+            entries[n] = c;
+        }
+        return entries;
+    }();
+    uint32_t crc = 0xFFFFFFFFU;
+    for (const char byte : bytes)
+        crc = table[(crc ^ static_cast<uint8_t>(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFU;
+}
+
+/// Puts the chunk right after the file's header.
+void addCanvasChunk(const Path& file, int wholeWidth, int wholeHeight, const Box& kept)
+{
+    std::string png = readFile(file);
+    if (png.size() < kPngSignatureAndHeader)
+        throw std::runtime_error("cannot read back " + file.string());
+    std::string body(kCanvasChunk);
+    for (const int value : {wholeWidth, wholeHeight, kept.left, kept.top})
+        putBigEndian(body, static_cast<uint32_t>(value));
+    std::string chunk;
+    putBigEndian(chunk, static_cast<uint32_t>(body.size() - kCanvasChunk.size()));
+    chunk += body;
+    putBigEndian(chunk, crcOf(body));
+    png.insert(kPngSignatureAndHeader, chunk);
+    writeFile(file, png);
 }
 
 } // namespace
@@ -44,14 +138,46 @@ void Canvas::draw(const Picture& picture, int x, int y)
     cairo_paint(target.get());
 }
 
-void Canvas::save(const Path& file) const
+void Canvas::save(const Path& file, Border border) const
 {
     cairo_surface_flush(m_surface.get());
-    const bool saved = file.extension() == ".jpg"
+    const bool isJpeg = file.extension() == ".jpg";
+    if (border == Border::Cropped && !isJpeg)
+        return saveCropped(file);
+    const bool saved = isJpeg
         ? saveJpeg(file)
         : cairo_surface_write_to_png(m_surface.get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
     if (!saved)
         throw std::runtime_error("cannot write " + file.string());
+}
+
+void Canvas::saveCropped(const Path& file) const
+{
+    cairo_surface_t* whole = m_surface.get();
+    const Box all{0, 0, cairo_image_surface_get_width(whole), cairo_image_surface_get_height(whole)};
+    const auto ink = inkOf(whole);
+    const int step = kCropStep * m_scale;
+    const auto stepDown = [step](int value) { return std::max(value - kClearEdge, 0) / step * step; };
+    const auto stepUp = [step](int value, int end) {
+        return std::min((value + kClearEdge + step - 1) / step * step, end);
+    };
+    const Box kept = ink ? Box{stepDown(ink->left), stepDown(ink->top), stepUp(ink->right, all.right),
+                         stepUp(ink->bottom, all.bottom)}
+                         : all;
+    if (static_cast<double>(kept.area()) > (1 - kLeastSaving) * static_cast<double>(all.area()))
+        return save(file, Border::Kept);
+
+    const auto part =
+        owned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kept.right - kept.left, kept.bottom - kept.top),
+            cairo_surface_destroy);
+    const auto context = owned(cairo_create(part.get()), cairo_destroy);
+    cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(context.get(), whole, -kept.left, -kept.top);
+    cairo_paint(context.get());
+    cairo_surface_flush(part.get());
+    if (cairo_surface_write_to_png(part.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write " + file.string());
+    addCanvasChunk(file, all.right, all.bottom, kept);
 }
 
 bool Canvas::saveJpeg(const Path& file) const

@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it when the tool makes something else of the same sources.
-constexpr int kRevision = 1;
+constexpr int kRevision = 2;
 constexpr int kScales[] = {1, 2};
 constexpr std::string_view kLedgerName = "baked.txt";
 
@@ -59,7 +59,7 @@ Job pictureJob(const std::string& name, const Picture& picture)
                 for (size_t i = 0; i < std::size(kScales); ++i) {
                     Canvas canvas(picture.width, picture.height, kScales[i]);
                     canvas.draw(picture, 0, 0);
-                    canvas.save(files[i]);
+                    canvas.save(files[i], Canvas::Border::Cropped);
                 }
             }};
 }

@@ -86,9 +86,9 @@ Rect DrawingImage::getResRect() const
     return sceneNode().state().images.at(0).picture->frame;
 }
 
-Size DrawingImage::getTextureSize() const
+Rect DrawingImage::getTextureRect() const
 {
-    return sceneNode().state().images.at(0).picture->extent.size();
+    return sceneNode().state().images.at(0).picture->extent;
 }
 
 bool DrawingImage::isGrid9() const

@@ -35,7 +35,8 @@ public:
     void resetResRect(int index);
     /// The part of its texture that picture 0 stands for, and the size of that texture.
     Rect getResRect() const;
-    Size getTextureSize() const;
+    /// As ResPicture::getTextureRect().
+    Rect getTextureRect() const;
 
     bool isGrid9() const;
     void setGray(bool gray);

@@ -25,9 +25,9 @@ Size ResPicture::getSize() const
     return m_picture->frame.size();
 }
 
-Size ResPicture::getTextureSize() const
+Rect ResPicture::getTextureRect() const
 {
-    return m_picture->extent.size();
+    return m_picture->extent;
 }
 
 void ResPicture::show(platform::Picture picture)

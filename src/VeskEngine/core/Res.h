@@ -39,8 +39,9 @@ public:
     Size getSize() const;
     double getWidth() const { return getSize().width; }
     double getHeight() const { return getSize().height; }
-    /// Of the whole atlas, when the picture is a frame of one.
-    Size getTextureSize() const;
+    /// What the texture covers: the whole atlas when the picture is a frame of one. A file may hold only the
+    /// part of a picture that is not clear.
+    Rect getTextureRect() const;
 
     const std::shared_ptr<platform::Picture>& picture() const { return m_picture; }
 

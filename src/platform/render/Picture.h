@@ -29,7 +29,7 @@ struct Texture {
 struct Picture {
     /// Null when there is nothing to see.
     std::shared_ptr<Texture> texture;
-    /// What the whole texture covers.
+    /// What the whole texture covers. A file may hold only the part of a picture that is not clear.
     Rect extent;
     /// What is stretched over the drawing: a frame of a sprite sheet, a whole file or the box of a text.
     Rect frame;

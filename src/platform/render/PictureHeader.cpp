@@ -14,6 +14,14 @@ constexpr uint32_t kPngStart = 0x8950;
 /// The rest of the signature, and the length and name of the chunk that holds the size.
 constexpr std::string_view kPngBeforeSize{"NG\r\n\x1A\n\0\0\0\rIHDR", 14};
 constexpr uint32_t kJpegStart = 0xFFD8;
+/// The depth, colour type and methods of the header, and its checksum.
+constexpr int kRestOfPngHeader = 5 + 4;
+/// Where a cropped file's pixels lie on the whole picture: its width and height, and the left and top of the
+/// file's pixels, as four big-endian 32-bit numbers. The bake puts it right after the header.
+constexpr std::string_view kCanvasChunk = "caNv";
+constexpr uint32_t kCanvasChunkLength = 16;
+/// Chunks that may come before the pixels, looked through for the one above.
+constexpr int kMostChunksBeforePixels = 8;
 
 uint32_t readBigEndian(std::istream& stream, int bytes)
 {
@@ -29,7 +37,39 @@ std::optional<PictureHeader> checked(
     const auto fits = [](int64_t side) { return side > 0 && side <= kLongestSide; };
     if (!stream || !fits(width) || !fits(height) || width * height > kMostPixels)
         return std::nullopt;
-    return PictureHeader{format, static_cast<int>(width), static_cast<int>(height)};
+    return PictureHeader{.format = format,
+        .width = static_cast<int>(width),
+        .height = static_cast<int>(height),
+        .wholeWidth = static_cast<int>(width),
+        .wholeHeight = static_cast<int>(height)};
+}
+
+/// A canvas that does not hold the file, or is too large, is not believed: the file is shown as it is.
+void readCanvas(std::istream& stream, PictureHeader& header)
+{
+    stream.ignore(kRestOfPngHeader);
+    for (int chunk = 0; chunk < kMostChunksBeforePixels && stream; ++chunk) {
+        const uint32_t length = readBigEndian(stream, 4);
+        std::string name(kCanvasChunk.size(), '\0');
+        if (!stream.read(name.data(), std::ssize(name)) || name == "IDAT" || name == "IEND")
+            return;
+        if (name != kCanvasChunk || length != kCanvasChunkLength) {
+            stream.ignore(std::streamsize{length} + 4);
+            continue;
+        }
+        const int64_t wholeWidth = readBigEndian(stream, 4);
+        const int64_t wholeHeight = readBigEndian(stream, 4);
+        const int64_t left = readBigEndian(stream, 4);
+        const int64_t top = readBigEndian(stream, 4);
+        if (checked(stream, header.format, wholeWidth, wholeHeight) && left + header.width <= wholeWidth
+            && top + header.height <= wholeHeight) {
+            header.wholeWidth = static_cast<int>(wholeWidth);
+            header.wholeHeight = static_cast<int>(wholeHeight);
+            header.left = static_cast<int>(left);
+            header.top = static_cast<int>(top);
+        }
+        return;
+    }
 }
 
 std::optional<PictureHeader> readPng(std::istream& stream)
@@ -38,7 +78,10 @@ std::optional<PictureHeader> readPng(std::istream& stream)
     if (!stream.read(start.data(), std::ssize(start)) || start != kPngBeforeSize)
         return std::nullopt;
     const uint32_t width = readBigEndian(stream, 4);
-    return checked(stream, PictureHeader::Format::Png, width, readBigEndian(stream, 4));
+    auto header = checked(stream, PictureHeader::Format::Png, width, readBigEndian(stream, 4));
+    if (header)
+        readCanvas(stream, *header);
+    return header;
 }
 
 /// Whether a length follows the marker. A decoder steps over all else, and so would find another size.

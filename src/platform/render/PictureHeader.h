@@ -10,8 +10,16 @@ struct PictureHeader {
     enum class Format { Png, Jpeg };
 
     Format format = Format::Png;
+    /// Of the file's pixels.
     int width = 0;
     int height = 0;
+    /// The whole picture, of which a PNG may hold only the part that is not clear, at `left`, `top`.
+    int wholeWidth = 0;
+    int wholeHeight = 0;
+    int left = 0;
+    int top = 0;
+
+    bool isCropped() const { return width != wholeWidth || height != wholeHeight; }
 };
 
 /// Nothing unless the file begins like a PNG or a JPEG of a size that is reasonable to decode.

@@ -14,10 +14,11 @@
 namespace gamehall::platform {
 namespace {
 
-/// In pixels of a screen at layout scale 1, for the pictures that have been used again after a time unused.
-/// It holds what each hand shows anew: the betting panel, the dealt cards' animations and the frames of the
-/// winners' ones.
-constexpr int64_t kUnusedBytesKept = 12 << 20;
+/// In pixels of a screen at layout scale 1, for the pictures that have been used again after a time unused:
+/// about a screenful and a half, such as the betting panel and the dealt cards' animations. The frames of
+/// the winners' animations, four times as many, are read again ahead of their turn, which costs less than
+/// keeping them.
+constexpr int64_t kUnusedBytesKept = 5 << 20;
 /// For the pictures not used again so far, such as those of the screen that has just been left: a screenful.
 constexpr int64_t kUnusedOnceBytesKept = int64_t{1280} * 720 * sizeof(Pixel);
 /// A smaller picture is decoded in about a millisecond.
@@ -184,8 +185,8 @@ Picture PictureStore::load(const std::string& name, std::optional<Rect> frame, d
     m_layoutScale = layoutScale;
     const auto file = m_finder ? m_finder(name, layoutScale > 1 ? 2 : 1) : std::nullopt;
     if (const Entry* entry = file ? entryOf(name, *file, layoutScale) : nullptr) {
-        const Rect extent{0, 0, entry->extent.width, entry->extent.height};
-        return {.texture = entry->texture, .extent = extent, .frame = frame.value_or(extent)};
+        const Rect whole{0, 0, entry->whole.width, entry->whole.height};
+        return {.texture = entry->texture, .extent = entry->extent, .frame = frame.value_or(whole)};
     }
     reportMissing(name);
     const Rect extent = frame.value_or(Rect{0, 0, kPlaceholderSize, kPlaceholderSize});
@@ -226,7 +227,9 @@ const PictureStore::Entry* PictureStore::entryOf(
             return bitmap ? std::move(*bitmap) : paintPlaceholder();
         };
         entry.texture = std::make_shared<Texture>(Texture{width, height, paint});
-        entry.extent = {header->width / density, header->height / density};
+        entry.whole = {header->wholeWidth / density, header->wholeHeight / density};
+        entry.extent = {
+            header->left / density, header->top / density, header->width / density, header->height / density};
         entry.written = written;
     }
     entry.lastUse = ++m_uses;

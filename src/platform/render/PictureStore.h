@@ -44,8 +44,9 @@ private:
 
     struct Entry {
         std::shared_ptr<Texture> texture;
-        /// In layout units.
-        Size extent;
+        /// In layout units: the whole picture, and the part of it that the texture holds.
+        Size whole;
+        Rect extent;
         /// A download may replace the file.
         std::filesystem::file_time_type written;
         uint64_t lastUse = 0;

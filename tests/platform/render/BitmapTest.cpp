@@ -60,6 +60,35 @@ TEST_F(PictureFiles, ASizeCountsOnlyWhereTheDecoderWouldReadIt)
         EXPECT_EQ(readPictureHeader(write(bytes)).has_value(), accepted) << testing::PrintToString(bytes);
 }
 
+/// A file may hold only a part of the picture, and say where it lies; a place that would not hold the file is
+/// not believed, nor one that comes after the pixels.
+TEST_F(PictureFiles, ACroppedFileSaysWhereItLiesOnTheWholePicture)
+{
+    const std::string header = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x04\0\0\0\x02\x08\x06\0\0\0crc!"s;
+    const auto chunk = [](const std::string& name, const std::string& body) {
+        return std::string{'\0', '\0', '\0', static_cast<char>(body.size())} + name + body + "crc!";
+    };
+    const auto place = [](char wide, char high, char left, char top) {
+        return std::string{0, 0, 0, wide, 0, 0, 0, high, 0, 0, 0, left, 0, 0, 0, top};
+    };
+    const std::pair<std::string, std::array<int, 4>> cases[] = {
+        {chunk("caNv", place(10, 9, 6, 7)), {10, 9, 6, 7}},
+        {chunk("tEXt", "a=b") + chunk("caNv", place(10, 9, 0, 0)), {10, 9, 0, 0}},
+        {chunk("caNv", place(10, 9, 7, 0)), {4, 2, 0, 0}},
+        {chunk("caNv", place(0, 0, 0, 0)), {4, 2, 0, 0}},
+        {chunk("caNv", place(10, 9, 1, 1).substr(4)), {4, 2, 0, 0}},
+        {chunk("IDAT", "xx") + chunk("caNv", place(10, 9, 1, 1)), {4, 2, 0, 0}},
+        {"", {4, 2, 0, 0}},
+    };
+    for (const auto& [chunks, whole] : cases) {
+        const auto read = readPictureHeader(write(header + chunks));
+        ASSERT_TRUE(read) << testing::PrintToString(chunks);
+        EXPECT_EQ((std::array{read->wholeWidth, read->wholeHeight, read->left, read->top}), whole)
+            << testing::PrintToString(chunks);
+        EXPECT_EQ(std::pair(read->width, read->height), std::pair(4, 2));
+    }
+}
+
 TEST_F(PictureFiles, ADrawingInDisguiseIsNotRendered)
 {
     std::string comment = R"(<svg width="3000" height="3000"><rect width="9" height="9"/></svg>)";

@@ -45,8 +45,7 @@ public:
     void redraw(const char* program, const char* texture)
     {
         const ResCapture capture(m_drawing, kCaptureSize, kCaptureSize);
-        const Size whole = m_drawing.getTextureSize();
-        m_drawing.setResRectPlain(0, {0, 0, whole.width, whole.height});
+        m_drawing.setResRectPlain(0, m_drawing.getTextureRect());
         drawing_set_program(m_drawing, "");
         drawing_set_program(m_drawing, program);
         drawing_set_program_data(m_drawing, texture, capture);

@@ -35,10 +35,11 @@ void beginEffect(DrawingImage& drawing, const std::string& program)
 Rect textureRectOf(const DrawingImage& drawing)
 {
     const Rect frame = drawing.getResRect();
-    const auto [width, height] = drawing.getTextureSize();
-    if (!(width > 0 && height > 0))
+    const Rect texture = drawing.getTextureRect();
+    if (!(texture.width > 0 && texture.height > 0))
         return {0, 0, 1, 1};
-    return {frame.x / width, frame.y / height, frame.width / width, frame.height / height};
+    return {(frame.x - texture.x) / texture.width, (frame.y - texture.y) / texture.height,
+        frame.width / texture.width, frame.height / texture.height};
 }
 
 } // namespace gamehall
