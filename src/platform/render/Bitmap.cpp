@@ -153,7 +153,7 @@ void resampleRows(
 /// A screenful takes tens of milliseconds to resample on one thread, and a screen's background often holds up
 /// its first frame, so the rows of a large picture are shared among a few threads.
 constexpr int64_t kLeastPixelsForBand = 256 * 1024;
-constexpr unsigned kMostBands = 4;
+constexpr unsigned kMostBands = 8;
 
 int bandsFor(int width, int height)
 {
