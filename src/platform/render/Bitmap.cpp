@@ -168,9 +168,13 @@ template <class MakeRows>
 Bitmap resample(int fromWidth, int fromHeight, int toWidth, int toHeight, const MakeRows& makeRows)
 {
     static_assert(sizeof(Pixel) == kPixelBytes);
-    Bitmap result(toWidth, toHeight);
     if (fromWidth == 0 || fromHeight == 0)
-        return result;
+        return Bitmap(toWidth, toHeight);
+    // Every pixel is written below, by the bands' threads, which also take the first touch of its pages.
+    Bitmap result;
+    result.width = toWidth;
+    result.height = toHeight;
+    result.pixels.resize(static_cast<size_t>(toWidth) * toHeight);
     const std::vector<Tap> across = tapsAlong(fromWidth, toWidth);
     const std::vector<Tap> down = tapsAlong(fromHeight, toHeight);
     const size_t rowBytes = static_cast<size_t>(toWidth) * kPixelBytes;

@@ -42,7 +42,7 @@ TEST_F(PictureFiles, AJpegIsDecoded)
         write("\xFF\xD8" + quantisation + "\xFF" + jpegFrame + huffman('\0') + huffman('\x10') + scan));
     ASSERT_TRUE(bitmap);
     EXPECT_EQ(bitmap->width, 1);
-    EXPECT_EQ(bitmap->pixels, std::vector(2, Pixel{128, 128, 128, 255}));
+    EXPECT_EQ(bitmap->pixels, decltype(bitmap->pixels)(2, Pixel{128, 128, 128, 255}));
 }
 
 TEST_F(PictureFiles, ASizeCountsOnlyWhereTheDecoderWouldReadIt)
@@ -122,7 +122,8 @@ TEST_F(PictureFiles, APictureForADenserScreenIsDecodedAtTheScreensScale)
         EXPECT_EQ(picture.extent.width, extent) << scale;
         const Bitmap painted = picture.texture->paint();
         EXPECT_EQ(painted.width, side) << scale;
-        EXPECT_EQ(painted.pixels, std::vector(static_cast<size_t>(side * side), Pixel{.r = 200, .a = 255}));
+        EXPECT_EQ(painted.pixels,
+            decltype(painted.pixels)(static_cast<size_t>(side * side), Pixel{.r = 200, .a = 255}));
     }
 }
 
