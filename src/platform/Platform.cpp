@@ -4,6 +4,7 @@
 #include "platform/Workers.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/ImeEditor.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/HttpCommands.h"
 #include "platform/net/SocketClient.h"
 #include "platform/render/Renderer.h"
@@ -61,6 +62,8 @@ Platform::Platform(Options options)
 Platform::~Platform()
 {
     endRun();
+    // The jobs have been cancelled, so that none opens the library on its way out.
+    releaseHttpAfterFirstFrame();
     m_host.reset();
     s_current = nullptr;
     setLogEnabled(true);
@@ -74,6 +77,8 @@ void Platform::openScreen()
             .fullscreen = m_options.fullscreen});
         m_options.screenWidth = static_cast<int>(m_window->screenSize().width);
         m_options.screenHeight = static_cast<int>(m_window->screenSize().height);
+        m_awaitingFirstFrame = true;
+        holdHttpUntilFirstFrame();
     }
     const auto findPicture = [this](const std::string& name, int density) -> std::optional<PictureFile> {
         const auto image = m_files.findImage(name, density);
@@ -134,6 +139,10 @@ void Platform::setLocalPeer(std::function<bool()> poll)
 
 bool Platform::poll()
 {
+    if (m_awaitingFirstFrame && m_renderer->stats().framesDrawn > 0) {
+        m_awaitingFirstFrame = false;
+        releaseHttpAfterFirstFrame();
+    }
     const bool peerActed = m_localPeer && m_localPeer();
     const bool workersReported = m_workers->deliver();
     // What the sockets send to the local peer is answered at once, and the answer taken in the same frame.

@@ -118,6 +118,8 @@ private:
     std::map<std::string, std::function<void()>, std::less<>> m_entries;
     std::function<bool()> m_localPeer;
     Request m_request = Request::None;
+    /// Until then, HTTP requests wait to open their library.
+    bool m_awaitingFirstFrame = false;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<Renderer> m_renderer;
     std::unique_ptr<ImeEditor> m_ime;

@@ -49,6 +49,13 @@ struct HttpResponse {
 /// `total` is 0 while it is unknown.
 using HttpProgress = std::function<void(int64_t received, int64_t total)>;
 
+/// Opening the HTTP library holds the dynamic loader's lock for several milliseconds, and the thread that
+/// draws a window's first frame wants that lock too. Between these two calls, requests wait to open it: until
+/// the first frame is up, or a second at most. A request that comes later, or without a window, opens it at
+/// once.
+void holdHttpUntilFirstFrame();
+void releaseHttpAfterFirstFrame();
+
 /// Carries the request out on the calling thread, which must not be the main one.
 HttpResponse performHttp(const HttpRequest& request, const std::stop_token& stop, const HttpProgress& = {});
 

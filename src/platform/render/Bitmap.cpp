@@ -10,6 +10,8 @@
 #include <cstring>
 #include <memory>
 #include <span>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace gamehall::platform {
@@ -61,67 +63,73 @@ void readRow(const SDL_Surface& surface, int y, Pixel* row)
     }
 }
 
-/// Each new pixel blended from the four old ones nearest to its centre. `rowOf(y)` gives the old row y; the
-/// rows are asked for in order, each at most once, and each is read before the next is asked for.
-template <class Rows>
-Bitmap resample(int fromWidth, int fromHeight, int toWidth, int toHeight, Rows&& rowOf)
-{
-    static_assert(sizeof(Pixel) == kPixelBytes);
-    /// For each pixel of the new size along one axis: the two old ones that it lies between, and the weight
-    /// of the second, in 256ths.
-    struct Tap {
-        int first;
-        int second;
-        int weight;
-    };
-    const auto taps = [](int from, int to) {
-        std::vector<Tap> result(static_cast<size_t>(to));
-        for (int i = 0; i < to; ++i) {
-            const double at = std::max((i + 0.5) * from / to - 0.5, 0.0);
-            const int first = std::min(static_cast<int>(at), from - 1);
-            result[static_cast<size_t>(i)] = {
-                first, std::min(first + 1, from - 1), static_cast<int>(std::lround((at - first) * 256))};
-        }
-        return result;
-    };
-    Bitmap result(toWidth, toHeight);
-    if (fromWidth == 0 || fromHeight == 0)
-        return result;
-    const std::vector<Tap> across = taps(fromWidth, toWidth);
-    const std::vector<Tap> down = taps(fromHeight, toHeight);
-    const size_t rowBytes = static_cast<size_t>(toWidth) * kPixelBytes;
+/// For each pixel of the new size along one axis: the two old ones that it lies between, and the weight of
+/// the second, in 256ths.
+struct Tap {
+    int first;
+    int second;
+    int weight;
+};
 
-    // Each old row is blended across once, into the new width with each channel in 256ths (at most
-    // 255 * 256, which fits). The two that the new row lies between are kept.
-    std::array<std::vector<uint16_t>, 2> blended;
-    std::array<int, 2> blendedNumbers{-1, -1};
-    size_t lastBlended = 0;
-    const auto blendedRow = [&](int y) -> const uint16_t* {
-        for (size_t slot = 0; slot < blended.size(); ++slot) {
-            if (blendedNumbers[slot] == y)
-                return blended[lastBlended = slot].data();
+std::vector<Tap> tapsAlong(int from, int to)
+{
+    std::vector<Tap> result(static_cast<size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        const double at = std::max((i + 0.5) * from / to - 0.5, 0.0);
+        const int first = std::min(static_cast<int>(at), from - 1);
+        result[static_cast<size_t>(i)] = {
+            first, std::min(first + 1, from - 1), static_cast<int>(std::lround((at - first) * 256))};
+    }
+    return result;
+}
+
+/// Old rows blended across once, into the new width with each channel in 256ths (at most 255 * 256, which
+/// fits). The two that the new row lies between are kept.
+class BlendedRows {
+public:
+    explicit BlendedRows(const std::vector<Tap>& across)
+        : m_across(across)
+    {
+        for (std::vector<uint16_t>& row : m_rows)
+            row.resize(across.size() * kPixelBytes);
+    }
+
+    template <class Rows>
+    const uint16_t* row(int y, Rows& rowOf)
+    {
+        for (size_t slot = 0; slot < m_rows.size(); ++slot) {
+            if (m_numbers[slot] == y)
+                return m_rows[m_last = slot].data();
         }
-        lastBlended = 1 - lastBlended;
-        std::vector<uint16_t>& row = blended[lastBlended];
-        row.resize(rowBytes);
-        blendedNumbers[lastBlended] = y;
+        m_last = 1 - m_last;
+        uint16_t* row = m_rows[m_last].data();
+        m_numbers[m_last] = y;
         const auto* source = reinterpret_cast<const uint8_t*>(rowOf(y));
-        for (size_t x = 0; x < across.size(); ++x) {
-            const Tap& column = across[x];
+        for (const Tap& column : m_across) {
             const uint8_t* left = source + ptrdiff_t{column.first} * kPixelBytes;
             const uint8_t* right = source + ptrdiff_t{column.second} * kPixelBytes;
-            for (int channel = 0; channel < kPixelBytes; ++channel) {
-                row[x * kPixelBytes + static_cast<size_t>(channel)] = static_cast<uint16_t>(
+            for (int channel = 0; channel < kPixelBytes; ++channel)
+                *row++ = static_cast<uint16_t>(
                     left[channel] * (256 - column.weight) + right[channel] * column.weight);
-            }
         }
-        return row.data();
-    };
-    auto* output = reinterpret_cast<uint8_t*>(result.pixels.data());
-    for (int y = 0; y < toHeight; ++y) {
-        const Tap& row = down[static_cast<size_t>(y)];
-        const uint16_t* upper = blendedRow(row.first);
-        const uint16_t* lower = blendedRow(row.second);
+        return m_rows[m_last].data();
+    }
+
+private:
+    const std::vector<Tap>& m_across;
+    std::array<std::vector<uint16_t>, 2> m_rows;
+    std::array<int, 2> m_numbers{-1, -1};
+    size_t m_last = 0;
+};
+
+/// The new rows that `down` gives, each blended down from the two old rows that it lies between.
+template <class Rows>
+void resampleRows(
+    BlendedRows& blended, std::span<const Tap> down, Rows& rowOf, uint8_t* output, size_t rowBytes)
+{
+    for (const Tap& row : down) {
+        const uint16_t* upper = blended.row(row.first, rowOf);
+        const uint16_t* lower = blended.row(row.second, rowOf);
         const int upperWeight = 256 - row.weight;
         const int lowerWeight = row.weight;
         const auto blend = [&](size_t i) {
@@ -140,6 +148,72 @@ Bitmap resample(int fromWidth, int fromHeight, int toWidth, int toHeight, Rows&&
             output[i] = blend(i);
         output += rowBytes;
     }
+}
+
+/// A screenful takes tens of milliseconds to resample on one thread, and a screen's background often holds up
+/// its first frame, so the rows of a large picture are shared among a few threads.
+constexpr int64_t kLeastPixelsForBand = 256 * 1024;
+constexpr unsigned kMostBands = 8;
+
+int bandsFor(int width, int height)
+{
+    const auto most = static_cast<int64_t>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostBands));
+    return static_cast<int>(std::clamp(int64_t{width} * height / kLeastPixelsForBand, int64_t{1}, most));
+}
+
+/// Each new pixel blended from the four old ones nearest to its centre. `makeRows()` gives a reader of old
+/// rows for each band of new ones, which may run on a thread of its own: `rows(y)` gives the old row y; the
+/// rows are asked for in order, each at most once, and each is read before the next is asked for.
+template <class MakeRows>
+Bitmap resample(int fromWidth, int fromHeight, int toWidth, int toHeight, const MakeRows& makeRows)
+{
+    static_assert(sizeof(Pixel) == kPixelBytes);
+    if (fromWidth == 0 || fromHeight == 0)
+        return Bitmap(toWidth, toHeight);
+    // Every pixel is written below, by the bands' threads, which also take the first touch of its pages.
+    Bitmap result;
+    result.width = toWidth;
+    result.height = toHeight;
+    result.pixels.resize(static_cast<size_t>(toWidth) * toHeight);
+    const std::vector<Tap> across = tapsAlong(fromWidth, toWidth);
+    const std::vector<Tap> down = tapsAlong(fromHeight, toHeight);
+    const size_t rowBytes = static_cast<size_t>(toWidth) * kPixelBytes;
+    auto* output = reinterpret_cast<uint8_t*>(result.pixels.data());
+
+    // Everything that a band needs is made here, so that its thread allocates nothing.
+    using Reader = decltype(makeRows());
+    struct Band {
+        BlendedRows blended;
+        Reader rows;
+        std::span<const Tap> down;
+        uint8_t* output;
+    };
+    const int bandCount = bandsFor(toWidth, toHeight);
+    std::vector<Band> bands;
+    bands.reserve(static_cast<size_t>(bandCount));
+    for (int band = 0; band < bandCount; ++band) {
+        const size_t first = down.size() * static_cast<size_t>(band) / static_cast<size_t>(bandCount);
+        const size_t last = down.size() * static_cast<size_t>(band + 1) / static_cast<size_t>(bandCount);
+        bands.push_back({BlendedRows(across), makeRows(), std::span(down).subspan(first, last - first),
+            output + first * rowBytes});
+    }
+    const auto run = [rowBytes](Band& band) {
+        resampleRows(band.blended, band.down, band.rows, band.output, rowBytes);
+    };
+    std::vector<std::jthread> helpers;
+    size_t started = 1;
+    for (; started < bands.size(); ++started) {
+        try {
+            helpers.emplace_back([&run, &band = bands[started]] { run(band); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the rest are made here.
+            break;
+        }
+    }
+    run(bands.front());
+    for (size_t band = started; band < bands.size(); ++band)
+        run(bands[band]);
+    helpers.clear();
     return result;
 }
 
@@ -180,18 +254,19 @@ std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file, std::optio
             readRow(*surface, y, &bitmap.at(0, y));
         return bitmap;
     }
-    // Each row is read when it is blended, into the same place, so that only one is held at a time.
-    std::vector<Pixel> row(static_cast<size_t>(surface->w));
-    const auto rowOf = [&](int y) -> const Pixel* {
-        readRow(*surface, y, row.data());
-        return row.data();
+    // Each row is read when it is blended, into the same place, so that a band holds only one at a time.
+    const auto makeRows = [&surface] {
+        return [&surface, row = std::vector<Pixel>(static_cast<size_t>(surface->w))](int y) mutable {
+            readRow(*surface, y, row.data());
+            return static_cast<const Pixel*>(row.data());
+        };
     };
-    return resample(surface->w, surface->h, width, height, rowOf);
+    return resample(surface->w, surface->h, width, height, makeRows);
 }
 
 Bitmap Bitmap::resampled(int toWidth, int toHeight) const
 {
-    return resample(width, height, toWidth, toHeight, [this](int y) { return &at(0, y); });
+    return resample(width, height, toWidth, toHeight, [this] { return [this](int y) { return &at(0, y); }; });
 }
 
 bool Bitmap::isOpaque() const

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,6 +17,33 @@ struct Pixel {
     uint8_t a = 0;
 
     bool operator==(const Pixel&) const = default;
+};
+
+/// Leaves the elements that a vector is made or grown with unset, unless it is given their value. A resampled
+/// picture is written whole by several threads; set to zero first, its pages would all be cleared and mapped
+/// by one.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnsetAllocator<U>;
+    };
+
+    UnsetAllocator() = default;
+    template <class U>
+    explicit UnsetAllocator(const UnsetAllocator<U>& /*other*/)
+    {
+    }
+
+    template <class U>
+    void construct(U* /*place*/) noexcept
+    {
+    }
+    template <class U, class... Args>
+    void construct(U* place, Args&&... args)
+    {
+        std::construct_at(place, std::forward<Args>(args)...);
+    }
 };
 
 /// Pixels in memory, the top row first.
@@ -42,7 +70,8 @@ struct Bitmap {
 
     int width = 0;
     int height = 0;
-    std::vector<Pixel> pixels;
+    /// Set in full by every constructor.
+    std::vector<Pixel, UnsetAllocator<Pixel>> pixels;
 
 private:
     static std::optional<Bitmap> load(

@@ -154,16 +154,19 @@ void GlBackend::upload(const DrawList& list)
     // The pictures whose pixels are not on the GPU yet, and whether the list draws them small: their smaller
     // levels are made while the pixels are at hand. Most frames have none.
     std::unordered_map<const Texture*, bool> pending;
+    std::vector<std::shared_ptr<Texture>> order;
     forEachTexture(list, [&](const std::shared_ptr<Texture>& texture, Sampling sampling) {
-        if (texture->paint || texture->recording)
-            pending[texture.get()] |= sampling == Sampling::Mipmap;
+        if (!texture->paint && !texture->recording)
+            return;
+        const auto [found, isNew] = pending.try_emplace(texture.get(), false);
+        found->second |= sampling == Sampling::Mipmap;
+        if (isNew)
+            order.push_back(texture);
     });
-    if (pending.empty())
-        return;
-    forEachTexture(list, [&](const std::shared_ptr<Texture>& texture, Sampling /*sampling*/) {
-        if (const auto found = pending.find(texture.get()); found != pending.end())
-            upload(texture, found->second);
-    });
+    // Smallest first: a large picture takes the longest to decode, and the others can go up meanwhile.
+    std::ranges::stable_sort(order, {}, &Texture::bytes);
+    for (const auto& texture : order)
+        upload(texture, pending.at(texture.get()));
 }
 
 void GlBackend::upload(const std::shared_ptr<Texture>& texture, bool mipmapped)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 namespace gamehall::platform {
 namespace {
 
@@ -64,6 +66,34 @@ TEST_F(HttpClient, EachFailureHasItsError)
     };
     for (const auto& [request, error] : cases)
         EXPECT_EQ(performHttp(request, {}).error, error) << request.url;
+}
+
+/// While a window waits for its first frame, a request waits to open the HTTP library: until the frame is up,
+/// a second at most, and not at all once it is cancelled.
+TEST_F(HttpClient, ARequestMadeBeforeTheFirstFrameWaitsForItAMomentAtMost)
+{
+    peer.reply("/", {.body = "answer"});
+    const auto request = [&](const std::stop_token& stop = {}) {
+        return std::async(
+            std::launch::async, [&, stop] { return performHttp({.url = peer.url("/")}, stop); });
+    };
+
+    holdHttpUntilFirstFrame();
+    auto answered = request();
+    EXPECT_EQ(answered.wait_for(200ms), std::future_status::timeout);
+    releaseHttpAfterFirstFrame();
+    EXPECT_EQ(answered.get().body, "answer");
+
+    holdHttpUntilFirstFrame();
+    std::stop_source cancel;
+    auto cancelled = request(cancel.get_token());
+    cancel.request_stop();
+    EXPECT_EQ(cancelled.get().error, HttpError::Cancelled);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(request().get().body, "answer");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 1s);
+    releaseHttpAfterFirstFrame();
 }
 
 } // namespace

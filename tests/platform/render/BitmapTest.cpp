@@ -8,7 +8,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <span>
 #include <thread>
 
 namespace gamehall::platform {
@@ -40,7 +42,7 @@ TEST_F(PictureFiles, AJpegIsDecoded)
         write("\xFF\xD8" + quantisation + "\xFF" + jpegFrame + huffman('\0') + huffman('\x10') + scan));
     ASSERT_TRUE(bitmap);
     EXPECT_EQ(bitmap->width, 1);
-    EXPECT_EQ(bitmap->pixels, std::vector(2, Pixel{128, 128, 128, 255}));
+    EXPECT_EQ(bitmap->pixels, decltype(bitmap->pixels)(2, Pixel{128, 128, 128, 255}));
 }
 
 TEST_F(PictureFiles, ASizeCountsOnlyWhereTheDecoderWouldReadIt)
@@ -149,7 +151,8 @@ TEST_F(PictureFiles, APictureForADenserScreenIsDecodedAtTheScreensScale)
         EXPECT_EQ(picture.extent.width, extent) << scale;
         const Bitmap painted = picture.texture->paint();
         EXPECT_EQ(painted.width, side) << scale;
-        EXPECT_EQ(painted.pixels, std::vector(static_cast<size_t>(side * side), Pixel{.r = 200, .a = 255}));
+        EXPECT_EQ(painted.pixels,
+            decltype(painted.pixels)(static_cast<size_t>(side * side), Pixel{.r = 200, .a = 255}));
     }
 }
 
@@ -178,6 +181,39 @@ TEST_F(PictureFiles, APictureReadAtAnotherSizeIsTheWholeOneResampled)
         EXPECT_EQ(direct->pixels, whole->resampled(width, height).pixels) << width << "x" << height;
     }
     EXPECT_FALSE(Bitmap::load(folder.path() / "missing.png", 2, 2));
+}
+
+/// A large picture is resampled by a few threads, each taking a band of rows. Its rows are each of one
+/// colour, so that every new row, at the edges of the bands too, must be what a picture one pixel wide with
+/// the same rows gives, whether it is resampled in memory or read at the new size from its file.
+TEST_F(PictureFiles, ALargePictureResampledInBandsHasEveryRowItsOwn)
+{
+    constexpr int kWidth = 1600;
+    constexpr int kHeight = 1200;
+    Bitmap rows(kWidth, kHeight);
+    Bitmap column(1, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        column.at(0, y) = {
+            static_cast<uint8_t>(y * 7), static_cast<uint8_t>(y), static_cast<uint8_t>(y * 13), 255};
+        std::fill_n(&rows.at(0, y), kWidth, column.at(0, y));
+    }
+    const Path file = folder.path() / "rows.png";
+    ASSERT_TRUE(rows.savePng(file));
+
+    for (const auto& [width, height] : {std::pair(1200, 900), std::pair(1100, 1199), std::pair(1700, 1300)}) {
+        const Bitmap expected = column.resampled(1, height);
+        const auto direct = Bitmap::load(file, width, height);
+        ASSERT_TRUE(direct);
+        for (const Bitmap& bitmap : {rows.resampled(width, height), *direct}) {
+            ASSERT_EQ(bitmap.width, width);
+            ASSERT_EQ(bitmap.height, height);
+            for (int y = 0; y < height; ++y) {
+                const auto row = std::span(&bitmap.at(0, y), static_cast<size_t>(width));
+                ASSERT_TRUE(std::ranges::all_of(row, [&](Pixel pixel) { return pixel == expected.at(0, y); }))
+                    << width << "x" << height << ", row " << y;
+            }
+        }
+    }
 }
 
 /// A screen that loads many large pictures at once has them decoded a few at a time, however many it loads,
