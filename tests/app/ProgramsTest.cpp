@@ -1,5 +1,6 @@
 #include "platform/CrashDump.h"
 #include "platform/storage/FileIo.h"
+#include "support/HttpPeer.h"
 #include "support/TempFolder.h"
 
 #include <csignal>
@@ -39,8 +40,11 @@ TEST(Programs, AnswerOrRefuseWithOneLineAndTheirExitCode)
 
 TEST(Programs, WithoutTheLibrariesOpenedOnFirstUseGoOnAndSayWhichIsMissing)
 {
-    // The driver alone beside its assets. It asks for HTTP as soon as the login has succeeded.
+    // The driver alone beside its assets. It asks for HTTP as soon as the login has succeeded, here of a
+    // server that listens, so that it needs the library.
     const TempFolder temp;
+    const HttpPeer peer;
+    platform::writeFile(temp.path() / "settings.json", fmt::format(R"({{"eventServer": "{}"}})", peer.url()));
     const platform::Path programs = platform::executableFolder();
     std::error_code error;
     std::filesystem::create_hard_link(programs / "gamehall-drive", temp.path() / "gamehall-drive", error);
@@ -48,9 +52,10 @@ TEST(Programs, WithoutTheLibrariesOpenedOnFirstUseGoOnAndSayWhichIsMissing)
         std::filesystem::copy_file(programs / "gamehall-drive", temp.path() / "gamehall-drive");
     std::filesystem::create_directory_symlink(programs / "assets", temp.path() / "assets");
 
-    const std::string line = fmt::format("cd '{}' && printf 'until 5000 Hold\\nwait 1000\\nstats\\n' | "
-                                         "./gamehall-drive --data-dir data >output 2>log",
-        temp.path().string());
+    const std::string line =
+        fmt::format("cd '{}' && printf 'until 5000 Hold\\nwait 1000\\nstats\\n' | "
+                    "./gamehall-drive --data-dir data --settings settings.json >output 2>log",
+            temp.path().string());
     EXPECT_EQ(WEXITSTATUS(std::system(line.c_str())), 0);
     EXPECT_THAT(platform::readFile(temp.path() / "output").value(),
         testing::AllOf(testing::HasSubstr(R"("errors":0)"), testing::HasSubstr(R"("scene":"HallScene")")));

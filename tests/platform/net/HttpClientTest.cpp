@@ -68,6 +68,24 @@ TEST_F(HttpClient, EachFailureHasItsError)
         EXPECT_EQ(performHttp(request, {}).error, error) << request.url;
 }
 
+/// The practice server on this machine speaks no HTTP: its requests fail without opening the library, as they
+/// would fail in it. A server that listens here is asked as ever.
+TEST_F(HttpClient, ARequestToThisMachineWhereNobodyListensFailsWithoutTheLibrary)
+{
+    const auto libraryIsOpen = [] {
+        return readFile("/proc/self/maps").value_or("").find("libgamehall-http.so") != std::string::npos;
+    };
+    const bool openBefore = libraryIsOpen();
+    for (const std::string url :
+        {"http://127.0.0.1:1/tvhall/?action=a", "http://localhost:1", "http://127.3.2.1:1#x"})
+        EXPECT_EQ(performHttp({.url = url}, {}).error, HttpError::Network) << url;
+    EXPECT_EQ(libraryIsOpen(), openBefore);
+
+    peer.reply("/", {.body = "answer"});
+    EXPECT_EQ(performHttp({.url = peer.url("/")}, {}).body, "answer");
+    EXPECT_TRUE(libraryIsOpen());
+}
+
 /// While a window waits for its first frame, a request waits to open the HTTP library: until the frame is up,
 /// a second at most, and not at all once it is cancelled.
 TEST_F(HttpClient, ARequestMadeBeforeTheFirstFrameWaitsForItAMomentAtMost)
