@@ -1,16 +1,19 @@
 // The bake leaves the clear border out of a picture's file; the game must still draw it as the whole.
+#include "bake/Atlas.h"
 #include "bake/Canvas.h"
 #include "bake/Oven.h"
 #include "bake/Sources.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/PictureHeader.h"
 #include "platform/render/PictureStore.h"
+#include "platform/render/Program.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Scene.h"
 #include "platform/render/SceneNode.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 namespace gamehall::art {
@@ -97,6 +100,112 @@ TEST_F(CroppedPicture, HoldsOnlyItsInkAndDrawsAsTheWholeDoes)
         EXPECT_GT(inked, 20) << placing;
         // Texture coordinates that are worked out from another origin may round the other way.
         EXPECT_LE(most, 2) << placing;
+    }
+}
+
+/// A sheet's PNG holds only its frames' ink, packed; each frame, the whole sheet and a frame drawn through an
+/// effect must still look as they do on the whole atlas.
+struct PackedSheet : testing::Test {
+    PackedSheet()
+    {
+        create_directories(m_art / "sheets/t/pin");
+        // Two frames of one size with their ink in different corners, and one with ink along its edges.
+        const auto write = [&](const std::string& name, const std::string& body, int width, int height) {
+            writeFile(m_art / "sheets/t/pin" / (name + ".svg"),
+                fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">{}</svg>)",
+                    width, height, body));
+        };
+        write("a", R"(<circle cx="9.3" cy="8" r="5.2" fill="#c33"/>)", 60, 44);
+        write(
+            "b", R"(<rect x="38" y="25.5" width="17" height="13.3" fill="#2a6" fill-opacity=".7"/>)", 60, 44);
+        write("c",
+            R"(<rect x=".5" y=".5" width="23" height="15" fill="none" stroke="#36c" stroke-width="1"/>)", 24,
+            16);
+        write("d", "", 40, 40);
+        const Sources sources = readSources(m_art);
+        bake(sources, {m_assets, std::nullopt});
+        const Atlas atlas(sources.sheets.at("t/pin"));
+        for (const int scale : {1, 2})
+            atlas.save(wholeFile(scale), scale);
+        const auto table = nlohmann::json::parse(readFile(m_assets / "sheets/t/pin.json"));
+        for (const auto& [name, entry] : table.items())
+            m_frames[name] = Rect{entry["x"].get<double>(), entry["y"].get<double>(),
+                entry["width"].get<double>(), entry["height"].get<double>()};
+    }
+    ~PackedSheet() override { remove_all(m_root); }
+
+    Path packedFile(int scale) const { return m_assets / fmt::format("images/{}x/t/pin.png", scale); }
+    Path wholeFile(int scale) const { return m_root / fmt::format("whole@{}x.png", scale); }
+
+    /// The frame (or the whole sheet) drawn alone at (x, y), `scale` screen pixels to a layout unit, through
+    /// an effect program or not.
+    Bitmap drawn(bool packed, std::optional<Rect> frame, double scale, double x, double y, bool effect)
+    {
+        const int density = scale > 1 ? 2 : 1;
+        platform::Renderer renderer(
+            {.screen = {200, 160}, .findPicture = [&](const std::string&, int) {
+                 return platform::PictureFile{packed ? packedFile(density) : wholeFile(density), density};
+             }});
+        const auto picture =
+            std::make_shared<platform::Picture>(renderer.pictures().load("t/pin.png", frame, scale));
+        platform::SceneNode node(renderer.scene());
+        node.setParent(&renderer.scene().root());
+        node.edit().size = picture->frame.size();
+        node.edit().forcedMatrix = std::array{scale, 0.0, 0.0, scale, x, y};
+        node.edit().images[0].picture = picture;
+        if (effect)
+            node.edit().program = std::make_shared<ProgramDefinition>(ProgramDefinition{"plain",
+                "uniform mat4 u_mvp_matrix; attribute vec2 a_position; attribute vec2 a_tex_coord; varying "
+                "vec2 "
+                "v; void main() { gl_Position = u_mvp_matrix * vec4(a_position, 0.0, 1.0); v = a_tex_coord; "
+                "}",
+                "precision mediump float; uniform sampler2D texture0; varying vec2 v; void main() { "
+                "gl_FragColor = texture2D(texture0, v); }",
+                {}});
+        renderer.update();
+        return renderer.readPixels();
+    }
+
+    const Path m_root = std::filesystem::temp_directory_path() / fmt::format("gamehall-pack-{}", getpid());
+    const Path m_art = m_root / "art";
+    const Path m_assets = m_root / "assets";
+    std::map<std::string, Rect> m_frames;
+};
+
+TEST_F(PackedSheet, HoldsOnlyItsFramesInkAndDrawsEachAsTheWholeAtlasDoes)
+{
+    for (const int scale : {1, 2}) {
+        const auto packed = platform::readPictureHeader(packedFile(scale));
+        ASSERT_TRUE(packed);
+        EXPECT_EQ(packed->packedFrames.size(), 4U) << scale;
+        EXPECT_LT(packed->width * packed->height, packed->wholeWidth * packed->wholeHeight / 2) << scale;
+    }
+
+    std::vector<std::pair<std::string, std::optional<Rect>>> shown{{"the whole sheet", std::nullopt}};
+    for (const auto& [name, frame] : m_frames)
+        shown.emplace_back(name, frame);
+    const std::tuple<double, double, double> placings[] = {
+        {1, 3, 2}, {1, 7.5, 4.25}, {1.5, 3, 3}, {1.5, 2.5, 1.5}};
+    for (const auto& [name, frame] : shown) {
+        for (const auto& [scale, x, y] : placings) {
+            for (const bool effect : {false, true}) {
+                const Bitmap whole = drawn(false, frame, scale, x, y, effect);
+                const Bitmap packed = drawn(true, frame, scale, x, y, effect);
+                int inked = 0;
+                int most = 0;
+                for (size_t i = 0; i < whole.pixels.size(); ++i) {
+                    const auto& [b, g, r, a] = whole.pixels[i];
+                    const auto& [b2, g2, r2, a2] = packed.pixels[i];
+                    inked += r > 0 || g > 0 || b > 0;
+                    most = std::max(
+                        {most, std::abs(b - b2), std::abs(g - g2), std::abs(r - r2), std::abs(a - a2)});
+                }
+                const auto placing = fmt::format(
+                    "{} at scale {} at {},{}{}", name, scale, x, y, effect ? " through an effect" : "");
+                EXPECT_EQ(inked > 20, name != "d.png") << placing;
+                EXPECT_LE(most, 2) << placing;
+            }
+        }
     }
 }
 

@@ -115,12 +115,20 @@ std::string Atlas::table(const std::string& file) const
     return table.dump(1);
 }
 
-void Atlas::save(const Path& file, int scale) const
+void Atlas::save(const Path& file, int scale, bool packed) const
 {
     Canvas canvas(m_width, m_height, scale);
     for (const Frame& frame : m_frames)
         canvas.draw(frame.picture, frame.x, frame.y);
-    canvas.save(file);
+    if (!packed)
+        return canvas.save(file);
+    std::vector<Canvas::Rectangle> rectangles;
+    for (const auto& [name, picture, x, y] : m_frames)
+        rectangles.push_back({x, y, picture.width, picture.height});
+    std::ranges::sort(rectangles);
+    const auto [end, last] = std::ranges::unique(rectangles);
+    rectangles.erase(end, last);
+    canvas.savePacked(file, rectangles);
 }
 
 } // namespace gamehall::art

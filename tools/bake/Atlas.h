@@ -29,7 +29,8 @@ public:
     /// The sheet table as JSON text, for an atlas that the game loads under the name `file`.
     std::string table(const std::string& file) const;
 
-    void save(const Path& file, int scale) const;
+    /// With `packed`, the PNG holds only the part of each frame that is not clear (see Canvas::savePacked).
+    void save(const Path& file, int scale, bool packed = false) const;
 
 private:
     void placeOnGrid(const Sheet& sheet);

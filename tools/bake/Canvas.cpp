@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -26,6 +27,7 @@ constexpr int kCropStep = 8;
 constexpr double kLeastSaving = 0.1;
 constexpr size_t kPngSignatureAndHeader = 8 + 25;
 constexpr std::string_view kCanvasChunk = "caNv";
+constexpr std::string_view kFramesChunk = "frAm";
 
 template <typename T, typename Release>
 std::unique_ptr<T, Release> owned(T* object, Release release)
@@ -42,23 +44,23 @@ struct Box {
     int64_t area() const { return int64_t{right - left} * (bottom - top); }
 };
 
-/// The smallest box that holds every pixel that is not wholly clear, or nothing when all are.
-std::optional<Box> inkOf(cairo_surface_t* surface)
+/// The smallest box within `within` that holds every pixel that is not wholly clear, or nothing when all are.
+std::optional<Box> inkOf(cairo_surface_t* surface, Box within)
 {
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const uint8_t* data = cairo_image_surface_get_data(surface);
     std::optional<Box> ink;
-    for (int y = 0; y < height; ++y) {
-        const std::span row(reinterpret_cast<const uint32_t*>(data + ptrdiff_t{y} * stride), size_t(width));
+    const int width = within.right - within.left;
+    for (int y = within.top; y < within.bottom; ++y) {
+        const std::span row(
+            reinterpret_cast<const uint32_t*>(data + ptrdiff_t{y} * stride) + within.left, size_t(width));
         const auto inked = [](uint32_t pixel) { return (pixel >> 24) != 0; };
         const auto first = std::ranges::find_if(row, inked);
         if (first == row.end())
             continue;
-        const int left = static_cast<int>(first - row.begin());
-        const int right =
-            width - static_cast<int>(std::ranges::find_if(row.rbegin(), row.rend(), inked) - row.rbegin());
+        const int left = within.left + static_cast<int>(first - row.begin());
+        const int right = within.right
+            - static_cast<int>(std::ranges::find_if(row.rbegin(), row.rend(), inked) - row.rbegin());
         if (!ink)
             ink = Box{left, y, right, y + 1};
         ink->left = std::min(ink->left, left);
@@ -92,21 +94,52 @@ uint32_t crcOf(std::string_view bytes)
     return crc ^ 0xFFFFFFFFU;
 }
 
-/// Puts the chunk right after the file's header.
-void addCanvasChunk(const Path& file, int wholeWidth, int wholeHeight, const Box& kept)
+/// Puts a chunk of these numbers right after the file's header.
+void addChunk(const Path& file, std::string_view name, const std::vector<int>& numbers)
 {
     std::string png = readFile(file);
     if (png.size() < kPngSignatureAndHeader)
         throw std::runtime_error("cannot read back " + file.string());
-    std::string body(kCanvasChunk);
-    for (const int value : {wholeWidth, wholeHeight, kept.left, kept.top})
+    std::string body(name);
+    for (const int value : numbers)
         putBigEndian(body, static_cast<uint32_t>(value));
     std::string chunk;
-    putBigEndian(chunk, static_cast<uint32_t>(body.size() - kCanvasChunk.size()));
+    putBigEndian(chunk, static_cast<uint32_t>(body.size() - name.size()));
     chunk += body;
     putBigEndian(chunk, crcOf(body));
     png.insert(kPngSignatureAndHeader, chunk);
     writeFile(file, png);
+}
+
+/// The ink's box with a clear edge, widened to the steps, within `all`.
+Box keptOf(const Box& ink, int step, const Box& all)
+{
+    const auto stepDown = [step](int value) { return std::max(value - kClearEdge, 0) / step * step; };
+    const auto stepUp = [step](int value, int end) {
+        return std::min((value + kClearEdge + step - 1) / step * step, end);
+    };
+    return {
+        stepDown(ink.left), stepDown(ink.top), stepUp(ink.right, all.right), stepUp(ink.bottom, all.bottom)};
+}
+
+void writePart(cairo_surface_t* whole, const std::vector<std::pair<Box, Box>>& parts, int width, int height,
+    const Path& file)
+{
+    const auto packed =
+        owned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+    const auto context = owned(cairo_create(packed.get()), cairo_destroy);
+    cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
+    for (const auto& [kept, to] : parts) {
+        cairo_save(context.get());
+        cairo_rectangle(context.get(), to.left, to.top, to.right - to.left, to.bottom - to.top);
+        cairo_clip(context.get());
+        cairo_set_source_surface(context.get(), whole, to.left - kept.left, to.top - kept.top);
+        cairo_paint(context.get());
+        cairo_restore(context.get());
+    }
+    cairo_surface_flush(packed.get());
+    if (cairo_surface_write_to_png(packed.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 } // namespace
@@ -155,29 +188,72 @@ void Canvas::saveCropped(const Path& file) const
 {
     cairo_surface_t* whole = m_surface.get();
     const Box all{0, 0, cairo_image_surface_get_width(whole), cairo_image_surface_get_height(whole)};
-    const auto ink = inkOf(whole);
-    const int step = kCropStep * m_scale;
-    const auto stepDown = [step](int value) { return std::max(value - kClearEdge, 0) / step * step; };
-    const auto stepUp = [step](int value, int end) {
-        return std::min((value + kClearEdge + step - 1) / step * step, end);
-    };
-    const Box kept = ink ? Box{stepDown(ink->left), stepDown(ink->top), stepUp(ink->right, all.right),
-                         stepUp(ink->bottom, all.bottom)}
-                         : all;
+    const auto ink = inkOf(whole, all);
+    const Box kept = ink ? keptOf(*ink, kCropStep * m_scale, all) : all;
     if (static_cast<double>(kept.area()) > (1 - kLeastSaving) * static_cast<double>(all.area()))
         return save(file, Border::Kept);
+    writePart(whole, {{kept, {0, 0, kept.right - kept.left, kept.bottom - kept.top}}}, kept.right - kept.left,
+        kept.bottom - kept.top, file);
+    addChunk(file, kCanvasChunk, {all.right, all.bottom, kept.left, kept.top});
+}
 
-    const auto part =
-        owned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kept.right - kept.left, kept.bottom - kept.top),
-            cairo_surface_destroy);
-    const auto context = owned(cairo_create(part.get()), cairo_destroy);
-    cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(context.get(), whole, -kept.left, -kept.top);
-    cairo_paint(context.get());
-    cairo_surface_flush(part.get());
-    if (cairo_surface_write_to_png(part.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot write " + file.string());
-    addCanvasChunk(file, all.right, all.bottom, kept);
+void Canvas::savePacked(const Path& file, const std::vector<Rectangle>& frames) const
+{
+    cairo_surface_flush(m_surface.get());
+    cairo_surface_t* whole = m_surface.get();
+    const Box all{0, 0, cairo_image_surface_get_width(whole), cairo_image_surface_get_height(whole)};
+    const int step = kCropStep * m_scale;
+    struct Part {
+        Rectangle frame;
+        Box kept;
+        Box to;
+    };
+    std::vector<Part> parts;
+    int64_t area = 0;
+    for (const Rectangle& frame : frames) {
+        const Box within = Box{frame.x * m_scale, frame.y * m_scale, (frame.x + frame.width) * m_scale,
+            (frame.y + frame.height) * m_scale};
+        const auto ink = inkOf(whole, within);
+        const Box kept =
+            ink ? keptOf(*ink, step, all) : Box{within.left, within.top, within.left, within.top};
+        parts.push_back({frame, kept, {}});
+        area += kept.area() + int64_t{step} * (kept.right - kept.left + kept.bottom - kept.top + step);
+    }
+    // In rows of about a square's width, the tallest first, a step apart, so that no resampling blends two.
+    std::ranges::stable_sort(
+        parts, std::greater(), [](const Part& part) { return part.kept.bottom - part.kept.top; });
+    const int rowWidth = std::max(static_cast<int>(std::sqrt(static_cast<double>(area))) / step * step, step);
+    int x = 0;
+    int y = 0;
+    int rowBottom = 0;
+    int width = step;
+    const auto stepped = [step](int value) { return (value + step - 1) / step * step; };
+    for (Part& part : parts) {
+        const int partWidth = part.kept.right - part.kept.left;
+        const int partHeight = part.kept.bottom - part.kept.top;
+        if (x > 0 && x + partWidth > rowWidth) {
+            x = 0;
+            y = stepped(rowBottom) + step;
+        }
+        part.to = {x, y, x + partWidth, y + partHeight};
+        x += partWidth > 0 ? stepped(partWidth) + step : 0;
+        width = std::max(width, part.to.right);
+        rowBottom = std::max(rowBottom, part.to.bottom);
+    }
+    const int height = std::max(rowBottom, step);
+    if (static_cast<double>(int64_t{width} * height) > (1 - kLeastSaving) * static_cast<double>(all.area()))
+        return save(file, Border::Kept);
+
+    std::vector<std::pair<Box, Box>> copies;
+    std::vector<int> numbers{all.right, all.bottom};
+    for (const auto& [frame, kept, to] : parts) {
+        copies.emplace_back(kept, to);
+        numbers.insert(numbers.end(),
+            {frame.x * m_scale, frame.y * m_scale, frame.width * m_scale, frame.height * m_scale, kept.left,
+                kept.top, kept.right - kept.left, kept.bottom - kept.top, to.left, to.top});
+    }
+    writePart(whole, copies, width, height, file);
+    addChunk(file, kFramesChunk, numbers);
 }
 
 bool Canvas::saveJpeg(const Path& file) const

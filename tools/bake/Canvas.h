@@ -4,6 +4,7 @@
 #include "bake/Picture.h"
 
 #include <memory>
+#include <vector>
 
 #include <cairo.h>
 
@@ -23,6 +24,21 @@ public:
 
     /// Writes a JPEG when the name ends in ".jpg", else a PNG.
     void save(const Path& file, Border border = Border::Kept) const;
+
+    /// In 1x pixels.
+    struct Rectangle {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+
+        auto operator<=>(const Rectangle&) const = default;
+    };
+    /// A sheet's atlas whose PNG holds only the part of each frame that is not clear, each with a clear edge
+    /// around it and apart from the others. A chunk `frAm` says where: the whole width and height, then for
+    /// each frame its rectangle, the rectangle of the whole that the file holds for it, and that part's left
+    /// and top in the file, as big-endian 32-bit numbers (x, y, width and height for a rectangle).
+    void savePacked(const Path& file, const std::vector<Rectangle>& frames) const;
 
 private:
     bool saveJpeg(const Path& file) const;

@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it when the tool makes something else of the same sources.
-constexpr int kRevision = 2;
+constexpr int kRevision = 3;
 constexpr int kScales[] = {1, 2};
 constexpr std::string_view kLedgerName = "baked.txt";
 
@@ -89,7 +89,7 @@ Job sheetJob(const std::string& module, const Sheet& sheet, const std::string& a
     return {outputs, digestOf(module, source), [&sheet, atlas, bakesAtlas](const std::vector<Path>& files) {
                 const Atlas packed(sheet);
                 for (size_t i = 0; bakesAtlas && i < std::size(kScales); ++i)
-                    packed.save(files[i], kScales[i]);
+                    packed.save(files[i], kScales[i], true);
                 writeFile(files.back(), packed.table(atlas));
             }};
 }

@@ -88,7 +88,7 @@ Rect DrawingImage::getResRect() const
 
 Rect DrawingImage::getTextureRect() const
 {
-    return sceneNode().state().images.at(0).picture->extent;
+    return sceneNode().state().images.at(0).picture->sampledAnywhere().extent;
 }
 
 bool DrawingImage::isGrid9() const

@@ -27,7 +27,7 @@ Size ResPicture::getSize() const
 
 Rect ResPicture::getTextureRect() const
 {
-    return m_picture->extent;
+    return m_picture->sampledAnywhere().extent;
 }
 
 void ResPicture::show(platform::Picture picture)

@@ -73,7 +73,8 @@ ProgramArgument argumentOf(
 {
     if (const auto* picture = std::get_if<std::shared_ptr<const Picture>>(&data)) {
         const bool linear = (*picture)->filter == kFilterLinear;
-        return {.texture = (*picture)->texture, .sampling = linear ? Sampling::Linear : Sampling::Nearest};
+        return {.texture = (*picture)->sampledAnywhere().texture,
+            .sampling = linear ? Sampling::Linear : Sampling::Nearest};
     }
     const std::vector<double>& numbers = *std::get<Numbers>(data);
     if (parameter.kind != PROGRAM_DATA_TYPE_ATTRIB)

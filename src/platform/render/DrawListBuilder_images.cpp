@@ -70,6 +70,26 @@ std::pair<Cuts, Cuts> cutsOf(const NodeState& state, const Picture& picture, Rec
         down.bordered(source.top, source.bottom, pixels.top, pixels.bottom)};
 }
 
+/// Leaves out what lies beyond `from` and `to` across the texture, where the frame is clear: each cut moves
+/// to where the picture meets that place.
+void clip(Cuts& cuts, double from, double to)
+{
+    const Cuts whole = cuts;
+    for (size_t point = 0; point <= cuts.pieces; ++point) {
+        const double coordinate = std::clamp(whole.coordinate[point], from, to);
+        for (size_t piece = 0; piece < cuts.pieces; ++piece) {
+            const double start = whole.coordinate[piece];
+            const double end = whole.coordinate[piece + 1];
+            if (end > start && coordinate >= start && coordinate <= end) {
+                const double share = (coordinate - start) / (end - start);
+                cuts.position[point] = std::lerp(whole.position[piece], whole.position[piece + 1], share);
+                break;
+            }
+        }
+        cuts.coordinate[point] = coordinate;
+    }
+}
+
 bool isTexelForPixel(const Cuts& cuts, int textureSize)
 {
     return cuts.pieces == 1 && std::abs(cuts.texelsPerPixel(textureSize) - 1) * cuts.length() < kSamePixel;
@@ -126,12 +146,23 @@ void DrawListBuilder::addImage(const NodeState& state, const Placement& placed)
     const auto image = state.images.find(placed.imageIndex);
     if (image == state.images.end() || !image->second.picture->texture)
         return;
-    const Picture& picture = *image->second.picture;
+    // An effect, or a rectangle of another drawing's choosing, may sample beyond a packed frame's ink.
+    const Picture& stored = *image->second.picture;
+    const Picture& picture = state.program || image->second.frame ? stored.sampledAnywhere() : stored;
     const Rect frame = image->second.frame.value_or(picture.frame);
     if (!(state.size.width > 0 && state.size.height > 0 && frame.width > 0 && frame.height > 0))
         return;
 
     auto [across, down] = cutsOf(state, picture, frame);
+    if (const auto& ink = picture.ink) {
+        const Rect& extent = picture.extent;
+        if (!(ink->width > 0 && ink->height > 0))
+            return;
+        clip(across, (ink->x - extent.x) / extent.width, (ink->x + ink->width - extent.x) / extent.width);
+        clip(down, (ink->y - extent.y) / extent.height, (ink->y + ink->height - extent.y) / extent.height);
+        if (!(across.length() > 0 && down.length() > 0))
+            return;
+    }
     const bool exact = placed.isOnlyMoved() && isTexelForPixel(across, picture.texture->width)
         && isTexelForPixel(down, picture.texture->height);
     if (exact || (placed.isOnlyMoved() && state.grid)) {

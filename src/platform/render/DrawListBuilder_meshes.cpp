@@ -91,7 +91,7 @@ void DrawListBuilder::addMesh(const NodeState& state, const Placement& placed)
     item.state.primitive = separateForm(state.primitive);
     item.state.lineWidth = static_cast<float>(state.lineWidth);
     if (picture) {
-        item.texture = picture->texture;
+        item.texture = picture->sampledAnywhere().texture;
         item.state.sampling = picture->filter == kFilterLinear ? Sampling::Linear : Sampling::Nearest;
     }
 

@@ -36,6 +36,14 @@ struct Picture {
     ImageFilter filter = kFilterLinear;
     /// A text's texture holds only its ink, which is drawn whole, inside the frame or not.
     std::optional<std::string> text;
+    /// A frame of a sheet whose file holds only the frames' ink: the part of the frame that the texture holds
+    /// for it, since beyond lie other frames. The rest of the frame is clear and is not drawn.
+    std::optional<Rect> ink;
+    /// For such a frame, the same frame on a texture of the whole sheet, which an effect or another
+    /// rectangle may sample anywhere. Its pixels are made only if it is drawn.
+    std::shared_ptr<const Picture> whole;
+
+    const Picture& sampledAnywhere() const { return whole ? *whole : *this; }
 };
 
 } // namespace gamehall::platform

@@ -20,7 +20,13 @@ constexpr int kRestOfPngHeader = 5 + 4;
 /// file's pixels, as four big-endian 32-bit numbers. The bake puts it right after the header.
 constexpr std::string_view kCanvasChunk = "caNv";
 constexpr uint32_t kCanvasChunkLength = 16;
-/// Chunks that may come before the pixels, looked through for the one above.
+/// Where a packed sheet's frames lie: the whole width and height, then for each frame its rectangle on the
+/// whole, the rectangle of the whole that the file holds for it, and that part's left and top in the file, as
+/// big-endian 32-bit numbers (x, y, width and height for a rectangle).
+constexpr std::string_view kFramesChunk = "frAm";
+constexpr uint32_t kFrameLength = 40;
+constexpr uint32_t kMostFrames = 4096;
+/// Chunks that may come before the pixels, looked through for the ones above.
 constexpr int kMostChunksBeforePixels = 8;
 
 uint32_t readBigEndian(std::istream& stream, int bytes)
@@ -44,8 +50,59 @@ std::optional<PictureHeader> checked(
         .wholeHeight = static_cast<int>(height)};
 }
 
-/// A canvas that does not hold the file, or is too large, is not believed: the file is shown as it is.
+/// A rectangle of `whole`'s size; a kept part may be empty, for a frame that is wholly clear.
+std::optional<Box> boxIn(std::istream& stream, int64_t wholeWidth, int64_t wholeHeight, bool mayBeEmpty)
+{
+    const int64_t x = readBigEndian(stream, 4);
+    const int64_t y = readBigEndian(stream, 4);
+    const int64_t width = readBigEndian(stream, 4);
+    const int64_t height = readBigEndian(stream, 4);
+    const bool sized = mayBeEmpty ? width >= 0 && height >= 0 : width > 0 && height > 0;
+    if (!stream || !sized || x + width > wholeWidth || y + height > wholeHeight)
+        return std::nullopt;
+    return Box{
+        static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + width), static_cast<int>(y + height)};
+}
+
 void readCanvas(std::istream& stream, PictureHeader& header)
+{
+    const int64_t wholeWidth = readBigEndian(stream, 4);
+    const int64_t wholeHeight = readBigEndian(stream, 4);
+    const int64_t left = readBigEndian(stream, 4);
+    const int64_t top = readBigEndian(stream, 4);
+    if (checked(stream, header.format, wholeWidth, wholeHeight) && left + header.width <= wholeWidth
+        && top + header.height <= wholeHeight) {
+        header.wholeWidth = static_cast<int>(wholeWidth);
+        header.wholeHeight = static_cast<int>(wholeHeight);
+        header.left = static_cast<int>(left);
+        header.top = static_cast<int>(top);
+    }
+}
+
+void readFrames(std::istream& stream, uint32_t length, PictureHeader& header)
+{
+    const int64_t wholeWidth = readBigEndian(stream, 4);
+    const int64_t wholeHeight = readBigEndian(stream, 4);
+    if (!checked(stream, header.format, wholeWidth, wholeHeight))
+        return;
+    std::vector<PictureHeader::PackedFrame> frames;
+    for (uint32_t read = 8; read < length; read += kFrameLength) {
+        const auto frame = boxIn(stream, wholeWidth, wholeHeight, false);
+        const auto kept = boxIn(stream, wholeWidth, wholeHeight, true);
+        const int64_t fileLeft = readBigEndian(stream, 4);
+        const int64_t fileTop = readBigEndian(stream, 4);
+        if (!frame || !kept || fileLeft + kept->width() > header.width
+            || fileTop + kept->height() > header.height)
+            return;
+        frames.push_back({*frame, *kept, static_cast<int>(fileLeft), static_cast<int>(fileTop)});
+    }
+    header.wholeWidth = static_cast<int>(wholeWidth);
+    header.wholeHeight = static_cast<int>(wholeHeight);
+    header.packedFrames = std::move(frames);
+}
+
+/// A place that does not hold the file, or is too large, is not believed: the file is shown as it is.
+void readPlacing(std::istream& stream, PictureHeader& header)
 {
     stream.ignore(kRestOfPngHeader);
     for (int chunk = 0; chunk < kMostChunksBeforePixels && stream; ++chunk) {
@@ -53,22 +110,13 @@ void readCanvas(std::istream& stream, PictureHeader& header)
         std::string name(kCanvasChunk.size(), '\0');
         if (!stream.read(name.data(), std::ssize(name)) || name == "IDAT" || name == "IEND")
             return;
-        if (name != kCanvasChunk || length != kCanvasChunkLength) {
-            stream.ignore(std::streamsize{length} + 4);
-            continue;
-        }
-        const int64_t wholeWidth = readBigEndian(stream, 4);
-        const int64_t wholeHeight = readBigEndian(stream, 4);
-        const int64_t left = readBigEndian(stream, 4);
-        const int64_t top = readBigEndian(stream, 4);
-        if (checked(stream, header.format, wholeWidth, wholeHeight) && left + header.width <= wholeWidth
-            && top + header.height <= wholeHeight) {
-            header.wholeWidth = static_cast<int>(wholeWidth);
-            header.wholeHeight = static_cast<int>(wholeHeight);
-            header.left = static_cast<int>(left);
-            header.top = static_cast<int>(top);
-        }
-        return;
+        if (name == kCanvasChunk && length == kCanvasChunkLength)
+            return readCanvas(stream, header);
+        const bool framesFit =
+            length > 8 && (length - 8) % kFrameLength == 0 && (length - 8) / kFrameLength <= kMostFrames;
+        if (name == kFramesChunk && framesFit)
+            return readFrames(stream, length, header);
+        stream.ignore(std::streamsize{length} + 4);
     }
 }
 
@@ -80,7 +128,7 @@ std::optional<PictureHeader> readPng(std::istream& stream)
     const uint32_t width = readBigEndian(stream, 4);
     auto header = checked(stream, PictureHeader::Format::Png, width, readBigEndian(stream, 4));
     if (header)
-        readCanvas(stream, *header);
+        readPlacing(stream, *header);
     return header;
 }
 

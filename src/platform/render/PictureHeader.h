@@ -1,8 +1,11 @@
 // The size of a picture file, learnt without decoding it.
 #pragma once
 
+#include "platform/render/Box.h"
+
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace gamehall::platform {
 
@@ -18,6 +21,16 @@ struct PictureHeader {
     int wholeHeight = 0;
     int left = 0;
     int top = 0;
+
+    /// A sheet's PNG may hold only the part of each frame that is not clear. Then each frame's rectangle on
+    /// the whole gives the part of the whole that the file holds for it, and where in the file that lies.
+    struct PackedFrame {
+        Box frame;
+        Box kept;
+        int fileLeft = 0;
+        int fileTop = 0;
+    };
+    std::vector<PackedFrame> packedFrames;
 
     bool isCropped() const { return width != wholeWidth || height != wholeHeight; }
 };

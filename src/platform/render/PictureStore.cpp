@@ -45,6 +45,33 @@ Bitmap paintPlaceholder()
     return bitmap;
 }
 
+/// The whole sheet again from a packed file's pixels, which are `shrink` times the file's own.
+Bitmap unpacked(const Bitmap& packed, const std::vector<PictureHeader::PackedFrame>& frames, double shrink,
+    int width, int height)
+{
+    Bitmap whole(width, height);
+    const auto scaled = [shrink](int value) { return static_cast<int>(std::lround(value * shrink)); };
+    for (const auto& [frame, kept, fileLeft, fileTop] : frames) {
+        const Box to{scaled(kept.left), scaled(kept.top), scaled(kept.right), scaled(kept.bottom)};
+        const int fromLeft = scaled(fileLeft);
+        const int fromTop = scaled(fileTop);
+        const int columns = std::min({to.width(), width - to.left, packed.width - fromLeft});
+        const int rows = std::min({to.height(), height - to.top, packed.height - fromTop});
+        for (int row = 0; row < rows; ++row) {
+            const Pixel* from = &packed.at(fromLeft, fromTop + row);
+            std::copy(from, from + std::max(columns, 0), &whole.at(to.left, to.top + row));
+        }
+    }
+    return whole;
+}
+
+bool isNear(const Rect& one, const Rect& other)
+{
+    constexpr double kNear = 1e-6;
+    return std::abs(one.x - other.x) < kNear && std::abs(one.y - other.y) < kNear
+        && std::abs(one.width - other.width) < kNear && std::abs(one.height - other.height) < kNear;
+}
+
 } // namespace
 
 /// One picture to decode, run by whoever comes first: a decoding thread, or the frame that must draw it.
@@ -184,7 +211,9 @@ Picture PictureStore::load(const std::string& name, std::optional<Rect> frame, d
         return {};
     m_layoutScale = layoutScale;
     const auto file = m_finder ? m_finder(name, layoutScale > 1 ? 2 : 1) : std::nullopt;
-    if (const Entry* entry = file ? entryOf(name, *file, layoutScale) : nullptr) {
+    if (Entry* entry = file ? entryOf(name, *file, layoutScale) : nullptr) {
+        if (!entry->packed.empty())
+            return frameOfPacked(*entry, frame);
         const Rect whole{0, 0, entry->whole.width, entry->whole.height};
         return {.texture = entry->texture, .extent = entry->extent, .frame = frame.value_or(whole)};
     }
@@ -193,7 +222,32 @@ Picture PictureStore::load(const std::string& name, std::optional<Rect> frame, d
     return {.texture = m_placeholder, .extent = extent, .frame = extent};
 }
 
-const PictureStore::Entry* PictureStore::entryOf(
+/// A frame that the file holds as it is named draws from the packed texture; any other rectangle, and the
+/// whole, from the sheet made whole again.
+Picture PictureStore::frameOfPacked(Entry& entry, std::optional<Rect> frame)
+{
+    auto unpacked = entry.unpacked.lock();
+    if (!unpacked) {
+        unpacked = entry.unpack();
+        entry.unpacked = unpacked;
+    }
+    const Rect all{0, 0, entry.whole.width, entry.whole.height};
+    auto whole =
+        std::make_shared<Picture>(Picture{.texture = unpacked, .extent = all, .frame = frame.value_or(all)});
+    const auto found = std::ranges::find_if(
+        entry.packed, [&](const PackedFrame& packed) { return frame && isNear(packed.frame, *frame); });
+    if (found == entry.packed.end())
+        return std::move(*whole);
+    const Rect extent{found->kept.x - found->inFile.x, found->kept.y - found->inFile.y, entry.extent.width,
+        entry.extent.height};
+    return {.texture = entry.texture,
+        .extent = extent,
+        .frame = *frame,
+        .ink = found->kept,
+        .whole = std::move(whole)};
+}
+
+PictureStore::Entry* PictureStore::entryOf(
     const std::string& name, const PictureFile& file, double layoutScale)
 {
     std::error_code error;
@@ -231,6 +285,26 @@ const PictureStore::Entry* PictureStore::entryOf(
         entry.extent = {
             header->left / density, header->top / density, header->width / density, header->height / density};
         entry.written = written;
+        entry.packed.clear();
+        entry.unpacked.reset();
+        const auto inUnits = [density](const Box& box) {
+            return Rect{box.left / density, box.top / density, box.width() / density, box.height() / density};
+        };
+        for (const auto& [frame, kept, fileLeft, fileTop] : header->packedFrames)
+            entry.packed.push_back({inUnits(frame), inUnits(kept), {fileLeft / density, fileTop / density}});
+        const int wholeWidth = std::max(static_cast<int>(std::lround(header->wholeWidth * shrink)), 1);
+        const int wholeHeight = std::max(static_cast<int>(std::lround(header->wholeHeight * shrink)), 1);
+        entry.unpack = [this, name, path = file.path, width, height, shrink, wholeWidth, wholeHeight,
+                           frames = header->packedFrames] {
+            const auto paint = [=, this] {
+                const auto bitmap = Bitmap::load(path, width, height);
+                if (!bitmap)
+                    reportMissing(name);
+                return bitmap ? unpacked(*bitmap, frames, shrink, wholeWidth, wholeHeight)
+                              : paintPlaceholder();
+            };
+            return std::make_shared<Texture>(Texture{wholeWidth, wholeHeight, paint});
+        };
     }
     entry.lastUse = ++m_uses;
     return &entry;

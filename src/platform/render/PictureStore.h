@@ -42,11 +42,23 @@ private:
     class DecodeJob;
     class DecodingThreads;
 
+    /// In layout units: a frame of a packed sheet, the part of the whole that the file holds for it, and
+    /// where that part lies in the file.
+    struct PackedFrame {
+        Rect frame;
+        Rect kept;
+        Point inFile;
+    };
+
     struct Entry {
         std::shared_ptr<Texture> texture;
         /// In layout units: the whole picture, and the part of it that the texture holds.
         Size whole;
         Rect extent;
+        std::vector<PackedFrame> packed;
+        /// Of a packed sheet, made whole again for the drawings that need it.
+        std::weak_ptr<Texture> unpacked;
+        std::function<std::shared_ptr<Texture>()> unpack;
         /// A download may replace the file.
         std::filesystem::file_time_type written;
         uint64_t lastUse = 0;
@@ -54,7 +66,8 @@ private:
         bool cameBack = false;
     };
 
-    const Entry* entryOf(const std::string& name, const PictureFile& file, double layoutScale);
+    Entry* entryOf(const std::string& name, const PictureFile& file, double layoutScale);
+    static Picture frameOfPacked(Entry& entry, std::optional<Rect> frame);
     void reportMissing(const std::string& name);
 
     Finder m_finder;

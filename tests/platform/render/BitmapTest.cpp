@@ -91,6 +91,42 @@ TEST_F(PictureFiles, ACroppedFileSaysWhereItLiesOnTheWholePicture)
     }
 }
 
+/// A packed sheet's file says, for each frame, what part of the whole it holds and where; frames that would
+/// reach beyond the whole or the file are not believed, and then none is.
+TEST_F(PictureFiles, APackedSheetSaysWhereEachFramesInkLies)
+{
+    const std::string header = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x04\0\0\0\x02\x08\x06\0\0\0crc!"s;
+    const auto chunk = [](const std::vector<int>& numbers) {
+        std::string body;
+        for (const int number : numbers)
+            body += std::string{0, 0, 0, static_cast<char>(number)};
+        return std::string{'\0', '\0', '\0', static_cast<char>(body.size())} + "frAm" + body + "crc!";
+    };
+    using Frames = std::vector<PictureHeader::PackedFrame>;
+    const Frames two{{{0, 0, 5, 4}, {1, 1, 3, 3}, 0, 0}, {{5, 0, 10, 4}, {6, 0, 6, 0}, 3, 0}};
+    const std::pair<std::string, Frames> cases[] = {
+        {chunk({10, 9, 0, 0, 5, 4, 1, 1, 2, 2, 0, 0, 5, 0, 5, 4, 6, 0, 0, 0, 3, 0}), two},
+        // A frame's part that does not fit in the file, one beyond the whole, an empty frame, a short record.
+        {chunk({10, 9, 0, 0, 5, 4, 1, 1, 2, 2, 3, 0}), {}},
+        {chunk({10, 9, 8, 0, 5, 4, 1, 1, 2, 2, 0, 0}), {}},
+        {chunk({10, 9, 0, 0, 0, 4, 1, 1, 2, 2, 0, 0}), {}},
+        {chunk({10, 9, 0, 0, 5, 4, 1, 1, 2, 2, 0}), {}},
+    };
+    for (const auto& [chunks, frames] : cases) {
+        const auto read = readPictureHeader(write(header + chunks));
+        ASSERT_TRUE(read) << testing::PrintToString(chunks);
+        ASSERT_EQ(read->packedFrames.size(), frames.size()) << testing::PrintToString(chunks);
+        for (size_t i = 0; i < frames.size(); ++i) {
+            EXPECT_EQ(read->packedFrames[i].frame, frames[i].frame);
+            EXPECT_EQ(read->packedFrames[i].kept, frames[i].kept);
+            EXPECT_EQ(std::pair(read->packedFrames[i].fileLeft, read->packedFrames[i].fileTop),
+                std::pair(frames[i].fileLeft, frames[i].fileTop));
+        }
+        EXPECT_EQ(std::pair(read->wholeWidth, read->wholeHeight),
+            frames.empty() ? std::pair(4, 2) : std::pair(10, 9));
+    }
+}
+
 TEST_F(PictureFiles, ADrawingInDisguiseIsNotRendered)
 {
     std::string comment = R"(<svg width="3000" height="3000"><rect width="9" height="9"/></svg>)";
