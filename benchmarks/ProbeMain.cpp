@@ -8,6 +8,7 @@
 
 #include <limits>
 #include <map>
+#include <ranges>
 
 namespace gamehall::bench {
 namespace {
@@ -137,8 +138,9 @@ void probeMemory(const Options& options)
     report("most", most);
 }
 
-/// At a table, where the dealer's heart beats without end. Only the frames that draw no more than the heart
-/// count, so that the figure is that of a table at rest, whatever the hand is doing.
+/// At a table, where the dealer's heart beats without end. Only the frames that draw the heart alone count,
+/// so that the figure is that of a table at rest, whatever the hand is doing: one box about the place of the
+/// smallest one drawn, however far the beat has swollen it.
 void probeResting(const Options& options)
 {
     constexpr int kWatchMs = 30'000;
@@ -150,6 +152,7 @@ void probeResting(const Options& options)
         double cpuMs;
         double wallMs;
         int64_t pixels;
+        platform::Box bounds;
     };
     std::vector<Interval> intervals;
     std::clock_t cpu = std::clock();
@@ -157,28 +160,35 @@ void probeResting(const Options& options)
     session.setObserver([&](const Session::Frame& frame) {
         const std::clock_t cpuNow = std::clock();
         const double wallNow = nowMs();
-        const int64_t pixels = frame.drawn ? session.platform().renderer().stats().damagedPixels : 0;
-        intervals.push_back(
-            {1000.0 * static_cast<double>(cpuNow - cpu) / CLOCKS_PER_SEC, wallNow - wall, pixels});
+        const platform::RenderStats stats = session.platform().renderer().stats();
+        intervals.push_back({1000.0 * static_cast<double>(cpuNow - cpu) / CLOCKS_PER_SEC, wallNow - wall,
+            frame.drawn ? stats.damagedPixels : 0, stats.damagedBounds});
         cpu = cpuNow;
         wall = wallNow;
     });
     session.wait(kWatchMs);
     session.setObserver({});
-    int64_t heart = std::numeric_limits<int64_t>::max();
-    for (const Interval& interval : intervals) {
-        if (interval.pixels > 0)
-            heart = std::min(heart, interval.pixels);
-    }
+    std::erase_if(intervals, [](const Interval& interval) { return interval.pixels == 0; });
+    if (intervals.empty())
+        throw std::runtime_error("the table drew nothing");
+    const platform::Box heart = std::ranges::min(intervals, {}, &Interval::pixels).bounds;
+    const auto isHeart = [&heart](const Interval& interval) {
+        const platform::Box& box = interval.bounds;
+        return interval.pixels == box.area() && std::abs(box.left + box.right - heart.left - heart.right) <= 2
+            && std::abs(box.top + box.bottom - heart.top - heart.bottom) <= 2
+            && box.width() <= 2 * heart.width() && box.height() <= 2 * heart.height();
+    };
     double cpuMs = 0;
     double wallMs = 0;
-    for (const Interval& interval : intervals) {
-        if (interval.pixels == heart) {
-            cpuMs += interval.cpuMs;
-            wallMs += interval.wallMs;
-        }
+    double pixels = 0;
+    int frames = 0;
+    for (const Interval& interval : intervals | std::views::filter(isHeart)) {
+        cpuMs += interval.cpuMs;
+        wallMs += interval.wallMs;
+        pixels += static_cast<double>(interval.pixels);
+        ++frames;
     }
-    report("heartPixels", static_cast<double>(heart));
+    report("heartPixels", pixels / frames);
     report("heartSeconds", wallMs / 1000);
     report("core", 100 * cpuMs / wallMs);
 }

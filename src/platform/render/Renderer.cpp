@@ -65,6 +65,7 @@ struct Renderer::Parts {
     Damage unshown;
     int64_t framesDrawn = 0;
     int64_t damagedPixels = 0;
+    Box damagedBounds;
     bool windowIsStale = true;
 
     std::optional<Window> offscreenWindow;
@@ -81,8 +82,11 @@ GlBackend& Renderer::Parts::drawDamage()
     }
     if (!damage.boxes().empty()) {
         damagedPixels = 0;
-        for (const Box& box : damage.boxes())
+        damagedBounds = damage.boxes().front();
+        for (const Box& box : damage.boxes()) {
             damagedPixels += box.area();
+            damagedBounds = damagedBounds.united(box);
+        }
         backend->draw(list, damage.boxes());
         for (const Box& box : damage.boxes())
             unshown.add(box);
@@ -182,6 +186,7 @@ RenderStats Renderer::stats() const
         .textureBytes = parts.backend ? parts.backend->textureBytes() : 0,
         .textureSwitches = parts.backend ? parts.backend->textureSwitches() : 0,
         .damagedPixels = parts.damagedPixels,
+        .damagedBounds = parts.damagedBounds,
     };
 }
 

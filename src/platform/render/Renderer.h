@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/input/InputEvent.h"
+#include "platform/render/Box.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/Handle.h"
 
@@ -53,6 +54,8 @@ struct RenderStats {
     int textureSwitches = 0;
     /// The area of the boxes that the last frame drew again, in screen pixels.
     int64_t damagedPixels = 0;
+    /// And the box that holds them all.
+    Box damagedBounds;
 };
 
 /// The scene tree with its animated values, pictures and programs. A frame is `advance`, `update` and
