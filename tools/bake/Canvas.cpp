@@ -217,9 +217,11 @@ void Canvas::savePacked(const Path& file, const std::vector<Rectangle>& frames) 
         const Box kept =
             ink ? keptOf(*ink, step, all) : Box{within.left, within.top, within.left, within.top};
         parts.push_back({frame, kept, {}});
-        area += kept.area() + int64_t{step} * (kept.right - kept.left + kept.bottom - kept.top + step);
+        area += kept.area();
     }
-    // In rows of about a square's width, the tallest first, a step apart, so that no resampling blends two.
+    // In rows of about a square's width, the tallest first. Each part begins on a step, so that it is
+    // resampled as the whole would be, and its clear edge keeps its neighbours' pixels out of its ink's
+    // filtering.
     std::ranges::stable_sort(
         parts, std::greater(), [](const Part& part) { return part.kept.bottom - part.kept.top; });
     const int rowWidth = std::max(static_cast<int>(std::sqrt(static_cast<double>(area))) / step * step, step);
@@ -233,10 +235,10 @@ void Canvas::savePacked(const Path& file, const std::vector<Rectangle>& frames) 
         const int partHeight = part.kept.bottom - part.kept.top;
         if (x > 0 && x + partWidth > rowWidth) {
             x = 0;
-            y = stepped(rowBottom) + step;
+            y = stepped(rowBottom);
         }
         part.to = {x, y, x + partWidth, y + partHeight};
-        x += partWidth > 0 ? stepped(partWidth) + step : 0;
+        x += stepped(partWidth);
         width = std::max(width, part.to.right);
         rowBottom = std::max(rowBottom, part.to.bottom);
     }
