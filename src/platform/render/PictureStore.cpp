@@ -57,9 +57,9 @@ Bitmap unpacked(const Bitmap& packed, const std::vector<PictureHeader::PackedFra
         const int fromTop = scaled(fileTop);
         const int columns = std::min({to.width(), width - to.left, packed.width - fromLeft});
         const int rows = std::min({to.height(), height - to.top, packed.height - fromTop});
-        for (int row = 0; row < rows; ++row) {
+        for (int row = 0; columns > 0 && row < rows; ++row) {
             const Pixel* from = &packed.at(fromLeft, fromTop + row);
-            std::copy(from, from + std::max(columns, 0), &whole.at(to.left, to.top + row));
+            std::copy(from, from + columns, &whole.at(to.left, to.top + row));
         }
     }
     return whole;
