@@ -137,9 +137,11 @@ struct PackedSheet : testing::Test {
     Path packedFile(int scale) const { return m_assets / fmt::format("images/{}x/t/pin.png", scale); }
     Path wholeFile(int scale) const { return m_root / fmt::format("whole@{}x.png", scale); }
 
-    /// The frame (or the whole sheet) drawn alone at (x, y), `scale` screen pixels to a layout unit, through
-    /// an effect program or not.
-    Bitmap drawn(bool packed, std::optional<Rect> frame, double scale, double x, double y, bool effect)
+    enum class Way { Plain, ThroughAnEffect, AsANineGrid };
+
+    /// The frame (or the whole sheet) drawn alone at (x, y), `scale` screen pixels to a layout unit: as it
+    /// is, through an effect program, or as a nine-grid stretched to more than its size.
+    Bitmap drawn(bool packed, std::optional<Rect> frame, double scale, double x, double y, Way way)
     {
         const int density = scale > 1 ? 2 : 1;
         platform::Renderer renderer(
@@ -151,9 +153,13 @@ struct PackedSheet : testing::Test {
         platform::SceneNode node(renderer.scene());
         node.setParent(&renderer.scene().root());
         node.edit().size = picture->frame.size();
+        if (way == Way::AsANineGrid) {
+            node.edit().size = {picture->frame.width * 1.6, picture->frame.height * 1.3};
+            node.edit().grid = platform::NineGrid{{9, 7, 6, 5}, Insets{9, 7, 6, 5} * scale};
+        }
         node.edit().forcedMatrix = std::array{scale, 0.0, 0.0, scale, x, y};
         node.edit().images[0].picture = picture;
-        if (effect)
+        if (way == Way::ThroughAnEffect)
             node.edit().program = std::make_shared<ProgramDefinition>(ProgramDefinition{"plain",
                 "uniform mat4 u_mvp_matrix; attribute vec2 a_position; attribute vec2 a_tex_coord; varying "
                 "vec2 "
@@ -188,9 +194,9 @@ TEST_F(PackedSheet, HoldsOnlyItsFramesInkAndDrawsEachAsTheWholeAtlasDoes)
         {1, 3, 2}, {1, 7.5, 4.25}, {1.5, 3, 3}, {1.5, 2.5, 1.5}};
     for (const auto& [name, frame] : shown) {
         for (const auto& [scale, x, y] : placings) {
-            for (const bool effect : {false, true}) {
-                const Bitmap whole = drawn(false, frame, scale, x, y, effect);
-                const Bitmap packed = drawn(true, frame, scale, x, y, effect);
+            for (const Way way : {Way::Plain, Way::ThroughAnEffect, Way::AsANineGrid}) {
+                const Bitmap whole = drawn(false, frame, scale, x, y, way);
+                const Bitmap packed = drawn(true, frame, scale, x, y, way);
                 int inked = 0;
                 int most = 0;
                 for (size_t i = 0; i < whole.pixels.size(); ++i) {
@@ -200,10 +206,13 @@ TEST_F(PackedSheet, HoldsOnlyItsFramesInkAndDrawsEachAsTheWholeAtlasDoes)
                     most = std::max(
                         {most, std::abs(b - b2), std::abs(g - g2), std::abs(r - r2), std::abs(a - a2)});
                 }
-                const auto placing = fmt::format(
-                    "{} at scale {} at {},{}{}", name, scale, x, y, effect ? " through an effect" : "");
+                const auto placing =
+                    fmt::format("{} at scale {} at {},{}, way {}", name, scale, x, y, static_cast<int>(way));
                 EXPECT_EQ(inked > 20, name != "d.png") << placing;
                 EXPECT_LE(most, 2) << placing;
+                if (most > 2 && name == "a.png") {
+                    packed.savePng("/tmp/dbg_packed.png");
+                }
             }
         }
     }

@@ -154,21 +154,27 @@ void DrawListBuilder::addImage(const NodeState& state, const Placement& placed)
         return;
 
     auto [across, down] = cutsOf(state, picture, frame);
-    if (const auto& ink = picture.ink) {
+    // A single piece is clipped before it is placed on the screen's pixels, so that its texels meet them; the
+    // cuts of a nine-grid are placed first, so that the picture stretches between them as the whole would.
+    const auto clipToInk = [&] {
+        const auto& ink = *picture.ink;
         const Rect& extent = picture.extent;
-        if (!(ink->width > 0 && ink->height > 0))
-            return;
-        clip(across, (ink->x - extent.x) / extent.width, (ink->x + ink->width - extent.x) / extent.width);
-        clip(down, (ink->y - extent.y) / extent.height, (ink->y + ink->height - extent.y) / extent.height);
-        if (!(across.length() > 0 && down.length() > 0))
-            return;
-    }
+        clip(across, (ink.x - extent.x) / extent.width, (ink.x + ink.width - extent.x) / extent.width);
+        clip(down, (ink.y - extent.y) / extent.height, (ink.y + ink.height - extent.y) / extent.height);
+        return ink.width > 0 && ink.height > 0 && across.length() > 0 && down.length() > 0;
+    };
+    if (picture.ink && !state.grid && !clipToInk())
+        return;
     const bool exact = placed.isOnlyMoved() && isTexelForPixel(across, picture.texture->width)
         && isTexelForPixel(down, picture.texture->height);
     if (exact || (placed.isOnlyMoved() && state.grid)) {
         snap(across, placed.transform[2].x);
         snap(down, placed.transform[2].y);
     }
+    const Sampling sampling =
+        exact && !state.program ? Sampling::Nearest : samplingOf(picture, across, down, placed);
+    if (picture.ink && state.grid && !clipToInk())
+        return;
 
     const Rect bounds =
         placed.boundsOf({across.position[0], down.position[0], across.length(), down.length()});
@@ -179,8 +185,7 @@ void DrawListBuilder::addImage(const NodeState& state, const Placement& placed)
 
     DrawItem item = beginItem(state, placed);
     item.texture = picture.texture;
-    item.state.sampling =
-        exact && !state.program ? Sampling::Nearest : samplingOf(picture, across, down, placed);
+    item.state.sampling = sampling;
     if (placed.isUpright()) {
         constexpr double kShrink = 1 - kSamePixel;
         item.solid = outerBox({bounds.x + kShrink, bounds.y + kShrink, bounds.width - 2 * kShrink,
