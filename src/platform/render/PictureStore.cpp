@@ -247,6 +247,31 @@ Picture PictureStore::frameOfPacked(Entry& entry, std::optional<Rect> frame)
         .whole = std::move(whole)};
 }
 
+/// The frames of a packed sheet in layout units, and how to make the whole sheet again.
+void PictureStore::preparePacked(Entry& entry, const std::string& name, const PictureFile& file,
+    const PictureHeader& header, double shrink, std::pair<int, int> size)
+{
+    const double density = file.density;
+    const auto [width, height] = size;
+    const auto inUnits = [density](const Box& box) {
+        return Rect{box.left / density, box.top / density, box.width() / density, box.height() / density};
+    };
+    for (const auto& [frame, kept, fileLeft, fileTop] : header.packedFrames)
+        entry.packed.push_back({inUnits(frame), inUnits(kept), {fileLeft / density, fileTop / density}});
+    const int wholeWidth = std::max(static_cast<int>(std::lround(header.wholeWidth * shrink)), 1);
+    const int wholeHeight = std::max(static_cast<int>(std::lround(header.wholeHeight * shrink)), 1);
+    entry.unpack = [this, name, path = file.path, width, height, shrink, wholeWidth, wholeHeight,
+                       frames = header.packedFrames] {
+        const auto paint = [=, this] {
+            const auto bitmap = Bitmap::load(path, width, height);
+            if (!bitmap)
+                reportMissing(name);
+            return bitmap ? unpacked(*bitmap, frames, shrink, wholeWidth, wholeHeight) : paintPlaceholder();
+        };
+        return std::make_shared<Texture>(Texture{wholeWidth, wholeHeight, paint});
+    };
+}
+
 PictureStore::Entry* PictureStore::entryOf(
     const std::string& name, const PictureFile& file, double layoutScale)
 {
@@ -287,24 +312,9 @@ PictureStore::Entry* PictureStore::entryOf(
         entry.written = written;
         entry.packed.clear();
         entry.unpacked.reset();
-        const auto inUnits = [density](const Box& box) {
-            return Rect{box.left / density, box.top / density, box.width() / density, box.height() / density};
-        };
-        for (const auto& [frame, kept, fileLeft, fileTop] : header->packedFrames)
-            entry.packed.push_back({inUnits(frame), inUnits(kept), {fileLeft / density, fileTop / density}});
-        const int wholeWidth = std::max(static_cast<int>(std::lround(header->wholeWidth * shrink)), 1);
-        const int wholeHeight = std::max(static_cast<int>(std::lround(header->wholeHeight * shrink)), 1);
-        entry.unpack = [this, name, path = file.path, width, height, shrink, wholeWidth, wholeHeight,
-                           frames = header->packedFrames] {
-            const auto paint = [=, this] {
-                const auto bitmap = Bitmap::load(path, width, height);
-                if (!bitmap)
-                    reportMissing(name);
-                return bitmap ? unpacked(*bitmap, frames, shrink, wholeWidth, wholeHeight)
-                              : paintPlaceholder();
-            };
-            return std::make_shared<Texture>(Texture{wholeWidth, wholeHeight, paint});
-        };
+        entry.unpack = nullptr;
+        if (!header->packedFrames.empty())
+            preparePacked(entry, name, file, *header, shrink, {width, height});
     }
     entry.lastUse = ++m_uses;
     return &entry;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Picture.h"
+#include "platform/render/PictureHeader.h"
 #include "platform/render/Renderer.h"
 
 #include <map>
@@ -68,6 +69,8 @@ private:
 
     Entry* entryOf(const std::string& name, const PictureFile& file, double layoutScale);
     static Picture frameOfPacked(Entry& entry, std::optional<Rect> frame);
+    void preparePacked(Entry& entry, const std::string& name, const PictureFile& file,
+        const PictureHeader& header, double shrink, std::pair<int, int> size);
     void reportMissing(const std::string& name);
 
     Finder m_finder;
