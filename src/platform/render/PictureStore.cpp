@@ -14,13 +14,14 @@
 namespace gamehall::platform {
 namespace {
 
-/// In pixels of a screen at layout scale 1, for the pictures that have been used again after a time unused:
-/// about a screenful and a half, such as the betting panel and the dealt cards' animations. The frames of
-/// the winners' animations, four times as many, are read again ahead of their turn, which costs less than
-/// keeping them.
-constexpr int64_t kUnusedBytesKept = 5 << 20;
-/// For the pictures not used again so far, such as those of the screen that has just been left: a screenful.
-constexpr int64_t kUnusedOnceBytesKept = int64_t{1280} * 720 * sizeof(Pixel);
+/// In pixels of a screen at layout scale 1, for all the pictures that nobody uses: a screenful, such as the
+/// betting panel and the dealt cards' animations, which have been used again after a time unused. The frames
+/// of the winners' animations, more than a screenful, are read again ahead of their turn, which costs less
+/// than keeping them.
+constexpr int64_t kUnusedBytesKept = int64_t{1280} * 720 * sizeof(Pixel);
+/// Of these, the pictures not used again so far, such as those of the screen that has just been left or of
+/// the loading screen before a table: half a screenful.
+constexpr int64_t kUnusedOnceBytesKept = kUnusedBytesKept / 2;
 /// A smaller picture is decoded in about a millisecond.
 constexpr int kLeastPixelsForThread = 256 * 256;
 /// A screen may load dozens of large pictures at once. Decoded together, each would hold its file's pixels

@@ -327,9 +327,9 @@ TEST_F(PictureFiles, TheThreadsThatHelpAtTheStartGoAfterTheFirstFrame)
     EXPECT_EQ(pictures.back().texture->paint().width, 300);
 }
 
-/// Pictures that nobody uses any more are kept, the latest used first: a screenful of the screen's pixels of
-/// those used only once so far, such as the pictures of a screen that has been left, and more of those that
-/// have come back after a time unused, even after their texture was dropped.
+/// Pictures that nobody uses any more are kept, the latest used first: half a screenful of the screen's
+/// pixels of those used only once so far, such as the pictures of a screen that has been left, and a
+/// screenful with those that have come back after a time unused, even after their texture was dropped.
 TEST_F(PictureFiles, UnusedPicturesAreKeptTheMoreForHavingComeBack)
 {
     // Each is a third of a screenful at layout scale 1.
@@ -338,7 +338,7 @@ TEST_F(PictureFiles, UnusedPicturesAreKeptTheMoreForHavingComeBack)
         ASSERT_TRUE(Bitmap(1280, 240).savePng(folder.path() / fmt::format("{}.png", index)));
 
     for (const auto& [scale, loads, dropped] :
-        {std::tuple(1.0, 1, 1), std::tuple(1.5, 1, 0), std::tuple(1.0, 2, 0)}) {
+        {std::tuple(1.0, 1, 3), std::tuple(1.5, 1, 1), std::tuple(1.0, 2, 1)}) {
         PictureStore store(
             [&](const std::string& name, int) {
                 return PictureFile{folder.path() / (name + ".png"), 1};
