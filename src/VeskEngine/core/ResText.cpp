@@ -30,7 +30,6 @@ ResText::ResText(std::string text, const TextOptions& options, TextLines lines)
 {
     apply(defaults());
     apply(options);
-    render();
 }
 
 void ResText::setText(std::string text, const TextOptions& changes)
@@ -57,8 +56,15 @@ void ResText::apply(const TextOptions& options)
         m_style.shadow = options.shadow;
 }
 
+void ResText::prepare()
+{
+    if (!m_shaped)
+        render();
+}
+
 void ResText::render()
 {
+    m_shaped = true;
     show(renderer().texts().set(m_text, m_style, System::getLayoutScale()));
 }
 
