@@ -35,7 +35,9 @@ ResText::ResText(std::string text, const TextOptions& options, TextLines lines)
 void ResText::setText(std::string text, const TextOptions& changes)
 {
     const platform::TextStyle before = m_style;
-    m_style.box = getSize();
+    // A new box in full needs no measure of the present text.
+    if (!changes.width || !changes.height)
+        m_style.box = getSize();
     apply(changes);
     if (text == m_text && m_style == before)
         return;

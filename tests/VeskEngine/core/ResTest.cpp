@@ -201,14 +201,17 @@ TEST_F(Texts, AreLaidOutOnlyWhenShownOrMeasuredAndThenAsIfAtOnce)
     struct Case {
         const char* words;
         TextOptions options;
-        /// Set before the text is first measured, in the box that the first words have made.
+        /// Set before the text is first measured, in the box that the first words have made or, fitted, in
+        /// a box of its own.
         std::optional<std::string> later;
+        bool fitted = false;
     };
     const Case cases[] = {
         {"暂离", {.fontSize = 20, .color = kWhite}},
         {"请等待牌局开始", {.width = 60, .height = 10, .align = kAlignRight, .color = kWhite}},
         {"Fold", {.width = 300, .height = 80, .align = kAlignBottomRight, .color = kWhite}},
         {"扫描二维码", {.width = 50, .color = kWhite}, "Scan"},
+        {"标题", {.width = 400, .color = kWhite}, "Result", true},
     };
     const auto hiddenText = [](const Case& c, bool measureAtOnce = false) {
         auto* group = create<Node>();
@@ -220,7 +223,9 @@ TEST_F(Texts, AreLaidOutOnlyWhenShownOrMeasuredAndThenAsIfAtOnce)
             text->getSize();
         text->setAlign(kAlignCenter);
         text->setPos(10, 20);
-        if (c.later)
+        if (c.later && c.fitted)
+            text->setTextToFit(*c.later);
+        else if (c.later)
             text->setText(*c.later);
         return text;
     };
