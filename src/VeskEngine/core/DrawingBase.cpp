@@ -65,6 +65,7 @@ Point DrawingBase::getPos() const
 
 Point DrawingBase::getUnalignPos() const
 {
+    ensureMeasured();
     return m_placed / System::getLayoutScale();
 }
 
@@ -75,12 +76,15 @@ Point DrawingBase::getAbsolutePos() const
 
 void DrawingBase::setPixelPos(Point pixels)
 {
+    // Placing the node when it is measured would undo this.
+    measure();
     if (m_node->state().position != pixels)
         m_node->edit().position = pixels;
 }
 
 void DrawingBase::setSize(Length width, Length height)
 {
+    measure();
     m_width = width.value_or(m_width);
     m_height = height.value_or(m_height);
     if (fillsBothWays())
@@ -91,6 +95,7 @@ void DrawingBase::setSize(Length width, Length height)
 
 Size DrawingBase::getSize() const
 {
+    ensureMeasured();
     if (!fillsAnything())
         return {m_width, m_height};
     const Size room = m_parent ? m_parent->getSize() : renderer().screenSize() / System::getLayoutScale();
@@ -151,6 +156,7 @@ void DrawingBase::revisePos()
 
 Point DrawingBase::convertPointToSurface(Point point) const
 {
+    ensureMeasured();
     return m_node->screenOrigin() / System::getLayoutScale() + point;
 }
 

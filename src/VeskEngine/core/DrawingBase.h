@@ -227,6 +227,9 @@ protected:
     virtual bool setParent(DrawingBase* parent);
     virtual void reviseSize();
     virtual void revisePos();
+    /// Works out the size and place, for a node that does so only when something first needs them.
+    virtual void measure() {}
+    void ensureMeasured() const { const_cast<DrawingBase*>(this)->measure(); }
 
     double m_width = 0;
     double m_height = 0;

@@ -38,6 +38,8 @@ bool DrawingBase::addChild(DrawingBase* child)
         child->destroy();
         return false;
     }
+    // A child is placed in its parent's size.
+    measure();
     if (child->m_parent)
         child->m_parent->removeChild(child);
     // An override may have declined to let the child go.

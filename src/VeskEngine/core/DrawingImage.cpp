@@ -28,6 +28,11 @@ DrawingImage::DrawingImage(const ResPicture& res, std::optional<Insets> grid9)
     addImage(res, 0);
 }
 
+DrawingImage::DrawingImage(std::shared_ptr<platform::Picture> picture)
+{
+    sceneNode().edit().images[0] = {std::move(picture)};
+}
+
 void DrawingImage::setImageIndex(int index)
 {
     if (index != getImageIndex())
@@ -83,11 +88,13 @@ void DrawingImage::resetResRect(int index)
 
 Rect DrawingImage::getResRect() const
 {
+    ensureMeasured();
     return sceneNode().state().images.at(0).picture->frame;
 }
 
 Rect DrawingImage::getTextureRect() const
 {
+    ensureMeasured();
     return sceneNode().state().images.at(0).picture->sampledAnywhere().extent;
 }
 

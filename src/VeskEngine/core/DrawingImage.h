@@ -5,6 +5,9 @@
 
 namespace gamehall {
 
+namespace platform {
+struct Picture;
+}
 class ResPicture;
 
 /// A drawing that shows one of its numbered pictures, stretched over its size or as a nine-grid.
@@ -42,6 +45,9 @@ public:
     void setGray(bool gray);
 
 protected:
+    /// Shows `picture` as picture 0 and has no size, for a subclass that sizes itself later.
+    explicit DrawingImage(std::shared_ptr<platform::Picture> picture);
+
     void dtor() override;
 
 private:

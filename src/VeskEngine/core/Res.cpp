@@ -7,6 +7,18 @@
 #include "platform/render/Scene.h"
 
 namespace gamehall {
+namespace {
+
+/// A capture draws the subtree whether its ancestors are shown or not, so each node that waits to be measured
+/// until it is shown must be measured now.
+void measureSubtree(const DrawingBase& drawing)
+{
+    drawing.getSize();
+    for (const DrawingBase* child : drawing.getChildren())
+        measureSubtree(*child);
+}
+
+} // namespace
 
 ResBase::ResBase()
     : m_handle(renderer().handles().resources)
@@ -22,12 +34,20 @@ ResPicture::ResPicture()
 
 Size ResPicture::getSize() const
 {
+    ensurePrepared();
     return m_picture->frame.size();
 }
 
 Rect ResPicture::getTextureRect() const
 {
+    ensurePrepared();
     return m_picture->sampledAnywhere().extent;
+}
+
+const std::shared_ptr<platform::Picture>& ResPicture::picture() const
+{
+    ensurePrepared();
+    return m_picture;
 }
 
 void ResPicture::show(platform::Picture picture)
@@ -38,6 +58,7 @@ void ResPicture::show(platform::Picture picture)
 
 ResCapture::ResCapture(const DrawingBase& drawing, int width, int height)
 {
+    measureSubtree(drawing);
     show(renderer().capture(drawing.sceneNode(), width, height));
 }
 

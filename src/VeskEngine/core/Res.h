@@ -43,13 +43,19 @@ public:
     /// part of a picture that is not clear.
     Rect getTextureRect() const;
 
-    const std::shared_ptr<platform::Picture>& picture() const { return m_picture; }
+    const std::shared_ptr<platform::Picture>& picture() const;
 
 protected:
     ResPicture();
     void show(platform::Picture picture);
+    /// The shared picture as it stands, which may not be made yet.
+    const std::shared_ptr<platform::Picture>& unpreparedPicture() const { return m_picture; }
 
 private:
+    /// Makes the picture, for a resource that does so only when something first needs it.
+    virtual void prepare() {}
+    void ensurePrepared() const { const_cast<ResPicture*>(this)->prepare(); }
+
     std::shared_ptr<platform::Picture> m_picture;
 };
 

@@ -30,13 +30,14 @@ ResText::ResText(std::string text, const TextOptions& options, TextLines lines)
 {
     apply(defaults());
     apply(options);
-    render();
 }
 
 void ResText::setText(std::string text, const TextOptions& changes)
 {
     const platform::TextStyle before = m_style;
-    m_style.box = getSize();
+    // A new box in full needs no measure of the present text.
+    if (!changes.width || !changes.height)
+        m_style.box = getSize();
     apply(changes);
     if (text == m_text && m_style == before)
         return;
@@ -57,8 +58,15 @@ void ResText::apply(const TextOptions& options)
         m_style.shadow = options.shadow;
 }
 
+void ResText::prepare()
+{
+    if (!m_shaped)
+        render();
+}
+
 void ResText::render()
 {
+    m_shaped = true;
     show(renderer().texts().set(m_text, m_style, System::getLayoutScale()));
 }
 

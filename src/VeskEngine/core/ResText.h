@@ -23,7 +23,8 @@ struct TextOptions {
     std::optional<TextShadow> shadow;
 };
 
-/// A text as a picture, rasterised at the resolution of the screen.
+/// A text as a picture, rasterised at the resolution of the screen. It is laid out, which reads its fonts,
+/// only when its size or picture is first asked for.
 class ResText : public ResPicture {
 public:
     /// Several lines break at the width of the box.
@@ -37,6 +38,8 @@ public:
 
     const std::string& getText() const { return m_text; }
     const platform::TextStyle& getStyle() const { return m_style; }
+    /// The picture that drawings share, without laying the text out: it stays empty until then.
+    const std::shared_ptr<platform::Picture>& unshapedPicture() const { return unpreparedPicture(); }
 
     static void setDefaultColor(std::optional<Color> color);
     static void setDefaultFontNameAndSize(
@@ -45,10 +48,12 @@ public:
 
 private:
     void apply(const TextOptions& options);
+    void prepare() override;
     void render();
 
     std::string m_text;
     platform::TextStyle m_style;
+    bool m_shaped = false;
 };
 
 } // namespace gamehall

@@ -10,7 +10,9 @@ namespace gamehall {
 std::string convert2SafeString(std::string text);
 
 /// One line of text: `add<Text>("Lobby", TextOptions{.fontSize = 30, .color = kNoTint})`. The node has the
-/// size of its box, which grows to hold the whole text.
+/// size of its box, which grows to hold the whole text. The text is laid out, and the node sized and placed,
+/// only when something asks for its size or place, or before it is first drawn: a text that stays hidden
+/// reads no font.
 class Text : public DrawingImage {
 public:
     explicit Text(std::string text = {}, const TextOptions& options = {});
@@ -39,13 +41,19 @@ public:
 
 protected:
     virtual void onClick(const TouchEvent& touch);
+    void reviseSize() override;
+    void revisePos() override;
+    void measure() override;
 
     ClickCallback m_onClick;
 
 private:
+    friend class UnmeasuredTexts;
+
     explicit Text(std::unique_ptr<ResText> res);
 
     std::unique_ptr<ResText> m_res;
+    bool m_measured = false;
     bool m_enable = true;
     double m_restingAlpha = 1;
 };

@@ -56,6 +56,7 @@ struct Renderer::Parts {
     Animator animator{[this] { scene.invalidate(); }};
     TouchRouter touches{scene.root(), screen};
     std::map<std::string, std::shared_ptr<const ProgramDefinition>> programs;
+    std::function<void()> beforeReading;
 
     DrawList list;
     /// Kept for its capacity.
@@ -116,11 +117,13 @@ void Renderer::advance(double milliseconds)
 
 void Renderer::touch(const TouchInput& input)
 {
+    prepareForReading();
     m_parts->touches.route(input);
 }
 
 bool Renderer::update()
 {
+    prepareForReading();
     Parts& parts = *m_parts;
     if (!parts.scene.takeChange())
         return false;
@@ -167,6 +170,7 @@ bool Renderer::saveScreenshot(const std::filesystem::path& file)
 
 std::vector<VisibleText> Renderer::visibleTexts()
 {
+    prepareForReading();
     std::vector<VisibleText> texts;
     DrawList list;
     DrawListBuilder(list, m_parts->screen, &texts).addTree(m_parts->scene.root());
@@ -194,12 +198,24 @@ Picture Renderer::capture(const SceneNode& node, int width, int height)
 {
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("a capture needs a size");
+    prepareForReading();
     const Rect extent{0, 0, static_cast<double>(width), static_cast<double>(height)};
     auto recording = std::make_shared<DrawList>();
     DrawListBuilder(*recording, extent.size()).addFillingScreen(node);
     auto texture =
         std::make_shared<Texture>(Texture{.width = width, .height = height, .recording = recording});
     return {.texture = std::move(texture), .extent = extent, .frame = extent};
+}
+
+void Renderer::setBeforeReading(std::function<void()> prepare)
+{
+    m_parts->beforeReading = std::move(prepare);
+}
+
+void Renderer::prepareForReading()
+{
+    if (m_parts->beforeReading)
+        m_parts->beforeReading();
 }
 
 void Renderer::addProgram(ProgramDefinition program)

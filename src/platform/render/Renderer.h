@@ -96,6 +96,10 @@ public:
     /// Draws the node with its subtree, stretched over a new picture of so many pixels.
     Picture capture(const SceneNode& node, int width, int height);
 
+    /// Called before the tree is read for drawing, touches or texts, so that what works out its nodes only
+    /// when they are needed can do so for those that will be read. One at a time; empty for none.
+    void setBeforeReading(std::function<void()> prepare);
+
     /// Replaces any program of the same name.
     void addProgram(ProgramDefinition program);
     bool hasProgram(const std::string& name) const;
@@ -108,6 +112,8 @@ public:
     HandlePools& handles();
 
 private:
+    void prepareForReading();
+
     struct Parts;
     std::unique_ptr<Parts> m_parts;
 };

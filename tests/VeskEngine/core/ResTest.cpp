@@ -2,7 +2,10 @@
 #include "VeskEngine/core/ResImage.h"
 #include "VeskEngine/core/ResText.h"
 #include "VeskEngine/core/System.h"
+#include "VeskEngine/ui/Node.h"
+#include "VeskEngine/ui/Text.h"
 #include "platform/render/Box.h"
+#include "platform/render/Picture.h"
 #include "platform/render/Renderer.h"
 #include "support/DrawingFixture.h"
 
@@ -189,6 +192,75 @@ TEST_F(Texts, CountAsVisibleOnlyWhileTheyAreDrawn)
     text("shown")->addPropTranslateSolid(1, 30, 40);
     ASSERT_THAT(texts(), testing::ElementsAre("shown"));
     EXPECT_EQ(renderer().visibleTexts()[0].bounds.x, 30);
+}
+
+/// A text in a hidden group is laid out only once it is shown or asked where it is, and then it has the size
+/// and place, and is drawn as, a twin that was measured at once.
+TEST_F(Texts, AreLaidOutOnlyWhenShownOrMeasuredAndThenAsIfAtOnce)
+{
+    struct Case {
+        const char* words;
+        TextOptions options;
+        /// Set before the text is first measured, in the box that the first words have made or, fitted, in
+        /// a box of its own.
+        std::optional<std::string> later;
+        bool fitted = false;
+    };
+    const Case cases[] = {
+        {"暂离", {.fontSize = 20, .color = kWhite}},
+        {"请等待牌局开始", {.width = 60, .height = 10, .align = kAlignRight, .color = kWhite}},
+        {"Fold", {.width = 300, .height = 80, .align = kAlignBottomRight, .color = kWhite}},
+        {"扫描二维码", {.width = 50, .color = kWhite}, "Scan"},
+        {"标题", {.width = 400, .color = kWhite}, "Result", true},
+    };
+    const auto hiddenText = [](const Case& c, bool measureAtOnce = false) {
+        auto* group = create<Node>();
+        group->setSize(500, 200);
+        group->setPos(100, 100);
+        group->setVisible(false);
+        auto* text = group->add<Text>(c.words, c.options);
+        if (measureAtOnce)
+            text->getSize();
+        text->setAlign(kAlignCenter);
+        text->setPos(10, 20);
+        if (c.later && c.fitted)
+            text->setTextToFit(*c.later);
+        else if (c.later)
+            text->setText(*c.later);
+        return text;
+    };
+    const auto laidOut = [](const Text& text) { return text.getRes().unshapedPicture()->text.has_value(); };
+    const auto screenShowing = [this](DrawingBase& group) {
+        group.setVisible(true);
+        const platform::Bitmap screen = pixels();
+        group.setVisible(false);
+        return screen;
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        Text* twin = hiddenText(c, true);
+        const Size size = twin->getSize();
+        const Point place = twin->getAbsolutePos();
+        Text* shown = hiddenText(c);
+        Text* asked = hiddenText(c);
+        Text* never = hiddenText(c);
+        runFrames();
+        EXPECT_EQ(laidOut(*shown), c.later.has_value())
+            << "only a text that is set again needs its first box";
+
+        const platform::Bitmap screen = screenShowing(*shown->getParent());
+        EXPECT_EQ(shown->getSize(), size);
+        EXPECT_EQ(shown->getAbsolutePos(), place);
+        EXPECT_TRUE(std::ranges::any_of(screen.pixels, [](platform::Pixel p) { return p.r > 0; }));
+        EXPECT_TRUE(screen.pixels == screenShowing(*twin->getParent()).pixels) << "drawn in its first frame";
+
+        EXPECT_EQ(asked->getAbsolutePos(), place);
+        EXPECT_EQ(asked->getSize(), size);
+        EXPECT_EQ(laidOut(*never), c.later.has_value());
+        for (Text* text : {twin, shown, asked, never})
+            text->getParent()->destroy();
+    }
 }
 
 } // namespace
