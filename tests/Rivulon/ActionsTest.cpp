@@ -138,5 +138,24 @@ TEST_F(ActionsTest, FramesFollowTheOwnPictureAndTheLastOneStays)
     EXPECT_EQ(runningAnims(), 0);
 }
 
+/// The frames are loaded when the run starts, so that their pictures are ready by their turn, and held until
+/// then: let go, they would count as unused pictures that the store may drop before they are shown.
+TEST_F(ActionsTest, FramesLoadedAheadAreHeldUntilShownOrStopped)
+{
+    Image* image = create<Image>("ui/black.png");
+    const std::vector<ImageSource> frames(3, "ui/black.png");
+    const auto resources = [this] { return services().renderer().stats().resources; };
+    const int before = resources();
+    image->playAnimation({.frames = frames, .time = 300});
+    EXPECT_EQ(resources(), before + 3);
+    advance(100);
+    EXPECT_EQ(image->getImageIndex(), 1);
+    EXPECT_EQ(resources(), before + 3) << "one shown and kept, two ahead";
+    image->stopAnimation();
+    EXPECT_EQ(resources(), before + 1) << "only the frame shown stays";
+    image->playAnimation({.frames = frames, .time = 300});
+    EXPECT_EQ(resources(), before + 3) << "the frame shown before is not loaded again";
+}
+
 } // namespace
 } // namespace gamehall

@@ -21,12 +21,26 @@ void FrameAnimation::play(FrameAnimationOptions options)
     if (m_options.frames.empty())
         return;
     // Loading a picture starts its decoding, which then is done by the time its frame comes.
-    for (const ImageSource& frame : m_options.frames)
-        ResImage{frame};
+    m_ahead.resize(m_options.frames.size());
+    for (size_t frame = 0; frame < m_options.frames.size(); ++frame) {
+        if (!isCached(frame))
+            m_ahead[frame] = std::make_unique<ResImage>(m_options.frames[frame]);
+    }
     if (m_options.delay > 0)
         m_timer.once(m_options.delay, [this] { startFrames(); });
     else
         startFrames();
+}
+
+void FrameAnimation::stop()
+{
+    m_timer.stop();
+    m_ahead.clear();
+}
+
+bool FrameAnimation::isCached(size_t frame) const
+{
+    return frame < m_reses.size() && m_reses[frame].res && m_reses[frame].source == m_options.frames[frame];
 }
 
 void FrameAnimation::startFrames()
@@ -51,10 +65,12 @@ void FrameAnimation::showFrame(size_t frame)
 {
     if (frame >= m_reses.size())
         m_reses.resize(frame + 1);
+    if (!isCached(frame)) {
+        auto ahead = frame < m_ahead.size() ? std::move(m_ahead[frame]) : nullptr;
+        m_reses[frame] = {m_options.frames[frame],
+            ahead ? std::move(ahead) : std::make_unique<ResImage>(m_options.frames[frame])};
+    }
     CachedFrame& cached = m_reses[frame];
-    const ImageSource& source = m_options.frames[frame];
-    if (!cached.res || cached.source != source)
-        cached = {source, std::make_unique<ResImage>(source)};
     // Added every time, since the image's owner may have removed its pictures since the last run.
     const int index = static_cast<int>(frame) + 1;
     m_image.addImage(*cached.res, index);

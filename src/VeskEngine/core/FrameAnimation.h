@@ -31,7 +31,7 @@ public:
     ~FrameAnimation();
 
     void play(FrameAnimationOptions options);
-    void stop() { m_timer.stop(); }
+    void stop();
 
 private:
     struct CachedFrame {
@@ -39,6 +39,7 @@ private:
         std::unique_ptr<ResImage> res;
     };
 
+    bool isCached(size_t frame) const;
     void startFrames();
     void onTick();
     void showFrame(size_t frame);
@@ -46,6 +47,10 @@ private:
     DrawingImage& m_image;
     FrameAnimationOptions m_options;
     std::vector<CachedFrame> m_reses;
+    /// The frames loaded ahead of their first showing, so that their pictures are decoded by then. Held until
+    /// shown or until the run ends: let go, they would count as unused pictures, push out others that come
+    /// back soon, and could be dropped themselves before their turn.
+    std::vector<std::unique_ptr<ResImage>> m_ahead;
     size_t m_nextFrame = 0;
     Timer m_timer;
 };
