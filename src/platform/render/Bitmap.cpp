@@ -562,13 +562,13 @@ Bitmap resample(
 }
 
 /// A file's rows, decoded in turn by one thread and blended by helpers, each into some columns of the new
-/// picture. The rows go round a ring of a few, as the decoder gives them, each place used again once every
-/// helper has asked for a later row: so the helpers work as fast as the decoder, while it decodes.
+/// picture. The rows go round a ring, as the decoder gives them, each place used again once every helper has
+/// asked for a later row: so the helpers work as fast as the decoder, while it decodes.
 class SharedRows {
 public:
     SharedRows(PictureRows& source, int helpers)
         : m_source(source)
-        , m_ring(size_t{kRing} * source.rowBytes())
+        , m_ring(static_cast<size_t>(std::min(kRing, source.height)) * source.rowBytes())
         , m_wanted(static_cast<size_t>(helpers))
     {
     }
@@ -626,7 +626,11 @@ public:
     }
 
 private:
-    static constexpr int kRing = 16;
+    /// With a ring of a few rows, a machine whose cores are all busy makes the decoder and the helpers wait
+    /// for each other's turn at nearly every row, which took the background of the room ten times as long as
+    /// decoding it whole first. With this many, no longer than that; it holds a tenth of the room's
+    /// background.
+    static constexpr int kRing = 256;
     static constexpr int kRowsPerCall = 8;
     static constexpr int kAll = std::numeric_limits<int>::max();
 
