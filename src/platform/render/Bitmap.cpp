@@ -568,7 +568,9 @@ class SharedRows {
 public:
     SharedRows(PictureRows& source, int helpers)
         : m_source(source)
-        , m_ring(static_cast<size_t>(std::min(kRing, source.height)) * source.rowBytes())
+        // Without helpers, each row is blended before the next one is decoded.
+        , m_ringRows(helpers > 0 ? std::min(kRing, source.height) : 1)
+        , m_ring(static_cast<size_t>(m_ringRows) * source.rowBytes())
         , m_wanted(static_cast<size_t>(helpers))
     {
     }
@@ -580,11 +582,11 @@ public:
         for (int next = m_decoded.load(std::memory_order_relaxed); next <= y && !m_damaged; ++next) {
             for (Wanted& wanted : m_wanted) {
                 int least = wanted.row.load(std::memory_order_acquire);
-                if (least > next - kRing)
+                if (least > next - m_ringRows)
                     continue;
                 // Those that wait for the rows decoded since the last call are woken first.
                 m_decoded.notify_all();
-                for (; least <= next - kRing; least = wanted.row.load(std::memory_order_acquire))
+                for (; least <= next - m_ringRows; least = wanted.row.load(std::memory_order_acquire))
                     wanted.row.wait(least, std::memory_order_acquire);
             }
             m_damaged = !m_source.readRaw(place(next));
@@ -639,9 +641,10 @@ private:
         std::atomic<int> row{0};
     };
 
-    uint8_t* place(int y) { return &m_ring[static_cast<size_t>(y % kRing) * m_source.rowBytes()]; }
+    uint8_t* place(int y) { return &m_ring[static_cast<size_t>(y % m_ringRows) * m_source.rowBytes()]; }
 
     PictureRows& m_source;
+    int m_ringRows;
     std::vector<uint8_t, UnsetAllocator<uint8_t>> m_ring;
     std::vector<Wanted> m_wanted;
     std::atomic<int> m_decoded{0};
