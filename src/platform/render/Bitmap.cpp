@@ -3,11 +3,20 @@
 #include "platform/render/PictureHeader.h"
 
 #include <SDL_image.h>
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+// After <cstdio>, which it needs.
+#include <jpeglib.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <span>
 #include <system_error>
@@ -18,6 +27,7 @@ namespace gamehall::platform {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 constexpr int kPixelBytes = sizeof(Pixel);
 
@@ -26,32 +36,27 @@ uint8_t premultiplied(uint8_t channel, uint8_t alpha)
     return static_cast<uint8_t>((channel * alpha + 127) / 255);
 }
 
-/// What the decoders give for nearly every file. These are read as they are, which saves a copy.
-bool isPlainRgb(SDL_Surface& surface)
+/// Pixels of straight blue, green, red and alpha, premultiplied. They may lie where they are written.
+void fromStraightBgra(const uint8_t* source, std::span<Pixel> pixels)
 {
-    const Uint32 format = surface.format->format;
-    return (format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_RGB24)
-        && !SDL_HasColorKey(&surface);
+    for (Pixel& pixel : pixels) {
+        const Pixel straight{source[0], source[1], source[2], source[3]};
+        if (straight.a == 0)
+            pixel = {};
+        else if (straight.a != 255)
+            pixel = {premultiplied(straight.b, straight.a), premultiplied(straight.g, straight.a),
+                premultiplied(straight.r, straight.a), straight.a};
+        else
+            pixel = straight;
+        source += kPixelBytes;
+    }
 }
 
-/// A downloaded file must not choose its decoder: only these two keep to the size that has been checked.
-SDL_Surface* decode(const std::filesystem::path& file, PictureHeader::Format format)
+/// Pixels of red, green, blue and straight alpha, premultiplied. They may lie where they are written.
+void fromStraightRgba(const uint8_t* source, std::span<Pixel> pixels)
 {
-    // The decoders would do this themselves, but not safely from several threads.
-    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
-        SDL_RWFromFile(file.c_str(), "rb"), &SDL_RWclose);
-    const auto decoder = format == PictureHeader::Format::Png ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
-    return source ? decoder(source.get()) : nullptr;
-}
-
-/// Row y of a decoded surface, premultiplied, in a Bitmap's order of bytes.
-void readRow(const SDL_Surface& surface, int y, Pixel* row)
-{
-    const int step = surface.format->BytesPerPixel;
-    const uint8_t* source = static_cast<const uint8_t*>(surface.pixels) + ptrdiff_t{y} * surface.pitch;
-    for (Pixel& pixel : std::span(row, static_cast<size_t>(surface.w))) {
-        const uint8_t alpha = step == kPixelBytes ? source[3] : 255;
+    for (Pixel& pixel : pixels) {
+        const uint8_t alpha = source[3];
         if (alpha == 255)
             pixel = {source[2], source[1], source[0], alpha};
         else if (alpha > 0)
@@ -59,8 +64,324 @@ void readRow(const SDL_Surface& surface, int y, Pixel* row)
                 premultiplied(source[0], alpha), alpha};
         else
             pixel = {};
-        source += step;
+        source += kPixelBytes;
     }
+}
+
+void fromRgb(const uint8_t* source, std::span<Pixel> pixels)
+{
+    for (Pixel& pixel : pixels) {
+        pixel = {source[2], source[1], source[0], 255};
+        source += 3;
+    }
+}
+
+/// A picture file read a row at a time, from the top. The decoders hold a few rows of their own, not the
+/// picture: but for an interlaced PNG, whose rows come in seven passes over the whole, and a progressive
+/// JPEG, whose decoder keeps the whole picture's coefficients.
+///
+/// A row comes as the decoder gives it, and is made into premultiplied pixels in a Bitmap's order apart, by
+/// `toPixels`: for a large picture that takes a quarter of the time of decoding it, which threads that blend
+/// parts of the rows take off the decoding thread.
+class PictureRows {
+public:
+    PictureRows() = default;
+    PictureRows(const PictureRows&) = delete;
+    PictureRows& operator=(const PictureRows&) = delete;
+    virtual ~PictureRows() = default;
+
+    /// The file's width and height, which are the header's: a file that says otherwise is not opened.
+    int width = 0;
+    int height = 0;
+    /// The bytes of a pixel as the decoder gives it: three or four.
+    int channels = kPixelBytes;
+    /// Whether the decoder gives pixels as they are in a Bitmap, which need not be made into pixels.
+    bool givesPixels = false;
+
+    size_t rowBytes() const { return static_cast<size_t>(width) * channels; }
+
+    /// The next row as the decoder gives it, into `row`, which holds `rowBytes()`; false when the file is
+    /// damaged, and from then on.
+    bool readRaw(uint8_t* row)
+    {
+        m_damaged = m_damaged || m_next >= height || !decodeRow(row);
+        ++m_next;
+        return !m_damaged;
+    }
+
+    /// Columns `first` up to `end` of a row that `readRaw` gave, as pixels, at the same places of `pixels`;
+    /// of four channels, they may lie where they are written. Safe from several threads at once.
+    virtual void toPixels(const uint8_t* raw, int first, int end, Pixel* pixels) const = 0;
+
+    /// The next row as pixels, decoded where they go if they are of four channels.
+    bool read(Pixel* row)
+    {
+        uint8_t* raw = channels == kPixelBytes ? reinterpret_cast<uint8_t*>(row) : rawRow();
+        if (!readRaw(raw))
+            return false;
+        toPixels(raw, 0, width, row);
+        return true;
+    }
+
+    /// Reads what the file holds after the rows read so far, as a decoder of the whole file does: false when
+    /// the file is damaged, even where no row has been read.
+    bool finish()
+    {
+        while (!m_damaged && m_next < height)
+            readRaw(rawRow());
+        return !m_damaged && readEnd();
+    }
+
+private:
+    virtual bool decodeRow(uint8_t* row) = 0;
+    virtual bool readEnd() = 0;
+
+    uint8_t* rawRow()
+    {
+        m_raw.resize(rowBytes());
+        return m_raw.data();
+    }
+
+    int m_next = 0;
+    bool m_damaged = false;
+    std::vector<uint8_t, UnsetAllocator<uint8_t>> m_raw;
+};
+
+// libpng and libjpeg leave a damaged file by longjmp. Each call into them is made by a function of its own
+// that does nothing else and holds nothing: the jump crosses none but the decoders' own frames, so no object
+// of ours is ever left undestroyed. The decoders' state is each reader's own, so that several threads may
+// each read a file at once.
+
+[[noreturn]] void pngFailed(png_structp png, png_const_charp /*message*/)
+{
+    png_longjmp(png, 1);
+}
+
+void pngWarned(png_structp /*png*/, png_const_charp /*message*/) {}
+
+/// Whether `call`, which calls libpng and nothing else, ran without libpng finding the file damaged.
+template <class Call>
+bool pngGuarded(png_structp png, const Call& call)
+{
+    if (setjmp(png_jmpbuf(png)) != 0)
+        return false;
+    call();
+    return true;
+}
+
+/// Rows of red, green, blue and perhaps alpha, 8 bits each: of 16 bits, the higher 8; palette entries and
+/// grey levels as their colour; a transparent colour or entry as clear; no gamma correction. These are the
+/// pixels that SDL_image gave, which decoded the pictures before.
+class PngRows final : public PictureRows {
+public:
+    static std::unique_ptr<PictureRows> open(const std::filesystem::path& file, const PictureHeader& header)
+    {
+        File stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+        if (!stream)
+            return nullptr;
+        auto rows = std::unique_ptr<PngRows>(new PngRows(std::move(stream)));
+        if (!rows->m_png || !rows->m_info || !rows->start(header))
+            return nullptr;
+        return rows;
+    }
+
+    ~PngRows() override { png_destroy_read_struct(&m_png, &m_info, nullptr); }
+
+    void toPixels(const uint8_t* raw, int first, int end, Pixel* pixels) const override
+    {
+        const std::span<Pixel> part(pixels + first, static_cast<size_t>(end - first));
+        if (channels == kPixelBytes)
+            fromStraightRgba(raw + ptrdiff_t{first} * kPixelBytes, part);
+        else
+            fromRgb(raw + ptrdiff_t{first} * 3, part);
+    }
+
+private:
+    explicit PngRows(File file)
+        : m_file(std::move(file))
+        , m_png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &pngFailed, &pngWarned))
+        , m_info(m_png ? png_create_info_struct(m_png) : nullptr)
+    {
+    }
+
+    bool start(const PictureHeader& header)
+    {
+        png_structp png = m_png;
+        png_infop info = m_info;
+        std::FILE* file = m_file.get();
+        const auto wide = static_cast<png_uint_32>(header.width);
+        const auto high = static_cast<png_uint_32>(header.height);
+        int passes = 0;
+        const bool started = pngGuarded(png, [png, info, file, wide, high, &passes] {
+            png_init_io(png, file);
+            // A file changed since its header was read is refused before anything is made for its size.
+            png_set_user_limits(png, wide, high);
+            png_read_info(png, info);
+            png_set_strip_16(png);
+            png_set_expand(png);
+            png_set_gray_to_rgb(png);
+            passes = png_set_interlace_handling(png);
+            png_read_update_info(png, info);
+        });
+        if (!started)
+            return false;
+        width = static_cast<int>(png_get_image_width(png, info));
+        height = static_cast<int>(png_get_image_height(png, info));
+        channels = png_get_channels(png, info);
+        if (width != header.width || height != header.height || (channels != 3 && channels != kPixelBytes)
+            || png_get_rowbytes(png, info) != rowBytes())
+            return false;
+        return passes == 1 || readInterlaced(passes);
+    }
+
+    /// The rows of an interlaced file come in passes over the whole picture, which is held until it is read.
+    bool readInterlaced(int passes)
+    {
+        m_whole.resize(rowBytes() * height);
+        for (int pass = 0; pass < passes; ++pass) {
+            for (size_t at = 0; at < m_whole.size(); at += rowBytes()) {
+                if (!readPng(&m_whole[at]))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    bool readPng(uint8_t* row)
+    {
+        png_structp png = m_png;
+        return pngGuarded(png, [png, row] { png_read_row(png, row, nullptr); });
+    }
+
+    bool decodeRow(uint8_t* row) override
+    {
+        if (m_whole.empty())
+            return readPng(row);
+        std::memcpy(row, &m_whole[rowBytes() * static_cast<size_t>(m_wholeRowsRead++)], rowBytes());
+        return true;
+    }
+
+    /// What follows the pixels is not read, as SDL_image did not.
+    bool readEnd() override { return true; }
+
+    File m_file;
+    png_structp m_png;
+    png_infop m_info;
+    std::vector<uint8_t, UnsetAllocator<uint8_t>> m_whole;
+    int m_wholeRowsRead = 0;
+};
+
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf escape;
+};
+
+[[noreturn]] void jpegFailed(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->escape, 1);
+}
+
+/// Warnings, of data that the decoder makes up for, are not errors: the picture is shown as it decodes.
+void jpegSaid(j_common_ptr /*info*/) {}
+
+/// Whether `call`, which calls libjpeg and nothing else, ran without libjpeg finding the file damaged.
+template <class Call>
+bool jpegGuarded(JpegErrors& errors, const Call& call)
+{
+    if (setjmp(errors.escape) != 0)
+        return false;
+    call();
+    return true;
+}
+
+/// Rows of the colours of a picture of one or three channels, opaque; the four channels of a CMYK file are
+/// taken for blue, green, red and alpha. These are the pixels that SDL_image gave, which decoded the pictures
+/// before.
+class JpegRows final : public PictureRows {
+public:
+    static std::unique_ptr<PictureRows> open(const std::filesystem::path& file, const PictureHeader& header)
+    {
+        File stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+        if (!stream)
+            return nullptr;
+        auto rows = std::unique_ptr<JpegRows>(new JpegRows(std::move(stream)));
+        if (!rows->start(header))
+            return nullptr;
+        return rows;
+    }
+
+    ~JpegRows() override { jpeg_destroy_decompress(&m_decoder); }
+
+    void toPixels(const uint8_t* raw, int first, int end, Pixel* pixels) const override
+    {
+        const std::span<Pixel> part(pixels + first, static_cast<size_t>(end - first));
+        raw += ptrdiff_t{first} * kPixelBytes;
+        if (!givesPixels)
+            fromStraightBgra(raw, part);
+        else if (raw != reinterpret_cast<const uint8_t*>(part.data()))
+            std::memcpy(part.data(), raw, part.size_bytes());
+    }
+
+private:
+    explicit JpegRows(File file)
+        : m_file(std::move(file))
+    {
+        m_decoder.err = jpeg_std_error(&m_errors.manager);
+        m_errors.manager.error_exit = &jpegFailed;
+        m_errors.manager.output_message = &jpegSaid;
+    }
+
+    bool start(const PictureHeader& header)
+    {
+        jpeg_decompress_struct* decoder = &m_decoder;
+        std::FILE* file = m_file.get();
+        const bool read = jpegGuarded(m_errors, [decoder, file] {
+            jpeg_create_decompress(decoder);
+            jpeg_stdio_src(decoder, file);
+            jpeg_read_header(decoder, TRUE);
+        });
+        if (!read || std::cmp_not_equal(decoder->image_width, header.width)
+            || std::cmp_not_equal(decoder->image_height, header.height))
+            return false;
+        givesPixels = decoder->num_components != 4;
+        const J_COLOR_SPACE space = givesPixels ? JCS_EXT_BGRA : JCS_CMYK;
+        const bool started = jpegGuarded(m_errors, [decoder, space] {
+            decoder->out_color_space = space;
+            decoder->quantize_colors = FALSE;
+            jpeg_start_decompress(decoder);
+        });
+        width = static_cast<int>(decoder->output_width);
+        height = static_cast<int>(decoder->output_height);
+        return started && width == header.width && height == header.height
+            && decoder->output_components == kPixelBytes;
+    }
+
+    bool decodeRow(uint8_t* row) override
+    {
+        jpeg_decompress_struct* decoder = &m_decoder;
+        JSAMPROW rows[] = {row};
+        JDIMENSION read = 0;
+        return jpegGuarded(m_errors, [decoder, &rows, &read] {
+            read = jpeg_read_scanlines(decoder, rows, 1);
+        }) && read == 1;
+    }
+
+    bool readEnd() override
+    {
+        jpeg_decompress_struct* decoder = &m_decoder;
+        return jpegGuarded(m_errors, [decoder] { jpeg_finish_decompress(decoder); });
+    }
+
+    File m_file;
+    JpegErrors m_errors{};
+    jpeg_decompress_struct m_decoder{};
+};
+
+/// A downloaded file must not choose its decoder: only these two keep to the size that has been checked.
+std::unique_ptr<PictureRows> openRows(const std::filesystem::path& file, const PictureHeader& header)
+{
+    return header.format == PictureHeader::Format::Png ? PngRows::open(file, header)
+                                                       : JpegRows::open(file, header);
 }
 
 /// For each pixel of the new size along one axis: the two old ones that it lies between, and the weight of
@@ -83,11 +404,11 @@ std::vector<Tap> tapsAlong(int from, int to)
     return result;
 }
 
-/// Old rows blended across once, into the new width with each channel in 256ths (at most 255 * 256, which
-/// fits). The two that the new row lies between are kept.
+/// Old rows blended across once, into the new columns that `across` gives, with each channel in 256ths (at
+/// most 255 * 256, which fits). The two that the new row lies between are kept.
 class BlendedRows {
 public:
-    explicit BlendedRows(const std::vector<Tap>& across)
+    explicit BlendedRows(std::span<const Tap> across)
         : m_across(across)
     {
         for (std::vector<uint16_t>& row : m_rows)
@@ -105,28 +426,43 @@ public:
         uint16_t* row = m_rows[m_last].data();
         m_numbers[m_last] = y;
         const auto* source = reinterpret_cast<const uint8_t*>(rowOf(y));
+        // Two channels at a time, in the halves of a 32-bit number, which neither overflows.
+        constexpr uint32_t kHalves = 0x00FF00FF;
+        constexpr bool kLittle = std::endian::native == std::endian::little;
         for (const Tap& column : m_across) {
-            const uint8_t* left = source + ptrdiff_t{column.first} * kPixelBytes;
-            const uint8_t* right = source + ptrdiff_t{column.second} * kPixelBytes;
-            for (int channel = 0; channel < kPixelBytes; ++channel)
-                *row++ = static_cast<uint16_t>(
-                    left[channel] * (256 - column.weight) + right[channel] * column.weight);
+            uint32_t left = 0;
+            uint32_t right = 0;
+            std::memcpy(&left, source + ptrdiff_t{column.first} * kPixelBytes, kPixelBytes);
+            std::memcpy(&right, source + ptrdiff_t{column.second} * kPixelBytes, kPixelBytes);
+            const auto keep = static_cast<uint32_t>(256 - column.weight);
+            const auto take = static_cast<uint32_t>(column.weight);
+            const uint32_t even = (left & kHalves) * keep + (right & kHalves) * take;
+            const uint32_t odd = (left >> 8 & kHalves) * keep + (right >> 8 & kHalves) * take;
+            // In the order of the bytes in memory.
+            *row++ = static_cast<uint16_t>(kLittle ? even : odd >> 16);
+            *row++ = static_cast<uint16_t>(kLittle ? odd : even >> 16);
+            *row++ = static_cast<uint16_t>(kLittle ? even >> 16 : odd);
+            *row++ = static_cast<uint16_t>(kLittle ? odd >> 16 : even);
         }
         return m_rows[m_last].data();
     }
 
+    size_t rowBytes() const { return m_across.size() * kPixelBytes; }
+
 private:
-    const std::vector<Tap>& m_across;
+    std::span<const Tap> m_across;
     std::array<std::vector<uint16_t>, 2> m_rows;
     std::array<int, 2> m_numbers{-1, -1};
     size_t m_last = 0;
 };
 
-/// The new rows that `down` gives, each blended down from the two old rows that it lies between.
+/// The new rows that `down` gives, each blended down from the two old rows that it lies between, in the
+/// columns that `blended` makes, each row `stride` bytes after the one before.
 template <class Rows>
 void resampleRows(
-    BlendedRows& blended, std::span<const Tap> down, Rows& rowOf, uint8_t* output, size_t rowBytes)
+    BlendedRows& blended, std::span<const Tap> down, Rows& rowOf, uint8_t* output, size_t stride)
 {
+    const size_t rowBytes = blended.rowBytes();
     for (const Tap& row : down) {
         const uint16_t* upper = blended.row(row.first, rowOf);
         const uint16_t* lower = blended.row(row.second, rowOf);
@@ -146,12 +482,12 @@ void resampleRows(
         }
         for (; i < rowBytes; ++i)
             output[i] = blend(i);
-        output += rowBytes;
+        output += stride;
     }
 }
 
 /// A screenful takes tens of milliseconds to resample on one thread, and a screen's background often holds up
-/// its first frame, so the rows of a large picture are shared among a few threads.
+/// its first frame, so the work of a large picture is shared among a few threads.
 constexpr int64_t kLeastPixelsForBand = 256 * 1024;
 constexpr unsigned kMostBands = 8;
 
@@ -161,20 +497,29 @@ int bandsFor(int width, int height)
     return static_cast<int>(std::clamp(int64_t{width} * height / kLeastPixelsForBand, int64_t{1}, most));
 }
 
-/// Each new pixel blended from the four old ones nearest to its centre. `makeRows()` gives a reader of old
-/// rows for each band of new ones, which may run on a thread of its own: `rows(y)` gives the old row y; the
-/// rows are asked for in order, each at most once, and each is read before the next is asked for.
+/// A picture whose every pixel is written afterwards, by the threads that also take the first touch of its
+/// pages.
+Bitmap unsetBitmap(int width, int height)
+{
+    Bitmap result;
+    result.width = width;
+    result.height = height;
+    result.pixels.resize(static_cast<size_t>(width) * height);
+    return result;
+}
+
+/// Each new pixel blended from the four old ones nearest to its centre, in `bandCount` bands of new rows.
+/// `makeRows()` gives a reader of old rows for each band, which may run on a thread of its own: `rows(y)`
+/// gives the old row y; the rows are asked for in order, each at most once, and each is read before the next
+/// is asked for.
 template <class MakeRows>
-Bitmap resample(int fromWidth, int fromHeight, int toWidth, int toHeight, const MakeRows& makeRows)
+Bitmap resample(
+    int fromWidth, int fromHeight, int toWidth, int toHeight, const MakeRows& makeRows, int bandCount)
 {
     static_assert(sizeof(Pixel) == kPixelBytes);
     if (fromWidth == 0 || fromHeight == 0)
         return Bitmap(toWidth, toHeight);
-    // Every pixel is written below, by the bands' threads, which also take the first touch of its pages.
-    Bitmap result;
-    result.width = toWidth;
-    result.height = toHeight;
-    result.pixels.resize(static_cast<size_t>(toWidth) * toHeight);
+    Bitmap result = unsetBitmap(toWidth, toHeight);
     const std::vector<Tap> across = tapsAlong(fromWidth, toWidth);
     const std::vector<Tap> down = tapsAlong(fromHeight, toHeight);
     const size_t rowBytes = static_cast<size_t>(toWidth) * kPixelBytes;
@@ -188,7 +533,6 @@ Bitmap resample(int fromWidth, int fromHeight, int toWidth, int toHeight, const 
         std::span<const Tap> down;
         uint8_t* output;
     };
-    const int bandCount = bandsFor(toWidth, toHeight);
     std::vector<Band> bands;
     bands.reserve(static_cast<size_t>(bandCount));
     for (int band = 0; band < bandCount; ++band) {
@@ -217,6 +561,179 @@ Bitmap resample(int fromWidth, int fromHeight, int toWidth, int toHeight, const 
     return result;
 }
 
+/// A file's rows, decoded in turn by one thread and blended by helpers, each into some columns of the new
+/// picture. The rows go round a ring, as the decoder gives them, each place used again once every helper has
+/// asked for a later row: so the helpers work as fast as the decoder, while it decodes.
+class SharedRows {
+public:
+    SharedRows(PictureRows& source, int helpers)
+        : m_source(source)
+        // Without helpers, each row is blended before the next one is decoded.
+        , m_ringRows(helpers > 0 ? std::min(kRing, source.height) : 1)
+        , m_ring(static_cast<size_t>(m_ringRows) * source.rowBytes())
+        , m_wanted(static_cast<size_t>(helpers))
+    {
+    }
+
+    /// For the decoding thread: row y, and those before it that are not yet decoded. Each may wait for a
+    /// place in the ring.
+    const uint8_t* decodedRow(int y)
+    {
+        for (int next = m_decoded.load(std::memory_order_relaxed); next <= y && !m_damaged; ++next) {
+            for (Wanted& wanted : m_wanted) {
+                int least = wanted.row.load(std::memory_order_acquire);
+                if (least > next - m_ringRows)
+                    continue;
+                // Those that wait for the rows decoded since the last call are woken first.
+                m_decoded.notify_all();
+                for (; least <= next - m_ringRows; least = wanted.row.load(std::memory_order_acquire))
+                    wanted.row.wait(least, std::memory_order_acquire);
+            }
+            m_damaged = !m_source.readRaw(place(next));
+            m_decoded.store(m_damaged ? kAll : next + 1, std::memory_order_release);
+            // Waking the helpers costs the decoder a call to the system, so it is done only once in a few
+            // rows.
+            if (m_damaged || (next + 1) % kRowsPerCall == 0)
+                m_decoded.notify_all();
+        }
+        return place(y);
+    }
+
+    /// For a helper: row y, once it has been decoded. The helper has done with the rows before.
+    const uint8_t* helpersRow(int helper, int y)
+    {
+        Wanted& wanted = m_wanted[static_cast<size_t>(helper)];
+        wanted.row.store(y, std::memory_order_release);
+        wanted.row.notify_one();
+        for (int decoded = m_decoded.load(std::memory_order_acquire); decoded <= y;
+             decoded = m_decoded.load(std::memory_order_acquire))
+            m_decoded.wait(decoded, std::memory_order_acquire);
+        return place(y);
+    }
+
+    /// A helper asks for no more rows, or was never started.
+    void helperDone(int helper)
+    {
+        Wanted& wanted = m_wanted[static_cast<size_t>(helper)];
+        wanted.row.store(kAll, std::memory_order_release);
+        wanted.row.notify_one();
+    }
+
+    /// No more rows are decoded: those that the helpers still ask for are whatever their places hold, which
+    /// a damaged file's picture, given up, may show. So no helper waits for ever.
+    void stop()
+    {
+        m_decoded.store(kAll, std::memory_order_release);
+        m_decoded.notify_all();
+    }
+
+private:
+    /// With a ring of a few rows, a machine whose cores are all busy makes the decoder and the helpers wait
+    /// for each other's turn at nearly every row, which took the background of the room ten times as long as
+    /// decoding it whole first. With this many, no longer than that; it holds a tenth of the room's
+    /// background.
+    static constexpr int kRing = 256;
+    static constexpr int kRowsPerCall = 8;
+    static constexpr int kAll = std::numeric_limits<int>::max();
+
+    /// Each on a cache line of its own, since each helper writes its own for every row.
+    struct alignas(64) Wanted {
+        std::atomic<int> row{0};
+    };
+
+    uint8_t* place(int y) { return &m_ring[static_cast<size_t>(y % m_ringRows) * m_source.rowBytes()]; }
+
+    PictureRows& m_source;
+    int m_ringRows;
+    std::vector<uint8_t, UnsetAllocator<uint8_t>> m_ring;
+    std::vector<Wanted> m_wanted;
+    std::atomic<int> m_decoded{0};
+    bool m_damaged = false;
+};
+
+/// Blending the rows of the room's background (a JPEG) on one thread takes nearly twice as long as decoding
+/// them, and those of its table (a PNG) a third as long: three helpers keep up with the decoder, and more
+/// only cost it more calls to wake them.
+constexpr int kMostHelpers = 3;
+
+/// A share of the new columns, and the pixels of the old columns that they lie between, made from the rows
+/// that the decoder gives.
+class Share {
+public:
+    Share(const PictureRows& source, std::span<const Tap> across, uint8_t* output)
+        : blended(across)
+        , output(output)
+        , m_source(source)
+        , m_first(across.empty() ? 0 : across.front().first)
+        , m_end(across.empty() ? 0 : across.back().second + 1)
+        , m_pixels(source.givesPixels ? 0 : static_cast<size_t>(source.width))
+    {
+    }
+
+    const Pixel* pixelsOf(const uint8_t* raw)
+    {
+        if (m_source.givesPixels)
+            return reinterpret_cast<const Pixel*>(raw);
+        m_source.toPixels(raw, m_first, m_end, m_pixels.data());
+        return m_pixels.data();
+    }
+
+    BlendedRows blended;
+    uint8_t* output;
+
+private:
+    const PictureRows& m_source;
+    int m_first;
+    int m_end;
+    std::vector<Pixel, UnsetAllocator<Pixel>> m_pixels;
+};
+
+/// `resample` for rows that come from a decoder, in turn: the calling thread decodes them while helpers each
+/// blend a share of the new columns. It blends those that no helper could be started for.
+Bitmap resampleDecoded(PictureRows& source, int toWidth, int toHeight)
+{
+    Bitmap result = unsetBitmap(toWidth, toHeight);
+    const std::vector<Tap> across = tapsAlong(source.width, toWidth);
+    const std::vector<Tap> down = tapsAlong(source.height, toHeight);
+    const size_t stride = static_cast<size_t>(toWidth) * kPixelBytes;
+    auto* output = reinterpret_cast<uint8_t*>(result.pixels.data());
+
+    const int helperCount = std::min(bandsFor(toWidth, toHeight) - 1, kMostHelpers);
+    SharedRows rows(source, helperCount);
+    // Everything that a helper needs is made here, so that its thread allocates nothing.
+    std::vector<Share> shares;
+    shares.reserve(static_cast<size_t>(helperCount));
+    std::vector<std::jthread> helpers;
+    // Before the helpers are joined, however this ends.
+    const std::unique_ptr<SharedRows, decltype([](SharedRows* rows) { rows->stop(); })> stopping(&rows);
+    size_t taken = 0;
+    for (int helper = 0; helper < helperCount; ++helper) {
+        const size_t end = across.size() * static_cast<size_t>(helper + 1) / static_cast<size_t>(helperCount);
+        Share& share = shares.emplace_back(
+            source, std::span(across).subspan(taken, end - taken), output + taken * kPixelBytes);
+        try {
+            helpers.emplace_back([&rows, &share, &down, stride, helper] {
+                const auto rowOf = [&](int y) { return share.pixelsOf(rows.helpersRow(helper, y)); };
+                resampleRows(share.blended, down, rowOf, share.output, stride);
+                rows.helperDone(helper);
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: the rest of the columns are blended here.
+            for (int left = helper; left < helperCount; ++left)
+                rows.helperDone(left);
+            break;
+        }
+        taken = end;
+    }
+    // Even with no columns left, this asks for the rows in turn, and so decodes them.
+    Share mine(source, std::span(across).subspan(taken), output + taken * kPixelBytes);
+    const auto rowOf = [&](int y) { return mine.pixelsOf(rows.decodedRow(y)); };
+    resampleRows(mine.blended, down, rowOf, mine.output, stride);
+    rows.stop();
+    helpers.clear();
+    return result;
+}
+
 } // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
@@ -239,34 +756,29 @@ std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file, int width,
 std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file, std::optional<std::pair<int, int>> size)
 {
     const auto header = readPictureHeader(file);
-    if (!header)
-        return std::nullopt;
-    Surface surface(decode(file, header->format), &SDL_FreeSurface);
-    if (surface && !isPlainRgb(*surface))
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface)
+    const auto rows = header ? openRows(file, *header) : nullptr;
+    if (!rows)
         return std::nullopt;
 
-    const auto [width, height] = size.value_or(std::pair{surface->w, surface->h});
-    if (width == surface->w && height == surface->h) {
-        Bitmap bitmap(width, height);
-        for (int y = 0; y < height; ++y)
-            readRow(*surface, y, &bitmap.at(0, y));
-        return bitmap;
+    const auto [width, height] = size.value_or(std::pair{rows->width, rows->height});
+    if (width == rows->width && height == rows->height) {
+        // Each row is decoded where it belongs.
+        Bitmap bitmap = unsetBitmap(width, height);
+        for (int y = 0; y < height; ++y) {
+            if (!rows->read(&bitmap.at(0, y)))
+                return std::nullopt;
+        }
+        return rows->finish() ? std::optional(std::move(bitmap)) : std::nullopt;
     }
-    // Each row is read when it is blended, into the same place, so that a band holds only one at a time.
-    const auto makeRows = [&surface] {
-        return [&surface, row = std::vector<Pixel>(static_cast<size_t>(surface->w))](int y) mutable {
-            readRow(*surface, y, row.data());
-            return static_cast<const Pixel*>(row.data());
-        };
-    };
-    return resample(surface->w, surface->h, width, height, makeRows);
+    Bitmap bitmap = resampleDecoded(*rows, width, height);
+    return rows->finish() ? std::optional(std::move(bitmap)) : std::nullopt;
 }
 
 Bitmap Bitmap::resampled(int toWidth, int toHeight) const
 {
-    return resample(width, height, toWidth, toHeight, [this] { return [this](int y) { return &at(0, y); }; });
+    return resample(
+        width, height, toWidth, toHeight, [this] { return [this](int y) { return &at(0, y); }; },
+        bandsFor(toWidth, toHeight));
 }
 
 bool Bitmap::isOpaque() const

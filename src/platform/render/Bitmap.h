@@ -51,10 +51,13 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    /// Reads a PNG or JPEG file; nothing when it is damaged or unreasonably large.
+    /// Reads a PNG or JPEG file; nothing when it is damaged, unreasonably large or of another size than
+    /// `readPictureHeader` finds. A JPEG's decoder makes up for data that are missing or spoilt, as far as it
+    /// can.
     static std::optional<Bitmap> load(const std::filesystem::path& file);
     /// The same pixels as `load(file)->resampled(width, height)`, without ever holding the picture at its own
-    /// size.
+    /// size: the file is decoded a row at a time, and each row blended into the new size as it comes. Safe to
+    /// call from several threads at once.
     static std::optional<Bitmap> load(const std::filesystem::path& file, int width, int height);
     bool savePng(const std::filesystem::path& file) const;
 
