@@ -157,16 +157,23 @@ private:
     png_longjmp(png, 1);
 }
 
-void pngWarned(png_structp /*png*/, png_const_charp /*message*/) {}
-
-/// Whether `call`, which calls libpng and nothing else, ran without libpng finding the file damaged.
+/// Whether `call`, which calls a decoder and nothing else, ran without the decoder finding the file damaged
+/// and leaving it by `escape`.
 template <class Call>
-bool pngGuarded(png_structp png, const Call& call)
+bool guarded(std::jmp_buf& escape, const Call& call)
 {
-    if (setjmp(png_jmpbuf(png)) != 0)
+    if (setjmp(escape) != 0)
         return false;
     call();
     return true;
+}
+
+void pngWarned(png_structp /*png*/, png_const_charp /*message*/) {}
+
+template <class Call>
+bool pngGuarded(png_structp png, const Call& call)
+{
+    return guarded(png_jmpbuf(png), call);
 }
 
 /// Rows of red, green, blue and perhaps alpha, 8 bits each: of 16 bits, the higher 8; palette entries and
@@ -174,15 +181,11 @@ bool pngGuarded(png_structp png, const Call& call)
 /// pixels that SDL_image gave, which decoded the pictures before.
 class PngRows final : public PictureRows {
 public:
-    static std::unique_ptr<PictureRows> open(const std::filesystem::path& file, const PictureHeader& header)
+    explicit PngRows(File file)
+        : m_file(std::move(file))
+        , m_png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &pngFailed, &pngWarned))
+        , m_info(m_png ? png_create_info_struct(m_png) : nullptr)
     {
-        File stream(std::fopen(file.c_str(), "rb"), &std::fclose);
-        if (!stream)
-            return nullptr;
-        auto rows = std::unique_ptr<PngRows>(new PngRows(std::move(stream)));
-        if (!rows->m_png || !rows->m_info || !rows->start(header))
-            return nullptr;
-        return rows;
     }
 
     ~PngRows() override { png_destroy_read_struct(&m_png, &m_info, nullptr); }
@@ -196,16 +199,12 @@ public:
             fromRgb(raw + ptrdiff_t{first} * 3, part);
     }
 
-private:
-    explicit PngRows(File file)
-        : m_file(std::move(file))
-        , m_png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &pngFailed, &pngWarned))
-        , m_info(m_png ? png_create_info_struct(m_png) : nullptr)
-    {
-    }
-
+    /// Reads the file's header and gets ready for its rows: false when it is not the picture that `header`
+    /// describes.
     bool start(const PictureHeader& header)
     {
+        if (!m_png || !m_info)
+            return false;
         png_structp png = m_png;
         png_infop info = m_info;
         std::FILE* file = m_file.get();
@@ -234,6 +233,7 @@ private:
         return passes == 1 || readInterlaced(passes);
     }
 
+private:
     /// The rows of an interlaced file come in passes over the whole picture, which is held until it is read.
     bool readInterlaced(int passes)
     {
@@ -284,30 +284,17 @@ struct JpegErrors {
 /// Warnings, of data that the decoder makes up for, are not errors: the picture is shown as it decodes.
 void jpegSaid(j_common_ptr /*info*/) {}
 
-/// Whether `call`, which calls libjpeg and nothing else, ran without libjpeg finding the file damaged.
-template <class Call>
-bool jpegGuarded(JpegErrors& errors, const Call& call)
-{
-    if (setjmp(errors.escape) != 0)
-        return false;
-    call();
-    return true;
-}
-
 /// Rows of the colours of a picture of one or three channels, opaque; the four channels of a CMYK file are
 /// taken for blue, green, red and alpha. These are the pixels that SDL_image gave, which decoded the pictures
 /// before.
 class JpegRows final : public PictureRows {
 public:
-    static std::unique_ptr<PictureRows> open(const std::filesystem::path& file, const PictureHeader& header)
+    explicit JpegRows(File file)
+        : m_file(std::move(file))
     {
-        File stream(std::fopen(file.c_str(), "rb"), &std::fclose);
-        if (!stream)
-            return nullptr;
-        auto rows = std::unique_ptr<JpegRows>(new JpegRows(std::move(stream)));
-        if (!rows->start(header))
-            return nullptr;
-        return rows;
+        m_decoder.err = jpeg_std_error(&m_errors.manager);
+        m_errors.manager.error_exit = &jpegFailed;
+        m_errors.manager.output_message = &jpegSaid;
     }
 
     ~JpegRows() override { jpeg_destroy_decompress(&m_decoder); }
@@ -322,20 +309,11 @@ public:
             std::memcpy(part.data(), raw, part.size_bytes());
     }
 
-private:
-    explicit JpegRows(File file)
-        : m_file(std::move(file))
-    {
-        m_decoder.err = jpeg_std_error(&m_errors.manager);
-        m_errors.manager.error_exit = &jpegFailed;
-        m_errors.manager.output_message = &jpegSaid;
-    }
-
     bool start(const PictureHeader& header)
     {
         jpeg_decompress_struct* decoder = &m_decoder;
         std::FILE* file = m_file.get();
-        const bool read = jpegGuarded(m_errors, [decoder, file] {
+        const bool read = guarded(m_errors.escape, [decoder, file] {
             jpeg_create_decompress(decoder);
             jpeg_stdio_src(decoder, file);
             jpeg_read_header(decoder, TRUE);
@@ -345,7 +323,7 @@ private:
             return false;
         givesPixels = decoder->num_components != 4;
         const J_COLOR_SPACE space = givesPixels ? JCS_EXT_BGRA : JCS_CMYK;
-        const bool started = jpegGuarded(m_errors, [decoder, space] {
+        const bool started = guarded(m_errors.escape, [decoder, space] {
             decoder->out_color_space = space;
             decoder->quantize_colors = FALSE;
             jpeg_start_decompress(decoder);
@@ -356,12 +334,13 @@ private:
             && decoder->output_components == kPixelBytes;
     }
 
+private:
     bool decodeRow(uint8_t* row) override
     {
         jpeg_decompress_struct* decoder = &m_decoder;
         JSAMPROW rows[] = {row};
         JDIMENSION read = 0;
-        return jpegGuarded(m_errors, [decoder, &rows, &read] {
+        return guarded(m_errors.escape, [decoder, &rows, &read] {
             read = jpeg_read_scanlines(decoder, rows, 1);
         }) && read == 1;
     }
@@ -369,7 +348,7 @@ private:
     bool readEnd() override
     {
         jpeg_decompress_struct* decoder = &m_decoder;
-        return jpegGuarded(m_errors, [decoder] { jpeg_finish_decompress(decoder); });
+        return guarded(m_errors.escape, [decoder] { jpeg_finish_decompress(decoder); });
     }
 
     File m_file;
@@ -380,8 +359,15 @@ private:
 /// A downloaded file must not choose its decoder: only these two keep to the size that has been checked.
 std::unique_ptr<PictureRows> openRows(const std::filesystem::path& file, const PictureHeader& header)
 {
-    return header.format == PictureHeader::Format::Png ? PngRows::open(file, header)
-                                                       : JpegRows::open(file, header);
+    File stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!stream)
+        return nullptr;
+    const auto started = [&header](auto rows) -> std::unique_ptr<PictureRows> {
+        return rows->start(header) ? std::move(rows) : nullptr;
+    };
+    return header.format == PictureHeader::Format::Png
+        ? started(std::make_unique<PngRows>(std::move(stream)))
+        : started(std::make_unique<JpegRows>(std::move(stream)));
 }
 
 /// For each pixel of the new size along one axis: the two old ones that it lies between, and the weight of
