@@ -14,10 +14,10 @@
 namespace gamehall::platform {
 namespace {
 
-/// In pixels of a screen at layout scale 1, for all the pictures that nobody uses: a screenful, such as the
-/// betting panel and the dealt cards' animations, which have been used again after a time unused. The frames
-/// of the winners' animations, more than a screenful, are read again ahead of their turn, which costs less
-/// than keeping them.
+/// In the screen's pixels, whatever its size, for all the pictures that nobody uses: a screenful at 1280x720,
+/// such as the betting panel and the dealt cards' animations, which have been used again after a time unused.
+/// A larger screen keeps fewer of its larger pictures, not more memory. The frames of the winners'
+/// animations, more than that, are read again ahead of their turn, which costs less than keeping them.
 constexpr int64_t kUnusedBytesKept = int64_t{1280} * 720 * sizeof(Pixel);
 /// Of these, the pictures not used again so far, such as those of the screen that has just been left or of
 /// the loading screen before a table: half a screenful.
@@ -210,7 +210,6 @@ Picture PictureStore::load(const std::string& name, std::optional<Rect> frame, d
 {
     if (name.empty())
         return {};
-    m_layoutScale = layoutScale;
     const auto file = m_finder ? m_finder(name, layoutScale > 1 ? 2 : 1) : std::nullopt;
     if (Entry* entry = file ? entryOf(name, *file, layoutScale) : nullptr) {
         if (!entry->packed.empty())
@@ -338,16 +337,11 @@ void PictureStore::trim()
         bytes += entry.texture->bytes();
         onceBytes += entry.cameBack ? 0 : entry.texture->bytes();
     }
-    const auto inScreenPixels = [this](int64_t kept) {
-        return static_cast<int64_t>(static_cast<double>(kept) * m_layoutScale * m_layoutScale);
-    };
-    const int64_t budget = inScreenPixels(kUnusedBytesKept);
-    const int64_t onceBudget = inScreenPixels(kUnusedOnceBytesKept);
-    if (bytes <= budget && onceBytes <= onceBudget)
+    if (bytes <= kUnusedBytesKept && onceBytes <= kUnusedOnceBytesKept)
         return;
     std::ranges::sort(unused, {}, &Entry::lastUse);
     for (Entry* oldest : unused) {
-        if (bytes <= budget && (oldest->cameBack || onceBytes <= onceBudget))
+        if (bytes <= kUnusedBytesKept && (oldest->cameBack || onceBytes <= kUnusedOnceBytesKept))
             continue;
         bytes -= oldest->texture->bytes();
         onceBytes -= oldest->cameBack ? 0 : oldest->texture->bytes();

@@ -75,8 +75,6 @@ private:
 
     Finder m_finder;
     Decoding m_decoding;
-    /// Screen pixels to one layout unit.
-    double m_layoutScale = 1;
     std::map<std::string, Entry> m_entries;
     uint64_t m_uses = 0;
     std::shared_ptr<Texture> m_placeholder;

@@ -327,18 +327,19 @@ TEST_F(PictureFiles, TheThreadsThatHelpAtTheStartGoAfterTheFirstFrame)
     EXPECT_EQ(pictures.back().texture->paint().width, 300);
 }
 
-/// Pictures that nobody uses any more are kept, the latest used first: half a screenful of the screen's
+/// Pictures that nobody uses any more are kept, the latest used first: half of a 1280x720 screenful of
 /// pixels of those used only once so far, such as the pictures of a screen that has been left, and a
-/// screenful with those that have come back after a time unused, even after their texture was dropped.
+/// screenful with those that have come back after a time unused, even after their texture was dropped. A
+/// larger screen keeps no more of them.
 TEST_F(PictureFiles, UnusedPicturesAreKeptTheMoreForHavingComeBack)
 {
-    // Each is a third of a screenful at layout scale 1.
+    // Each is a third of a 1280x720 screenful, on a screen of that size or a larger one.
     constexpr int kPictures = 4;
     for (int index = 0; index < kPictures; ++index)
         ASSERT_TRUE(Bitmap(1280, 240).savePng(folder.path() / fmt::format("{}.png", index)));
 
     for (const auto& [scale, loads, dropped] :
-        {std::tuple(1.0, 1, 3), std::tuple(1.5, 1, 1), std::tuple(1.0, 2, 1)}) {
+        {std::tuple(1.0, 1, 3), std::tuple(1.5, 1, 3), std::tuple(1.0, 2, 1)}) {
         PictureStore store(
             [&](const std::string& name, int) {
                 return PictureFile{folder.path() / (name + ".png"), 1};
