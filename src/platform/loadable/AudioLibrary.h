@@ -1,5 +1,5 @@
-// What the audio library, which plays sound through SDL_mixer, offers platform/audio. Audio opens it with
-// the device, at the first sound.
+// What the audio library, which mixes sound on SDL's audio device and decodes it with libvorbisfile and
+// libmpg123, offers platform/audio. Audio opens it with the device, at the first sound.
 #pragma once
 
 #include "platform/storage/FileIo.h"
