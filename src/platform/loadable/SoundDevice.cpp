@@ -181,6 +181,9 @@ private:
 bool convert(const SDL_AudioSpec& from, const void* data, size_t bytes, int toChannels, int toRate,
     std::vector<Sint16>& samples, std::string& failure)
 {
+    samples.clear();
+    if (bytes == 0)
+        return true;
     SDL_AudioCVT cvt{};
     if (SDL_BuildAudioCVT(
             &cvt, from.format, from.channels, from.freq, AUDIO_S16SYS, static_cast<Uint8>(toChannels), toRate)

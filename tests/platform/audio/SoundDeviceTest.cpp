@@ -284,6 +284,20 @@ TEST_F(SoundDevice, RefusesDamagedFiles)
             }
         }
     }
+    // Headers and no sound: no effect, and music that ends at once even when it loops.
+    const std::string ogg = readFile(asset("ogg/games/hall/effect/enter.ogg")).value();
+    writeFile(temp.path() / "silent.ogg", ogg.substr(0, ogg.find("OggS", ogg.find("OggS", 1) + 1)));
+    writeWav(temp.path() / "silent.wav", 1, kRate, {});
+    for (const char* silent : {"silent.ogg", "silent.wav"}) {
+        SCOPED_TRACE(silent);
+        std::string failure;
+        EXPECT_FALSE(device->decode(SoundKind::Effect, silent, temp.path() / silent, failure));
+        EXPECT_THAT(failure, testing::Not(testing::IsEmpty()));
+        if (device->decode(SoundKind::Music, silent, temp.path() / silent, failure)) {
+            device->playMusic(silent, true);
+            EXPECT_TRUE(waitForMusicToEnd());
+        }
+    }
     // Cut short after its headers, a file plays what it holds.
     for (const char* source :
         {"ogg/games/texas/music/Audio_Room_Back.ogg", "mp3/games/texas/music/Audio_Room_Back.mp3"}) {
