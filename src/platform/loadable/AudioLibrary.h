@@ -28,6 +28,7 @@ public:
     virtual void haltMusic() = 0;
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;
+    /// Until the music is halted or, played once, ends; also while it is paused, which Audio keeps track of.
     virtual bool isMusicPlaying() const = 0;
 
     /// The effect must have been decoded. A copy that would start in the same buffer as another is left out,

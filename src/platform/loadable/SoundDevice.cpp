@@ -591,7 +591,7 @@ public:
     bool isMusicPlaying() const override
     {
         const Locked locked(m_device);
-        return m_stream && !m_stream->ended() && !m_musicPaused;
+        return m_stream && !m_stream->ended();
     }
 
     void playEffect(const std::string& name, bool loop, int id) override

@@ -210,7 +210,8 @@ TEST_F(SoundDevice, ClipsLoudEffectsRatherThanWrapping)
 
 struct MusicFiles : SoundDevice, testing::WithParamInterface<const char*> {};
 
-/// Streamed as music, a file sounds as it does decoded whole as an effect, and ends; paused, it is silent.
+/// Streamed as music, a file sounds as it does decoded whole as an effect, and ends; paused, it is silent but
+/// still counts as playing.
 TEST_P(MusicFiles, StreamAsTheyDecode)
 {
     const Path file = asset(GetParam());
@@ -229,7 +230,7 @@ TEST_P(MusicFiles, StreamAsTheyDecode)
     device->playMusic("music", true);
     std::this_thread::sleep_for(100ms);
     device->pauseMusic();
-    EXPECT_FALSE(device->isMusicPlaying());
+    EXPECT_TRUE(device->isMusicPlaying());
     std::this_thread::sleep_for(50ms);
     device->resumeMusic();
     EXPECT_TRUE(device->isMusicPlaying());
