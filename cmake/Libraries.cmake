@@ -8,7 +8,8 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 # The decoders of pictures, which Bitmap reads a row at a time.
 pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(Jpeg REQUIRED IMPORTED_TARGET libjpeg)
-pkg_check_modules(Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+# The sound library's device and decoders.
+pkg_check_modules(Sound REQUIRED IMPORTED_TARGET sdl2 vorbisfile libmpg123)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo fontconfig)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
@@ -19,4 +20,4 @@ pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 
 # SDL's package file exports feature macros that disagree with those of the precompiled header.
-set_property(TARGET PkgConfig::SDL PkgConfig::Mixer PROPERTY INTERFACE_COMPILE_OPTIONS "")
+set_property(TARGET PkgConfig::SDL PkgConfig::Sound PROPERTY INTERFACE_COMPILE_OPTIONS "")

@@ -1,5 +1,5 @@
-// What the audio library, which plays sound through SDL_mixer, offers platform/audio. Audio opens it with
-// the device, at the first sound.
+// What the audio library, which mixes sound on SDL's audio device and decodes it with libvorbisfile and
+// libmpg123, offers platform/audio. Audio opens it with the device, at the first sound.
 #pragma once
 
 #include "platform/storage/FileIo.h"
@@ -28,6 +28,7 @@ public:
     virtual void haltMusic() = 0;
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;
+    /// Until the music is halted or, played once, ends; also while it is paused, which Audio keeps track of.
     virtual bool isMusicPlaying() const = 0;
 
     /// The effect must have been decoded. A copy that would start in the same buffer as another is left out,
