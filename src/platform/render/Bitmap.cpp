@@ -2,7 +2,6 @@
 
 #include "platform/render/PictureHeader.h"
 
-#include <SDL_image.h>
 #include <png.h>
 
 #include <csetjmp>
@@ -26,7 +25,6 @@
 namespace gamehall::platform {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 constexpr int kPixelBytes = sizeof(Pixel);
@@ -780,11 +778,36 @@ void Bitmap::swapRedAndBlue()
 
 bool Bitmap::savePng(const std::filesystem::path& file) const
 {
-    // SDL only reads the pixels.
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height,
-                              kPixelBytes * 8, width * kPixelBytes, SDL_PIXELFORMAT_BGRA32),
-        &SDL_FreeSurface);
-    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    File out(std::fopen(file.c_str(), "wb"), &std::fclose);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, &pngFailed, &pngWarned);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool written = out && info;
+    if (written) {
+        std::FILE* stream = out.get();
+        const auto wide = static_cast<png_uint_32>(width);
+        const auto high = static_cast<png_uint_32>(height);
+        // The bytes as they are, in the file's order of red, green, blue and alpha.
+        written = pngGuarded(png, [png, info, stream, wide, high] {
+            png_init_io(png, stream);
+            png_set_IHDR(png, info, wide, high, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+            png_write_info(png, info);
+            png_set_bgr(png);
+        });
+        for (int y = 0; written && y < height; ++y) {
+            const auto* row = reinterpret_cast<png_const_bytep>(&pixels[static_cast<size_t>(y) * width]);
+            written = pngGuarded(png, [png, row] { png_write_row(png, row); });
+        }
+        written = written && pngGuarded(png, [png, info] { png_write_end(png, info); });
+    }
+    png_destroy_write_struct(&png, &info);
+    // Closing may fail as well; a file left half written would read as damaged, and goes.
+    written = out && std::fclose(out.release()) == 0 && written;
+    if (!written) {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
+    return written;
 }
 
 } // namespace gamehall::platform

@@ -502,5 +502,37 @@ TEST_F(Decoding, SeveralThreadsDecodeAtOnce)
     EXPECT_EQ(matches, std::vector<int>(kThreads, 3));
 }
 
+/// A saved picture holds its bytes as they are, which another reader finds in the same order; one that cannot
+/// be written says so and leaves no file behind.
+TEST_F(Decoding, APictureIsSavedAsItIsOrNotAtAll)
+{
+    Bitmap pixels(7, 5);
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            pixels.at(x, y) = {static_cast<uint8_t>(sampleAt(x, y, 0, false)),
+                static_cast<uint8_t>(sampleAt(x, y, 1, false)),
+                static_cast<uint8_t>(sampleAt(x, y, 2, false)),
+                static_cast<uint8_t>(sampleAt(x, y, 3, true))};
+        }
+    }
+    const Path file = folder.path() / "saved.png";
+    ASSERT_TRUE(pixels.savePng(file));
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const Surface read(IMG_Load(file.c_str()), &SDL_FreeSurface);
+    ASSERT_TRUE(read);
+    const Surface same(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_BGRA32, 0), &SDL_FreeSurface);
+    ASSERT_TRUE(same);
+    ASSERT_EQ(std::pair(same->w, same->h), std::pair(pixels.width, pixels.height));
+    for (int y = 0; y < pixels.height; ++y) {
+        const auto* row = static_cast<const Pixel*>(same->pixels) + y * same->pitch / sizeof(Pixel);
+        EXPECT_TRUE(std::equal(row, row + pixels.width, &pixels.at(0, y))) << y;
+    }
+
+    const Path nowhere = folder.path() / "missing" / "saved.png";
+    EXPECT_FALSE(pixels.savePng(nowhere));
+    EXPECT_FALSE(Bitmap().savePng(folder.path() / "empty.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "empty.png"));
+}
+
 } // namespace
 } // namespace gamehall::platform
