@@ -107,6 +107,17 @@ void forEachTexture(const DrawList& list, Visit&& visit)
     }
 }
 
+bool isMask(const DrawItem& item)
+{
+    return item.state.maskStep != MaskStep::None || item.state.maskDepth > 0;
+}
+
+/// The same box in the pixels of the window, whose rows go up from its bottom.
+Box upwards(Box box, int height)
+{
+    return {box.left, height - box.bottom, box.right, height - box.top};
+}
+
 void drawVertices(Primitive primitive, std::span<const Vertex> vertices)
 {
     glDrawArrays(static_cast<GLenum>(primitive), 0, static_cast<GLsizei>(vertices.size()));
@@ -114,11 +125,18 @@ void drawVertices(Primitive primitive, std::span<const Vertex> vertices)
 
 } // namespace
 
+GlBackend::KeptFrame::KeptFrame(const GlFeatures& features, int width, int height)
+    : texture(features, width, height)
+    , target(texture)
+{
+}
+
 GlBackend::GlBackend(Window& window, int width, int height)
     : m_window(window)
     , m_features(featuresOf(window))
-    , m_frame(m_features, width, height)
-    , m_frameTarget(m_frame)
+    , m_width(width)
+    , m_height(height)
+    , m_kept(std::make_unique<KeptFrame>(m_features, width, height))
     , m_white(m_features, Bitmap(1, 1, {255, 255, 255, 255}))
     , m_copying(standardProgram("copying", "texture2D(texture0, v_tex_coord)"))
     , m_tinted(standardProgram("tinted", "texture2D(texture0, v_tex_coord) * u_color"))
@@ -126,8 +144,12 @@ GlBackend::GlBackend(Window& window, int width, int height)
     // it.
     , m_shaded(standardProgram("shaded", "min(texture2D(texture0, v_tex_coord) * v_color, 1.0)"))
 {
-    if (!m_frameTarget.isComplete() || !m_copying.isUsable() || !m_tinted.isUsable() || !m_shaded.isUsable())
+    if (!m_kept->target.isComplete() || !m_copying.isUsable() || !m_tinted.isUsable() || !m_shaded.isUsable())
         throw GraphicsError("the OpenGL ES 2 driver cannot draw a frame of this size");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    m_windowHasAlpha = alphaBits >= 8;
     glDisable(GL_DITHER);
     for (const GLuint attribute : {GlProgram::kPosition, GlProgram::kTexCoord, GlProgram::kColor})
         glEnableVertexAttribArray(attribute);
@@ -145,8 +167,68 @@ void GlBackend::draw(const DrawList& list, std::span<const Box> boxes)
     upload(list);
     m_textureSwitches = 0;
     m_lastTexture = nullptr;
+    const Box frame{0, 0, m_width, m_height};
+    if (canDrawInWindow(list)) {
+        // What was drawn into the kept frame since the window was last shown is not in the window yet.
+        const bool wasKept = m_kept != nullptr;
+        m_kept.reset();
+        drawInWindow(list, wasKept ? std::span(&frame, 1) : boxes);
+        return;
+    }
+    const bool fresh = !m_kept;
+    if (fresh)
+        m_kept = std::make_unique<KeptFrame>(m_features, m_width, m_height);
+    m_drawnInWindow.reset();
     // Opaque black, because circular pictures blend against the alpha of what lies under them.
-    render(list, m_frameTarget, boxes, 1);
+    render(list, &m_kept->target, fresh ? std::span(&frame, 1) : boxes, 1);
+}
+
+bool GlBackend::canDrawInWindow(const DrawList& list) const
+{
+    // The window's buffer has no stencil, since one would cost as much as a frame of its own.
+    return m_windowHasAlpha && m_window.tellsBackBuffer()
+        && innerBox(m_window.viewport()) == Box{0, 0, m_width, m_height}
+    && std::ranges::none_of(list.items, isMask);
+}
+
+void GlBackend::drawInWindow(const DrawList& list, std::span<const Box> boxes)
+{
+    Damage drawing;
+    if (!m_drawnInWindow) {
+        // The first drawing since the buffer was last shown brings it up to date.
+        m_drawnInWindow.emplace();
+        for (const Box& box : lackingInWindow())
+            drawing.add(box);
+    }
+    for (const Box& box : boxes)
+        drawing.add(box);
+    render(list, nullptr, drawing.boxes(), 1);
+    // The software rasteriser, given more work on this buffer before it has ended this, keeps the memory of
+    // a whole frame's work twice over: 7 MiB at 1920x1080. It shows nothing before it has ended anyway.
+    if (m_features.software)
+        glFinish();
+    for (const Box& box : drawing.boxes())
+        m_drawnInWindow->add(box);
+}
+
+std::vector<Box> GlBackend::lackingInWindow() const
+{
+    const Box frame{0, 0, m_width, m_height};
+    const int age = innerBox(m_window.viewport()) == m_shownViewport ? m_window.backBufferAge() : 0;
+    if (age <= 0 || static_cast<size_t>(age) > m_shownChanges.size() + 1)
+        return {frame};
+    std::vector<Box> lacking;
+    for (int older = 0; older < age - 1; ++older)
+        lacking.insert(lacking.end(), m_shownChanges[older].begin(), m_shownChanges[older].end());
+    return lacking;
+}
+
+void GlBackend::prepare(const DrawList& list)
+{
+    // A window that has lost its picture, or a change between the two ways of drawing, is made up for here.
+    if (canDrawInWindow(list) == drawsInWindow() && (m_kept || m_drawnInWindow))
+        return;
+    draw(list, {});
 }
 
 void GlBackend::upload(const DrawList& list)
@@ -179,7 +261,7 @@ void GlBackend::upload(const std::shared_ptr<Texture>& texture, bool mipmapped)
         upload(*recording);
         auto pixels = std::make_unique<GlTexture>(m_features, texture->width, texture->height);
         GlTarget target(*pixels);
-        render(*recording, target, std::array{Box{0, 0, texture->width, texture->height}}, 0);
+        render(*recording, &target, std::array{Box{0, 0, texture->width, texture->height}}, 0);
         m_residents[texture.get()] = {texture, std::move(pixels)};
     }
 }
@@ -189,13 +271,19 @@ GlTexture& GlBackend::residentOf(const Texture* texture)
     return texture ? *m_residents.at(texture).texture : m_white;
 }
 
-void GlBackend::render(const DrawList& list, GlTarget& target, std::span<const Box> boxes, float clearAlpha)
+void GlBackend::render(const DrawList& list, GlTarget* target, std::span<const Box> boxes, float clearAlpha)
 {
-    const auto isMask = [](const DrawItem& item) {
-        return item.state.maskStep != MaskStep::None || item.state.maskDepth > 0;
-    };
-    target.bind(std::ranges::any_of(list.items, isMask));
-    m_projection = projection(static_cast<float>(target.width()), 0, static_cast<float>(target.height()));
+    if (target) {
+        target->bind(std::ranges::any_of(list.items, isMask));
+        m_projection =
+            projection(static_cast<float>(target->width()), 0, static_cast<float>(target->height()));
+        m_rowsUpFrom = 0;
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, m_width, m_height);
+        m_projection = projection(static_cast<float>(m_width), static_cast<float>(m_height), 0);
+        m_rowsUpFrom = m_height;
+    }
     glEnable(GL_SCISSOR_TEST);
     for (const Box& box : boxes)
         renderBox(list, box, clearAlpha);
@@ -212,7 +300,7 @@ void GlBackend::renderBox(const DrawList& list, Box box, float clearAlpha)
     const auto hidesBox = [&](const DrawItem& item) { return item.solid.covers(box) && isOpaque(item); };
     const auto cover = std::find_if(list.items.rbegin(), list.items.rend(), hidesBox);
     const bool covered = cover != list.items.rend();
-    scissor(box);
+    clip(box);
     setMasking({});
     glClearColor(0, 0, 0, clearAlpha);
     glClear(covered ? GL_STENCIL_BUFFER_BIT : GL_STENCIL_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
@@ -236,12 +324,17 @@ void GlBackend::renderBox(const DrawList& list, Box box, float clearAlpha)
     drawBatch(batch, box);
 }
 
+void GlBackend::clip(Box box) const
+{
+    scissor(m_rowsUpFrom > 0 ? upwards(box, m_rowsUpFrom) : box);
+}
+
 void GlBackend::drawBatch(const Batch& batch, Box box)
 {
     if (!batch.item)
         return;
     const DrawState& state = batch.item->state;
-    scissor(state.clip.intersected(box));
+    clip(state.clip.intersected(box));
     setMasking(state);
     setEnabled(GL_BLEND, !batch.opaque);
     glBlendFunc(static_cast<GLenum>(state.blend.source), static_cast<GLenum>(state.blend.destination));
@@ -308,16 +401,60 @@ void GlBackend::drawCall(const ProgramCall& call, const Batch& batch)
     }
 }
 
-void GlBackend::present(std::span<const Box> changed, bool whole)
+void GlBackend::present(const DrawList& list, std::span<const Box> changed, bool whole)
+{
+    m_window.makeCurrent();
+    const Box frame{0, 0, m_width, m_height};
+    if (whole && drawsInWindow() && canDrawInWindow(list))
+        draw(list, std::span(&frame, 1));
+    else
+        prepare(list);
+    if (m_kept) {
+        presentKeptFrame(changed, whole);
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, m_width, m_height);
+    std::vector<Box> inWindow;
+    for (const Box& box : m_drawnInWindow->boxes())
+        inWindow.push_back(upwards(box, m_height));
+    makeOpaque(inWindow);
+    m_drawnInWindow.reset();
+    remember(changed, frame);
+    m_window.swap(inWindow);
+}
+
+void GlBackend::makeOpaque(std::span<const Box> inWindow)
+{
+    // The frame blends against its alpha, which a compositor would take for the window's.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    setEnabled(GL_SCISSOR_TEST, !inWindow.empty());
+    for (const Box& box : inWindow) {
+        scissor(box);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (inWindow.empty())
+        glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void GlBackend::remember(std::span<const Box> changed, Box viewport)
 {
     // A back buffer that is kept is good for the frames that it is old, and this many are remembered.
     constexpr size_t kFramesRemembered = 3;
-    m_window.makeCurrent();
-    const Box viewport = innerBox(m_window.viewport());
-    const bool sameSize = viewport.width() == m_frame.width() && viewport.height() == m_frame.height();
-    const Box frame{0, 0, m_frame.width(), m_frame.height()};
-    const int age = whole || !sameSize || viewport != m_shownViewport ? 0 : m_window.backBufferAge();
     m_shownViewport = viewport;
+    m_shownChanges.emplace_front(changed.begin(), changed.end());
+    if (m_shownChanges.size() > kFramesRemembered)
+        m_shownChanges.pop_back();
+}
+
+void GlBackend::presentKeptFrame(std::span<const Box> changed, bool whole)
+{
+    const Box viewport = innerBox(m_window.viewport());
+    const bool sameSize = viewport.width() == m_width && viewport.height() == m_height;
+    const Box frame{0, 0, m_width, m_height};
+    const int age = whole || !sameSize || viewport != m_shownViewport ? 0 : m_window.backBufferAge();
 
     // The boxes of the frame that the back buffer lacks.
     Damage lacking;
@@ -328,9 +465,7 @@ void GlBackend::present(std::span<const Box> changed, bool whole)
         for (const Box& box : m_shownChanges[older])
             lacking.add(box);
     }
-    m_shownChanges.emplace_front(changed.begin(), changed.end());
-    if (m_shownChanges.size() > kFramesRemembered)
-        m_shownChanges.pop_back();
+    remember(changed, viewport);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(viewport.left, viewport.top, viewport.width(), viewport.height());
@@ -343,7 +478,7 @@ void GlBackend::present(std::span<const Box> changed, bool whole)
     }
 
     constexpr std::array<Vertex, 4> kCorners{{{0, 0, 0, 0}, {1, 0, 1, 0}, {0, 1, 0, 1}, {1, 1, 1, 1}}};
-    m_frame.bind(0, sameSize ? Sampling::Nearest : Sampling::Linear);
+    m_kept->texture.bind(0, sameSize ? Sampling::Nearest : Sampling::Linear);
     m_copying.use(projection(1, 1, 0));
     pointAt(kCorners);
     // The frame's rows run down the window, and those of the window up.
@@ -358,23 +493,36 @@ void GlBackend::present(std::span<const Box> changed, bool whole)
         scissor(flipped);
         drawVertices(Primitive::TriangleStrip, kCorners);
     }
+    if (m_windowHasAlpha)
+        makeOpaque(inWindow);
     m_window.swap(inWindow);
 }
 
-Bitmap GlBackend::readPixels()
+Bitmap GlBackend::readPixels(const DrawList& list)
 {
     m_window.makeCurrent();
-    m_frameTarget.bind(false);
+    prepare(list);
+    if (m_kept)
+        m_kept->target.bind(false);
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, m_width, m_height);
     // Whatever is drawn again is cleared first, so the frame has no more use for its alpha.
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    Bitmap bitmap(m_frame.width(), m_frame.height());
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    Bitmap bitmap(m_width, m_height);
     const GLenum format = m_features.bgra ? GL_BGRA_EXT : GL_RGBA;
     glReadPixels(0, 0, bitmap.width, bitmap.height, format, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     if (!m_features.bgra)
         bitmap.swapRedAndBlue();
+    if (!m_kept) {
+        // The window's rows go up from its bottom.
+        for (int top = 0, bottom = m_height - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(&bitmap.at(0, top), &bitmap.at(0, top) + m_width, &bitmap.at(0, bottom));
+    }
     return bitmap;
 }
 

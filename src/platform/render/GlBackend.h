@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/render/Bitmap.h"
+#include "platform/render/Damage.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlTexture.h"
 
 #include <deque>
 #include <map>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace gamehall::platform {
@@ -20,19 +23,30 @@ public:
     GlBackend(Window& window, int width, int height);
     ~GlBackend();
 
+    /// Draws the boxes of the list again: straight into the window's buffer where that buffer has alpha,
+    /// takes the frame at its own size, keeps its pixels or tells how old they are, and the list masks
+    /// nothing; into a frame of its own otherwise, which is then copied to the window.
     void draw(const DrawList& list, std::span<const Box> boxes);
-    /// Shows the frame. `changed` holds the boxes of it that were drawn again since it was last shown; when
-    /// `whole`, all of the window is shown again.
-    void present(std::span<const Box> changed, bool whole);
-    Bitmap readPixels();
+    /// Shows the frame, of which `list` is the latest drawing. `changed` holds the boxes of it that were
+    /// drawn again since it was last shown; when `whole`, all of the window is shown again.
+    void present(const DrawList& list, std::span<const Box> changed, bool whole);
+    Bitmap readPixels(const DrawList& list);
 
     int64_t textureBytes() const;
     int textureSwitches() const { return m_textureSwitches; }
+    /// Whether the last drawing went straight into the window's buffer.
+    bool drawsInWindow() const { return !m_kept; }
 
 private:
     struct Resident {
         std::weak_ptr<Texture> source;
         std::unique_ptr<GlTexture> texture;
+    };
+    /// The frame that is drawn into when the window's buffer cannot be, and from which the window is shown.
+    struct KeptFrame {
+        KeptFrame(const GlFeatures& features, int width, int height);
+        GlTexture texture;
+        GlTarget target;
     };
     struct Batch {
         const DrawItem* item = nullptr;
@@ -44,7 +58,18 @@ private:
     void upload(const std::shared_ptr<Texture>& texture, bool mipmapped);
     GlTexture& residentOf(const Texture* texture);
 
-    void render(const DrawList& list, GlTarget& target, std::span<const Box> boxes, float clearAlpha);
+    bool canDrawInWindow(const DrawList& list) const;
+    void drawInWindow(const DrawList& list, std::span<const Box> boxes);
+    /// Brings the drawing to the place that the list asks for, and the buffer drawn into up to date.
+    void prepare(const DrawList& list);
+    std::vector<Box> lackingInWindow() const;
+    void presentKeptFrame(std::span<const Box> changed, bool whole);
+    void remember(std::span<const Box> changed, Box viewport);
+    /// Of the boxes of the window's buffer, in its own pixels; all of it when there are none.
+    void makeOpaque(std::span<const Box> inWindow);
+    /// Into the window's buffer when `target` is null.
+    void render(const DrawList& list, GlTarget* target, std::span<const Box> boxes, float clearAlpha);
+    void clip(Box box) const;
     void renderBox(const DrawList& list, Box box, float clearAlpha);
     bool isOpaque(const DrawItem& item);
     void drawBatch(const Batch& batch, Box box);
@@ -53,8 +78,15 @@ private:
 
     Window& m_window;
     GlFeatures m_features;
-    GlTexture m_frame;
-    GlTarget m_frameTarget;
+    int m_width;
+    int m_height;
+    bool m_windowHasAlpha = false;
+    /// Null while the window's buffer is drawn into.
+    std::unique_ptr<KeptFrame> m_kept;
+    /// Once the window's buffer has been brought up to date after it was last shown: the boxes drawn into it.
+    std::optional<Damage> m_drawnInWindow;
+    /// The rows of the target that is drawn into go up from its bottom when this is not 0: its height.
+    int m_rowsUpFrom = 0;
     GlTexture m_white;
     GlProgram m_copying;
     GlProgram m_tinted;

@@ -97,8 +97,11 @@ GlFeatures GlFeatures::query()
     const auto* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     const std::string_view extensions = text ? text : "";
     const auto has = [&](std::string_view name) { return extensions.find(name) != std::string_view::npos; };
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view rendererName = renderer ? renderer : "";
     GlFeatures features{.bgra = has("GL_EXT_texture_format_BGRA8888") && has("GL_EXT_read_format_bgra"),
-        .mipmapsOfAnySize = has("GL_OES_texture_npot")};
+        .mipmapsOfAnySize = has("GL_OES_texture_npot"),
+        .software = rendererName.starts_with("llvmpipe") || rendererName.starts_with("softpipe")};
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &features.longestTextureSide);
     // Not every driver that reads such textures can draw into them.
     features.bgra = features.bgra && GlTarget(GlTexture(features, 1, 1)).isComplete();

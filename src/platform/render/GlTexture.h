@@ -17,6 +17,8 @@ struct GlFeatures {
     /// The order of a Bitmap's bytes, and the only one that Mesa's software rasteriser draws quickly.
     bool bgra = false;
     bool mipmapsOfAnySize = false;
+    /// Mesa's software rasterisers, which draw on the CPU.
+    bool software = false;
     /// The least that any driver offers.
     int longestTextureSide = 64;
 };

@@ -151,7 +151,7 @@ void Renderer::present()
     update();
     const bool exposed = parts.window->takeExposure();
     if (exposed || parts.windowIsStale) {
-        parts.drawDamage().present(parts.unshown.boxes(), exposed);
+        parts.drawDamage().present(parts.list, parts.unshown.boxes(), exposed);
         parts.unshown.clear();
     }
     parts.windowIsStale = false;
@@ -160,7 +160,7 @@ void Renderer::present()
 Bitmap Renderer::readPixels()
 {
     update();
-    return m_parts->drawDamage().readPixels();
+    return m_parts->drawDamage().readPixels(m_parts->list);
 }
 
 bool Renderer::saveScreenshot(const std::filesystem::path& file)
@@ -191,6 +191,7 @@ RenderStats Renderer::stats() const
         .textureSwitches = parts.backend ? parts.backend->textureSwitches() : 0,
         .damagedPixels = parts.damagedPixels,
         .damagedBounds = parts.damagedBounds,
+        .drawsInWindow = parts.backend && parts.backend->drawsInWindow(),
     };
 }
 

@@ -56,6 +56,8 @@ struct RenderStats {
     int64_t damagedPixels = 0;
     /// And the box that holds them all.
     Box damagedBounds;
+    /// Whether the last frame went straight into the window's buffer rather than into a frame of its own.
+    bool drawsInWindow = false;
 };
 
 /// The scene tree with its animated values, pictures and programs. A frame is `advance`, `update` and

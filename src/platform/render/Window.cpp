@@ -58,11 +58,8 @@ SDL_Window* openWindow(const Window::Options& options)
     SDL_DisplayMode mode{.w = options.width, .h = options.height};
     if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &mode) != 0)
         fail("find the size of the display");
-    SDL_Window* window = SDL_CreateWindow(
+    return SDL_CreateWindow(
         options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.w, mode.h, flags);
-    if (!window)
-        fail("open a window with OpenGL ES 2");
-    return window;
 }
 
 /// What EGL can say of the back buffer, where SDL drew the context with it.
@@ -118,9 +115,19 @@ struct BackBuffer {
 struct Window::Native {
     explicit Native(const Options& options)
         : video(options.offscreen)
-        , window(openWindow(options), &SDL_DestroyWindow)
-        , context(SDL_GL_CreateContext(window.get()), &SDL_GL_DeleteContext)
     {
+        // With alpha in its buffer the window can be drawn into straight; not every driver has such a buffer.
+        for (const int alpha : {8, 0}) {
+            SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, alpha);
+            context.reset();
+            window.reset(openWindow(options));
+            if (window)
+                context.reset(SDL_GL_CreateContext(window.get()));
+            if (context)
+                break;
+        }
+        if (!window)
+            fail("open a window with OpenGL ES 2");
         if (!context)
             fail("create an OpenGL ES 2 context");
         screen = drawableSize();
@@ -134,8 +141,8 @@ struct Window::Native {
     std::optional<InputEvent> translate(const SDL_WindowEvent& event);
 
     VideoSystem video;
-    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
-    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, &SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, &SDL_GL_DeleteContext};
     Size screen;
     std::optional<BackBuffer> backBuffer;
     bool exposed = false;
@@ -271,6 +278,11 @@ void Window::makeCurrent()
 int Window::backBufferAge()
 {
     return m_native->backBuffer->age();
+}
+
+bool Window::tellsBackBuffer() const
+{
+    return m_native->backBuffer->keeps || m_native->backBuffer->tellsAge;
 }
 
 void Window::swap(std::span<const Box> changed)

@@ -50,6 +50,8 @@ public:
     /// How many frames ago the back buffer last held the picture that it holds now: 1 when it keeps the last
     /// one shown, 0 when nothing can be told of it.
     int backBufferAge();
+    /// Whether `backBufferAge` can be above 0.
+    bool tellsBackBuffer() const;
     /// Shows the back buffer. `changed`, in the pixels of OpenGL (whose rows go up), is where it differs from
     /// the last frame shown; when it is empty the whole window may have changed.
     void swap(std::span<const Box> changed = {});

@@ -62,6 +62,21 @@ struct WindowPixels : testing::Test {
         return pixel[0];
     }
 
+    /// What the window shows, in the rows of the frame, against the frame itself.
+    int pixelsUnlikeFrame()
+    {
+        std::vector<uint8_t> shown(64 * 36 * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, 64, 36, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+        const Bitmap frame = renderer.readPixels();
+        int wrong = 0;
+        for (int y = 0; y < 36; ++y) {
+            for (int x = 0; x < 64; ++x)
+                wrong += shown[((35 - y) * 64 + x) * 4] != frame.at(x, y).r;
+        }
+        return wrong;
+    }
+
     static constexpr Pixel kRed{.r = 255, .a = 255};
     Window window{{.width = 64, .height = 36}};
     Renderer renderer{{.screen = window.screenSize(), .window = &window}};
@@ -90,22 +105,12 @@ TEST_F(WindowPixels, ShowAPictureThatIsTooLargeForTheDriver)
 TEST_F(WindowPixels, KeepTheWholeFrameWhileOnlyChangesAreShown)
 {
     show(Bitmap(1, 1, kRed));
+    // An offscreen window keeps its buffer and has alpha in it, so the frame is drawn straight into it.
+    EXPECT_TRUE(renderer.stats().drawsInWindow);
     SceneNode other{renderer.scene()};
     other.setParent(&renderer.scene().root());
     other.edit().size = {6, 4};
     other.edit().images[0].picture = topLeft.state().images.at(0).picture;
-    const auto expectWindowShowsFrame = [&](int step) {
-        std::vector<uint8_t> shown(64 * 36 * 4);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, 64, 36, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
-        const Bitmap frame = renderer.readPixels();
-        int wrong = 0;
-        for (int y = 0; y < 36; ++y) {
-            for (int x = 0; x < 64; ++x)
-                wrong += shown[((35 - y) * 64 + x) * 4] != frame.at(x, y).r;
-        }
-        EXPECT_EQ(wrong, 0) << "after step " << step;
-    };
     // Moves that uncover what the last frames drew, and a part that comes and goes.
     const Point steps[] = {{20, 3}, {40, 20}, {41, 21}, {0, 0}, {50, 10}};
     for (int step = 0; step < std::ssize(steps); ++step) {
@@ -113,8 +118,72 @@ TEST_F(WindowPixels, KeepTheWholeFrameWhileOnlyChangesAreShown)
         other.edit().position = {static_cast<double>(step * 7), 30};
         other.edit().visible = step % 2 == 0;
         renderer.present();
-        expectWindowShowsFrame(step);
+        EXPECT_EQ(pixelsUnlikeFrame(), 0) << "after step " << step;
     }
+}
+
+/// The window's buffer has no stencil, so while something is masked the frame is drawn apart and copied.
+TEST_F(WindowPixels, GoThroughAFrameOfTheirOwnWhileAMaskIsShownAndBackAfter)
+{
+    show(Bitmap(1, 1, kRed));
+    auto mask = std::make_shared<SceneNode>(renderer.scene());
+    mask->setParent(&renderer.scene().root());
+    mask->edit().size = {4, 4};
+    mask->edit().images[0].picture = topLeft.state().images.at(0).picture;
+    SceneNode masked{renderer.scene()};
+    masked.setParent(&renderer.scene().root());
+    masked.edit().size = {30, 30};
+    masked.edit().images[0].picture = topLeft.state().images.at(0).picture;
+    const struct {
+        bool masking;
+        Point at;
+    } steps[] = {{true, {30, 2}}, {true, {34, 6}}, {false, {20, 20}}, {false, {24, 20}}, {true, {10, 10}}};
+    for (int step = 0; step < std::ssize(steps); ++step) {
+        masked.setMask(steps[step].masking ? mask.get() : nullptr);
+        mask->edit().position = steps[step].at;
+        topLeft.edit().position = {static_cast<double>(step * 9), 0};
+        renderer.present();
+        EXPECT_EQ(renderer.stats().drawsInWindow, !steps[step].masking) << "at step " << step;
+        EXPECT_EQ(pixelsUnlikeFrame(), 0) << "after step " << step;
+    }
+    // Only the mask's square of the masked picture is drawn.
+    const Bitmap frame = renderer.readPixels();
+    EXPECT_EQ(frame.at(11, 11).r, 255);
+    EXPECT_EQ(frame.at(20, 20).r, 0);
+}
+
+/// A round picture cuts a hole into the alpha of what lies under it and fills it, as the head pictures do.
+TEST_F(WindowPixels, BlendAgainstTheAlphaOfTheFrameAndShowItOpaque)
+{
+    show(Bitmap(1, 1, kRed));
+    topLeft.edit().size = {0, 0};
+    const auto white = std::make_shared<Texture>(Texture{1, 1, [] {
+                                                             return Bitmap(1, 1, {255, 255, 255, 255});
+                                                         }});
+    SceneNode hole{renderer.scene()};
+    hole.setParent(&renderer.scene().root());
+    hole.edit().position = {36, 10};
+    hole.edit().size = {8, 8};
+    hole.edit().images[0].picture = std::make_shared<Picture>(Picture{white, {0, 0, 1, 1}, {0, 0, 1, 1}});
+    hole.edit().blend = {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha};
+    SceneNode fill{renderer.scene()};
+    fill.setParent(&renderer.scene().root());
+    fill.edit().size = {40, 30};
+    fill.edit().images[0].picture = topLeft.state().images.at(0).picture;
+    fill.edit().blend = {BlendFactor::OneMinusDstAlpha, BlendFactor::One};
+    renderer.present();
+    ASSERT_TRUE(renderer.stats().drawsInWindow);
+    // The window's rows go up.
+    const auto shown = [](int x, int y) {
+        std::array<uint8_t, 4> pixel{};
+        glReadPixels(x, 35 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        return pixel;
+    };
+    EXPECT_EQ(shown(38, 12)[0], 255) << "filled where the hole is";
+    EXPECT_EQ(shown(30, 12)[0], 0) << "nothing filled beside it";
+    EXPECT_EQ(shown(42, 12)[0], 0) << "a hole without the fill";
+    EXPECT_EQ(shown(42, 12)[3], 255) << "shown opaque all the same";
+    EXPECT_EQ(pixelsUnlikeFrame(), 0);
 }
 
 } // namespace
