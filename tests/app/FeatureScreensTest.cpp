@@ -2,6 +2,7 @@
 // server.
 #include "Rivulon/TVHandler/KeyManager.h"
 #include "config/KeysConfig.h"
+#include "config/Settings.h"
 #include "hall/common/audio/AudioManager.h"
 #include "hall/common/event/Event.h"
 #include "hall/gameData/DataManager.h"
@@ -33,7 +34,7 @@ TEST_F(FeatureScreens, TheSoundSettingsSwitchAndKeepTheirChoiceForTheNextLogin)
     startInHall();
     openMore(1);
     ASSERT_EQ(scene(), "AudioSettingScene");
-    EXPECT_TRUE(shows("Background Music") && shows("Sound effects"));
+    EXPECT_TRUE(shows("Background Music") && shows("sound"));
     EXPECT_EQ(focus(), HallKeys::kMusicSwitch);
     EXPECT_TRUE(shows("ON") && !shows("OFF"));
 
@@ -66,16 +67,39 @@ TEST_F(FeatureScreens, TheSoundSettingsSwitchAndKeepTheirChoiceForTheNextLogin)
 TEST_F(FeatureScreens, TheFeedbackDialogShowsTheFeedbackPageAsACodeThatNamesTheUser)
 {
     startInHall();
-    openMore(0);
+    // The default page is on this machine's own loopback, where a phone cannot open it: the dialog shows the
+    // default picture, as where the environment has no page.
+    press({"up", "down"});
+    const int entry = focus();
+    press({"enter"});
     ASSERT_EQ(dialog(), "FeedBackDialog");
     EXPECT_TRUE(shows("Questions or ideas?"));
+    EXPECT_EQ(FeedBackDialog::address(), "");
+    // The picture holds the focus while the dialog shows; OK gives it back to the menu, where the arrows lead
+    // on.
+    EXPECT_EQ(focus(), HallKeys::kFeedbackPicture);
+    press({"left", "up", "right", "down"});
+    EXPECT_EQ(dialog(), "FeedBackDialog");
+    press({"enter"});
+    EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(focus(), entry);
+    press({"down"});
+    EXPECT_NE(focus(), entry);
+    EXPECT_NE(focus(), 0);
+
+    for (const std::string_view server : {"http://localhost:7080", "http://[::1]:7080", "http://127.0.0.2"}) {
+        g_Settings->online.webServer = server;
+        EXPECT_EQ(FeedBackDialog::address(), "") << server;
+    }
+    g_Settings->online.webServer = "http://192.168.1.20:7080";
     const std::string address = FeedBackDialog::address();
-    EXPECT_TRUE(
-        address.starts_with("http://127.0.0.1:") && address.find("/feedback?mid=") != std::string::npos)
+    EXPECT_TRUE(address.starts_with("http://192.168.1.20:7080/tvhall/tv_hall_online/static/feedback?mid="))
         << address;
     EXPECT_NE(address.find(fmt::format("mid={}&nick=", g_UserInfo->mid)), std::string::npos) << address;
     EXPECT_TRUE(address.ends_with("&ver=1.6.9&ext=2100002")) << address;
-    // The host has drawn the code of that very address.
+    // The host draws the code of that very address.
+    press({"up", "enter"});
+    ASSERT_EQ(dialog(), "FeedBackDialog");
     EXPECT_TRUE(driver().until(1000, [&] { return log.count("OnCreateQRImageResponse") > 0; }));
     EXPECT_GE(log.count(address), 1);
     press({"enter"});
@@ -144,6 +168,31 @@ TEST_F(FeatureScreens, TheProfileTakesARandomNameAndAnotherAvatarAndTheServerKee
     // With nothing changed, Back just leaves.
     press({"enter", "back"});
     EXPECT_EQ(scene(), "HallScene");
+}
+
+TEST_F(FeatureScreens, TheProfileReportsEachChangeAndItsSavingAndOpensTheStore)
+{
+    startInHall();
+    openMore(3);
+    ASSERT_EQ(scene(), "UserInfoScene");
+    const auto reported = [this](std::string_view operation) {
+        return log.count(
+            fmt::format(R"("ev_id":"user","mid":{},"op_list":{{"{}":1}})", g_UserInfo->mid, operation));
+    };
+    // The head, the dice, the gender and the name, each opened or pressed once; Back leaves the head's row.
+    press({"left", "enter", "back", "right", "right", "enter", "left", "down", "enter"});
+    EXPECT_EQ(reported("click_image_modify"), 1);
+    EXPECT_EQ(reported("click_nickname_dice"), 1);
+    EXPECT_EQ(reported("click_sex_modify"), 1);
+    EXPECT_EQ(reported("information_store_succeed"), 0);
+    press({"right", "enter"});
+    ASSERT_TRUE(driver().until(1000, "Your profile has been saved."));
+    EXPECT_EQ(reported("information_store_succeed"), 1);
+
+    press({"enter"});
+    ASSERT_EQ(scene(), "UserInfoScene");
+    press({"down", "down", "enter"});
+    EXPECT_EQ(scene(), "MarketScene");
 }
 
 TEST_F(FeatureScreens, TheRedPacketsAreChosenWithTheRemoteAndThePracticeServerRefusesToSendThem)

@@ -122,6 +122,27 @@ TEST_F(OvenTest, SheetsWithTheSameFramesShareOneAtlas)
     EXPECT_EQ(pixel("2x/a/other.png", 5, 5), 0xFF00FF00);
 }
 
+/// Sheets that answer one name with different frames of the same pixels: each hides the frames it does not
+/// use.
+TEST_F(OvenTest, SheetsThatHideDifferentFramesStillShareOneAtlas)
+{
+    for (const std::string_view name : {"one", "two"}) {
+        put(fmt::format("sheets/pin/{}.table", name),
+            fmt::format("atlas a/{}.png\nwide.png box w=9 h=4 fill=#f00\nnarrow.png box w=3 h=4 fill=#f00\n"
+                        "alias light.png {}.png\nhide wide.png narrow.png",
+                name, name == "one" ? "wide" : "narrow"));
+    }
+    run();
+    for (const auto& [name, width] : {std::pair("one", 9), std::pair("two", 3)}) {
+        const auto table =
+            nlohmann::json::parse(readFile(m_assets / fmt::format("sheets/pin/{}.json", name)));
+        EXPECT_EQ(table.size(), 1U) << name;
+        EXPECT_EQ(table.at("light.png")["width"].get<int>(), width) << name;
+        EXPECT_EQ(table.at("light.png")["file"].get<std::string>(), "a/one.png") << name;
+    }
+    EXPECT_FALSE(exists(m_assets / "images/1x/a/two.png"));
+}
+
 TEST_F(OvenTest, TakesFromTheCacheWhatAnotherBuildHasBaked)
 {
     const Path cache = m_root / "cache";
@@ -148,6 +169,8 @@ TEST_F(OvenTest, AFaultySourceIsNamedAndFailsEveryTime)
             "two frames in cell 1"},
         {"sheets/pin/g.table", "grid 2 10 10\na.png box w=12 h=4 fill=#f00", "a.png is larger than a cell"},
         {"sheets/pin/g.table", "alias b.png a.png\nc.png box w=1 h=1 fill=#f00", "names no frame a.png"},
+        {"sheets/pin/g.table", "c.png box w=1 h=1 fill=#f00\nhide d.png",
+            "the hidden name d.png is no frame"},
     };
     for (auto [name, text, message] : cases) {
         put(name, text);

@@ -60,6 +60,11 @@ Atlas::Atlas(const Sheet& sheet)
             throw std::runtime_error("the alias " + alias + " names no frame " + name);
         m_aliases[alias] = name;
     }
+    for (const std::string& name : sheet.hidden) {
+        if (!sheet.frames.contains(name) && !sheet.aliases.contains(name))
+            throw std::runtime_error("the hidden name " + name + " is no frame");
+    }
+    m_hidden = sheet.hidden;
 }
 
 void Atlas::placeOnGrid(const Sheet& sheet)
@@ -112,6 +117,8 @@ std::string Atlas::table(const std::string& file) const
             {"file", file}, {"x", x}, {"y", y}, {"width", picture.width}, {"height", picture.height}};
     for (const auto& [alias, name] : m_aliases)
         table[alias] = table[name];
+    for (const std::string& name : m_hidden)
+        table.erase(name);
     return table.dump(1);
 }
 

@@ -19,7 +19,8 @@ public:
     };
 
     explicit Atlas(const Pictures& pictures);
-    /// Packs the sheet's frames, on its grid where it has one, and names its aliases too.
+    /// Packs the sheet's frames, on its grid where it has one, and names its aliases too; its hidden frames
+    /// are drawn but left out of the table.
     explicit Atlas(const Sheet& sheet);
 
     const std::vector<Frame>& frames() const { return m_frames; }
@@ -37,6 +38,7 @@ private:
 
     std::vector<Frame> m_frames;
     std::map<std::string, std::string> m_aliases;
+    std::set<std::string> m_hidden;
     int m_width = 0;
     int m_height = 0;
 };

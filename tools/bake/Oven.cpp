@@ -83,6 +83,8 @@ Job sheetJob(const std::string& module, const Sheet& sheet, const std::string& a
     std::string source = atlas + atlasSource(sheet);
     for (const auto& [alias, name] : sheet.aliases)
         source += fmt::format("alias {} {}", alias, name);
+    for (const std::string& name : sheet.hidden)
+        source += "hide " + name;
     const bool bakesAtlas = atlas == sheet.atlas;
     std::vector<std::string> outputs = bakesAtlas ? imageFiles(atlas) : std::vector<std::string>();
     outputs.push_back("sheets/" + module + ".json");

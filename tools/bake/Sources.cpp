@@ -116,6 +116,8 @@ private:
             if (words.size() < 3)
                 throw std::runtime_error("the alias \"" + words[1] + "\" names no frame");
             sheet.aliases[words[1]] = words[2];
+        } else if (words[0] == "hide") {
+            sheet.hidden.insert(words.begin() + 1, words.end());
         } else {
             return false;
         }

@@ -5,6 +5,7 @@
 #include "bake/Picture.h"
 
 #include <optional>
+#include <set>
 
 namespace gamehall::art {
 
@@ -24,6 +25,9 @@ struct Sheet {
     std::map<std::string, int> cells;
     /// Further names of frames: the table gives each the rectangle of the frame that it names.
     std::map<std::string, std::string> aliases;
+    /// Frames drawn into the atlas but left out of this sheet's table, so that sheets that answer one name
+    /// with different frames can share one atlas.
+    std::set<std::string> hidden;
 };
 
 struct Sources {

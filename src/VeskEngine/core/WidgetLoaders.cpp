@@ -158,7 +158,11 @@ ImageSource findPicture(
 {
     if (!packFile || file.empty())
         return file;
-    const SpriteSheet* sheet = findSpriteSheet(packFile->substr(0, packFile->find('.')));
+    // The layout editor writes the sheet's file name, extension and all; a bare module path is a fault in it.
+    const size_t extension = packFile->find('.');
+    if (extension == std::string::npos)
+        node.fail(fmt::format("the sprite sheet \"{}\" has no extension", *packFile));
+    const SpriteSheet* sheet = findSpriteSheet(packFile->substr(0, extension));
     if (!sheet)
         node.fail(fmt::format("there is no sprite sheet \"{}\"", *packFile));
     const auto frame = sheet->find(file.substr(file.rfind('/') + 1));

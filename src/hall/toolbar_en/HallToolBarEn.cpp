@@ -74,6 +74,12 @@ void HallToolBarEn::initBarView(const HallConfig* config)
         item->setLevel(1);
         m_toolbarItems.emplace_back(item);
     }
+    // The titles share the size at which the longest fits, so that none looks less important than the others.
+    double titleSize = HallToolBarItem::kTitleSize;
+    for (const Ref<HallToolBarItem>& item : m_toolbarItems)
+        titleSize = std::min(titleSize, item->fitTitle(titleSize));
+    for (const Ref<HallToolBarItem>& item : m_toolbarItems)
+        item->fitTitle(titleSize);
     g_KeyManager->autoBind(m_toolbarItems, this, &HallToolBarEn::onKeyHandlerEvent, kHorizontal,
         [this](int index, int entry, KeyConfig& keys) {
             m_toolbarItems[index - 1]->setEntry(entry);

@@ -14,7 +14,7 @@
 namespace gamehall {
 namespace {
 
-constexpr double kFontSize = 28;
+constexpr double kFontSize = HallToolBarItem::kTitleSize;
 constexpr double kTitleWidth = 88;
 constexpr double kFirstEntryY = 80;
 constexpr Size kEntrySize{169, 78};
@@ -54,9 +54,14 @@ HallToolBarItem::HallToolBarItem(HallEntry data, LeaveCallback onLeave)
 {
     addChild(SceneLoader::load("hall/toolbar_en/hall_toolbar_item_layout"));
     setSize(find("itemView")->getSize());
-    setFittedText(*find<Text>("text"), m_data.title, kFontSize, kTitleWidth);
+    fitTitle(kFontSize);
     createSpinner();
     setStatus(false);
+}
+
+double HallToolBarItem::fitTitle(double fontSize)
+{
+    return setFittedText(*find<Text>("text"), m_data.title, fontSize, kTitleWidth);
 }
 
 void HallToolBarItem::createSpinner()

@@ -43,10 +43,14 @@ public:
     using LeaveCallback = Callback<void(HallToolBarItem&, KeyName)>;
 
     static constexpr double kEntryPitch = 69;
+    static constexpr double kTitleSize = 28;
     /// How far the focus frame glides between an item and its first entry.
     static constexpr double kFrameDrop = 70;
 
     HallToolBarItem(HallEntry data, LeaveCallback onLeave);
+
+    /// Writes the title at `fontSize`, or smaller where it would not fit, and returns the size that it took.
+    double fitTitle(double fontSize);
 
     void setStatus(bool selected);
     /// Only the coin market acts on Enter.

@@ -2,6 +2,7 @@
 
 #include "Rivulon/TVHandler/KeyManager.h"
 #include "Rivulon/api/Director.h"
+#include "Rivulon/tools/GameMonitor.h"
 #include "Rivulon/ui/dialog/DialogManager.h"
 #include "VeskEngine/ui/EditText.h"
 #include "config/DialogConfig.h"
@@ -11,6 +12,8 @@
 #include "hall/common/dialog/TVActionDialog.h"
 #include "hall/common/language/Language.h"
 #include "hall/common/php/PHPCMD.h"
+#include "hall/common/report/Report.h"
+#include "hall/common/report/ReportEvent.h"
 #include "hall/common/socket/TVSocket.h"
 #include "hall/common/ui/CircleImage.h"
 #include "hall/common/ui/Message.h"
@@ -77,6 +80,8 @@ UserInfoScene::UserInfoScene(int)
     showFields();
     bindControls();
     events().registerListener(PHPCMD::PHP_UPDATE_USERINFO, this, &UserInfoScene::onSaved);
+    if (g_GameMonitor)
+        g_GameMonitor->addTblToUnderMemLeakMonitor("UserInfoScene", this);
 }
 
 void UserInfoScene::run()
@@ -158,20 +163,24 @@ void UserInfoScene::onEnter(int entry)
 {
     switch (entry) {
     case HallKeys::kUserHead:
+        g_Report->reportD(ReportEvent::kClickImageModify);
         m_picking = avatarIndex(m_icon);
         find("heads")->setVisible(true);
         showHeads();
         return;
     case HallKeys::kUserNick:
+        g_Report->reportD(ReportEvent::kClickNicknameModify);
         return find<EditText>("nickText")->openImeEdit();
     case HallKeys::kUserDice:
+        g_Report->reportD(ReportEvent::kClickNicknameDice);
         m_nick = NameLib::getRandomName("en");
         return showFields();
     case HallKeys::kUserSex:
+        g_Report->reportD(ReportEvent::kClickSexModify);
         m_sex = m_sex == UserInfo::kFemale ? UserInfo::kMale : UserInfo::kFemale;
         return showFields();
     case HallKeys::kUserCoins:
-        g_Director->runWithScene(Scenes::MarketScene);
+        g_Director->runWithScene(Scenes::MarketScene, {.type = "prop"});
         return;
     case HallKeys::kUserSave:
         save();
@@ -236,7 +245,10 @@ void UserInfoScene::save()
 void UserInfoScene::onSaved(const Json& reply)
 {
     // The hall has taken the new fields and said so; a refusal has shown the server's reason.
-    if (checkint(field(reply, "status")) == 0 && isRunning())
+    if (checkint(field(reply, "status")) != 0)
+        return;
+    g_Report->reportD(ReportEvent::kInformationStoreSucceed);
+    if (isRunning())
         g_Director->popScene();
 }
 

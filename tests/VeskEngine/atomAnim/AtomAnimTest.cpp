@@ -243,7 +243,7 @@ TEST_F(AtomAnim, FramesComeFromAPatternOrFromTheSheetNamedLast)
     write("update/sheets/pin.json",
         R"({"a.png": {"file": "white.png", "x": 0, "y": 0, "width": 7, "height": 1}})");
     const Json listed = Json::parse(R"({"name": "", "type": 1, "typeName": "AnimFrame", "time": 0, "width": 0,
-        "height": 0, "file": ["red.png", {"path": "a.png", "packFile": "pin"}, "a.png"]})");
+        "height": 0, "file": ["red.png", {"path": "a.png", "packFile": "pin.json"}, "a.png"]})");
     for (int load = 0; load < 2; ++load) {
         auto* images = typeOf<Images>(SceneLoader::load(LayoutNode(listed, "test")));
         EXPECT_EQ(images->getImageSize(0).width, 1);

@@ -47,7 +47,7 @@ TEST_F(CardView, EveryWayDrawsEveryCardWithTheLayersItMadeFirst)
     EXPECT_TRUE(create<Poker>(0x02, PokerWay{11})->getChildren().empty());
 }
 
-TEST_F(CardView, TheBoardSlotsShareOneSheetOnAGridAndEachLightsItsCardWithALightOfItsOwn)
+TEST_F(CardView, EachBoardSlotHasASheetOnTheSharedGridAndLightsItsCardWithALightOfItsWidth)
 {
     std::vector<std::string> faces;
     for (const std::string_view colour : {"black", "red"}) {
@@ -60,48 +60,71 @@ TEST_F(CardView, TheBoardSlotsShareOneSheetOnAGridAndEachLightsItsCardWithALight
         faces.push_back(fmt::format("{}_small.png", suit));
         faces.push_back(fmt::format("{}_big.png", suit));
     }
-    const SpriteSheet* sheet = findSpriteSheet("games/texas/pin/common_card");
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(sheet->size(), 87u);
-    for (const std::string& face : faces)
-        EXPECT_TRUE(sheet->contains(face)) << face;
     const int lightWidths[] = {126, 111, 102, 111, 127};
-    const auto lightOf = [](int slot) { return fmt::format("light_{}.png", slot); };
-    for (const auto& [name, entry] : *sheet) {
-        EXPECT_EQ(entry.file, "games/texas/room/poker/common_card.png") << name;
-        EXPECT_EQ((entry.x - 2) % 139, 0) << name;
-        EXPECT_EQ((entry.y - 2) % 103, 0) << name;
-        EXPECT_LT(entry.x, 2 + 7 * 139) << name;
-        EXPECT_LT(entry.y, 2 + 9 * 103) << name;
-        int width = 137;
-        for (int slot = 1; slot <= 5; ++slot)
-            width = name == lightOf(slot) ? lightWidths[slot - 1] : width;
-        EXPECT_EQ(entry.width, width) << name;
-        EXPECT_EQ(entry.height, name.starts_with("light_") ? 96 : 101) << name;
+    const SpriteSheet* first = findSpriteSheet("games/texas/pin/common_card_1");
+    ASSERT_NE(first, nullptr);
+    for (int slot = 1; slot <= 5; ++slot) {
+        const SpriteSheet* sheet = findSpriteSheet(fmt::format("games/texas/pin/common_card_{}", slot));
+        ASSERT_NE(sheet, nullptr) << slot;
+        EXPECT_EQ(sheet->size(), 83u) << slot;
+        for (const std::string& face : faces)
+            EXPECT_TRUE(sheet->contains(face)) << face;
+        for (const auto& [name, entry] : *sheet) {
+            // One atlas serves all five, and every name but the light has the same rectangle in each.
+            EXPECT_EQ(entry.file, "games/texas/room/poker/common_card_1.png") << name;
+            EXPECT_EQ((entry.x - 2) % 139, 0) << name;
+            EXPECT_EQ((entry.y - 2) % 103, 0) << name;
+            EXPECT_LT(entry.x, 2 + 7 * 139) << name;
+            EXPECT_LT(entry.y, 2 + 9 * 103) << name;
+            const bool isLight = name == "light.png";
+            EXPECT_EQ(entry.width, isLight ? lightWidths[slot - 1] : 137) << slot << name;
+            EXPECT_EQ(entry.height, isLight ? 96 : 101) << slot << name;
+            if (!isLight)
+                EXPECT_EQ(first->at(name), entry) << slot << name;
+        }
+        // The second names lie on the rectangles of the first.
+        std::map<std::pair<int, int>, int> namesByPlace;
+        for (const auto& [name, entry] : *sheet)
+            ++namesByPlace[{entry.x, entry.y}];
+        EXPECT_EQ(std::ranges::count(namesByPlace | std::views::values, 2), 40) << slot;
     }
     const std::pair<std::string_view, std::pair<int, int>> anchors[] = {
-        {"spade_small.png", {2, 2}}, {"card_bg.png", {697, 208}}, {"light_1.png", {280, 826}}};
+        {"spade_small.png", {2, 2}}, {"card_bg.png", {697, 208}}, {"light.png", {280, 826}}};
     for (const auto& [name, place] : anchors)
-        EXPECT_EQ(std::pair(sheet->at(std::string(name)).x, sheet->at(std::string(name)).y), place) << name;
-    // The second names lie on the rectangles of the first; the fourth slot's light is the second's.
-    std::map<std::pair<int, int>, int> namesByPlace;
-    for (const auto& [name, entry] : *sheet)
-        ++namesByPlace[{entry.x, entry.y}];
-    EXPECT_EQ(std::ranges::count(namesByPlace | std::views::values, 2), 41);
+        EXPECT_EQ(std::pair(first->at(std::string(name)).x, first->at(std::string(name)).y), place) << name;
 
     for (int slot = 1; slot <= 5; ++slot) {
+        const SpriteSheet& sheet = *findSpriteSheet(fmt::format("games/texas/pin/common_card_{}", slot));
         auto* card = create<Poker>(0x3E, PokerWay{slot});
         const auto shown = [&](const std::string& frame) {
             return std::ranges::count_if(card->getChildren(), [&](DrawingBase* child) {
                 return child->getVisible()
-                    && typeOf<Image>(child)->getResRect() == ImageSource(sheet->at(frame)).frame;
+                    && typeOf<Image>(child)->getResRect() == ImageSource(sheet.at(frame)).frame;
             });
         };
         card->showWin(true);
-        EXPECT_EQ(shown(lightOf(slot)), 1) << slot;
+        EXPECT_EQ(shown("light.png"), 1) << slot;
         card->showWin(false);
-        EXPECT_EQ(shown(lightOf(slot)), 0) << slot;
+        EXPECT_EQ(shown("light.png"), 0) << slot;
         EXPECT_EQ(shown("dust.png"), 1) << slot;
+    }
+}
+
+/// The five frames of each card-turn sheet keep the same rectangles in all three.
+TEST_F(CardView, TheCardTurnSheetsKeepTheirFramesInTheSamePlaces)
+{
+    const std::pair<int, int> places[] = {{147, 194}, {292, 2}, {147, 2}, {2, 194}, {2, 2}};
+    const std::pair<std::string_view, int> sheets[] = {
+        {"turn_flop_card_pin", 1}, {"turn_turn_card_pin", 2}, {"turn_river_card_pin", 3}};
+    for (const auto& [module, number] : sheets) {
+        const SpriteSheet* sheet = findSpriteSheet(fmt::format("games/texas/pin/{}", module));
+        ASSERT_NE(sheet, nullptr) << module;
+        EXPECT_EQ(sheet->size(), 5u) << module;
+        for (int place = 1; place <= 5; ++place) {
+            const SheetEntry& entry = sheet->at(fmt::format("turnCard{}_{}.png", number, place));
+            EXPECT_EQ(std::pair(entry.x, entry.y), places[place - 1]) << module << place;
+            EXPECT_EQ(std::pair(entry.width, entry.height), std::pair(143, 190)) << module << place;
+        }
     }
 }
 

@@ -292,6 +292,47 @@ TEST_F(RoomView, APotStandsInUpToFiveStacksOfTen)
     EXPECT_EQ(imagesIn(pot(0)), 50U + 1);
 }
 
+/// Five pots as high as they go: each stands as a pile of its own, and the dealer's hands and deck stay in
+/// sight.
+TEST_F(RoomView, FullPotsStandApartAndLeaveTheDealersHandsInSight)
+{
+    enter();
+    // A shadow only darkens what lies under it.
+    const auto brightens = [](platform::Pixel with, platform::Pixel without) {
+        return std::max({with.r - without.r, with.g - without.g, with.b - without.b}) > 60;
+    };
+    const platform::Bitmap bare = pixels();
+    auto& girl = *view().getChildByName2("girl");
+    girl.setVisible(false);
+    const platform::Bitmap withoutDealer = pixels();
+    girl.setVisible(true);
+    hear(ROUND_END,
+        {.nPot = 4, .prizePool = {{1, 990'000}, {2, 990'000}, {3, 990'000}, {4, 990'000}, {5, 990'000}}});
+    advance(2000);
+    const platform::Bitmap full = pixels();
+
+    // Her figure, not the shadow that she casts on the felt, which the chips in front of her may hide.
+    int coveredOfHer = 0;
+    for (int y = 75; y < 75 + 179; ++y) {
+        for (int x = 556; x < 556 + 169; ++x)
+            coveredOfHer +=
+                brightens(bare.at(x, y), withoutDealer.at(x, y)) && full.at(x, y) != bare.at(x, y);
+    }
+    EXPECT_EQ(coveredOfHer, 0);
+
+    // Between two neighbouring pots, some column of the table is left as it was.
+    const int centres[] = {449, 530, 625, 743, 824};
+    for (size_t i = 0; i + 1 < std::size(centres); ++i) {
+        bool isApart = false;
+        for (int x = centres[i]; x < centres[i + 1] && !isApart; ++x) {
+            isApart = true;
+            for (int y = 200; y < 320; ++y)
+                isApart = isApart && full.at(x, y) == bare.at(x, y);
+        }
+        EXPECT_TRUE(isApart) << centres[i];
+    }
+}
+
 TEST_F(RoomView, TheDealerTipsAmountReadsWhereItCrossesThePot)
 {
     const auto placeOf = [this](std::string_view amount) -> std::optional<Rect> {

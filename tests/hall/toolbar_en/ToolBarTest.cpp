@@ -1,4 +1,5 @@
 #include "Rivulon/TVHandler/KeyManager.h"
+#include "VeskEngine/ui/Text.h"
 #include "config/KeysConfig.h"
 #include "config/ModleConfig.h"
 #include "hall/common/animation/MoveEffectAnim.h"
@@ -136,6 +137,25 @@ TEST_F(EnglishToolBar, ARefreshReplacesWhatItCarries)
     for (const int icon : {1000101, 42, -1})
         refresh({.icon = icon, .bg = "../../settings.json"});
     EXPECT_EQ(services().renderer().stats().drawings, drawings);
+}
+
+TEST_F(EnglishToolBar, TheTitlesShareTheSizeAtWhichTheLongestFits)
+{
+    const auto sizes = [] {
+        std::vector<double> sizes;
+        for (const Ref<HallToolBarItem>& item : items())
+            sizes.push_back(item->find<Text>("text")->getRes().getStyle().fontSize);
+        return sizes;
+    };
+    // The practice server's menus, "Exchange" among them, and then ones whose titles all fit.
+    enterHall(Json::parse(R"([{"id": 6000000, "title": "More"}, {"id": 2000000, "title": "Store"},
+        {"id": 7000000, "title": "Exchange"}, {"id": 8000000, "title": "Gifts"}])"));
+    ASSERT_EQ(items().size(), 4u);
+    EXPECT_THAT(sizes(), testing::Each(testing::Eq(sizes().front())));
+    EXPECT_LT(sizes().front(), HallToolBarItem::kTitleSize);
+    restartNetwork({});
+    enterHall(Json::parse(R"([{"id": 8000000, "title": "Gifts"}, {"id": 2000000, "title": "Store"}])"));
+    EXPECT_THAT(sizes(), testing::ElementsAre(HallToolBarItem::kTitleSize, HallToolBarItem::kTitleSize));
 }
 
 TEST_F(EnglishToolBar, EveryScreenOfTheMenusOpensAndIsLeftByBack)

@@ -27,6 +27,8 @@ enum Layer { kSeatLayer = 1, kFlightLayer, kHandLayer };
 constexpr int kSeatLevel = 1;
 constexpr int kMainPotLabel = 1;
 constexpr int kPotStacks = 5;
+/// The side pots stand 81 apart, so that five stacks of a pot stand closer than a bet's, just overlapping.
+constexpr double kPotStackSpacing = 14;
 constexpr double kHeartBeatScale = 1.2;
 
 /// Hidden cards have the large sheets decoded while the seats fill, and keep them from hand to hand.
@@ -164,7 +166,7 @@ void TexasRoomSceneUI::buildTable()
         m_playerList.emplace_back(seat);
     }
     for (const Point position : RoomConfig::poolsViewPos) {
-        CounterOptions options{.maxStack = kPotStacks, .isShowNum = true};
+        CounterOptions options{.maxStack = kPotStacks, .isShowNum = true, .stackSpacing = kPotStackSpacing};
         if (m_poolCounters.empty())
             options.bgType = kMainPotLabel;
         m_poolCounters.emplace_back(m_chipsPoolView->add<Counter>(options))->setPos(position);

@@ -15,7 +15,7 @@ constexpr double kSmallestFontSize = 18;
 
 } // namespace
 
-void setFittedText(Text& view, std::string text, double fontSize, double maxWidth)
+double setFittedText(Text& view, std::string text, double fontSize, double maxWidth)
 {
     const auto widthOf = [&](const std::string& shown) {
         view.setText(shown, {.width = 0, .height = 0, .fontSize = fontSize});
@@ -31,6 +31,7 @@ void setFittedText(Text& view, std::string text, double fontSize, double maxWidt
         count = static_cast<int>(count * maxWidth / width);
         width = widthOf(utf8SubStr(text, count) + "...");
     }
+    return fontSize;
 }
 
 DrawingBase* createMessageView(const Message& message, double maxWidth, double fontSize, Color color)

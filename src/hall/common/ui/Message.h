@@ -15,8 +15,8 @@ class Text;
 using Message = std::variant<std::string, RichTextOptions>;
 
 /// Sets the text at `fontSize`, or smaller where that would be wider than `maxWidth`. What is too
-/// wide even at the smallest readable size is cut and ends in "...".
-void setFittedText(Text& view, std::string text, double fontSize, double maxWidth);
+/// wide even at the smallest readable size is cut and ends in "...". Returns the size that it took.
+double setFittedText(Text& view, std::string text, double fontSize, double maxWidth);
 
 /// One line in the given size and colour, or rich text in its own; neither is wider than `maxWidth`.
 DrawingBase* createMessageView(

@@ -17,19 +17,15 @@ struct WayLook {
     Point centre;
     /// The other hole card lies over the centre picture.
     bool isCovered = false;
-    /// The frame that lights a winning card, before the side.
-    std::string_view light = "light";
 };
 
-/// The five slots of the board share one sheet, and each has a light of its own width.
-constexpr std::string_view kBoardSheet = "games/texas/pin/common_card";
-
+/// Each slot of the board has a sheet of its own, whose light has the slot's width; the five share one atlas.
 constexpr WayLook kWays[] = {
-    {.sheet = kBoardSheet, .light = "light_1"},
-    {.sheet = kBoardSheet, .light = "light_2"},
-    {.sheet = kBoardSheet, .light = "light_3"},
-    {.sheet = kBoardSheet, .light = "light_4"},
-    {.sheet = kBoardSheet, .light = "light_5"},
+    {.sheet = "games/texas/pin/common_card_1"},
+    {.sheet = "games/texas/pin/common_card_2"},
+    {.sheet = "games/texas/pin/common_card_3"},
+    {.sheet = "games/texas/pin/common_card_4"},
+    {.sheet = "games/texas/pin/common_card_5"},
     {"games/texas/pin/normal_poker", "", {7, 11}, {9, 56}, {8, 30}},
     {"games/texas/pin/hand_poker", "_left", {21, 16}, {22, 58}, {}, true},
     {"games/texas/pin/hand_poker", "_right", {19, 14}, {20, 56}},
@@ -136,7 +132,7 @@ void Poker::applyScale()
 void Poker::showWin(bool isLight)
 {
     hideWin();
-    if (drawLayer(m_preLight, sideFrame(m_way, isLight ? lookOf(m_way).light : "dust")))
+    if (drawLayer(m_preLight, sideFrame(m_way, isLight ? "light" : "dust")))
         m_preLight->setAlign(kAlignCenter);
 }
 

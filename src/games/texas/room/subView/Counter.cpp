@@ -20,13 +20,12 @@ constexpr std::array<ChipLook, 7> s_moneyToChip{{{Counter::YELLOW, "yellow"}, {C
     {Counter::PURPLE, "purple"}, {Counter::ORANGE, "orange"}, {Counter::BLACK, "black"},
     {Counter::BLUE, "blue"}, {Counter::GREEN, "green"}}};
 
-constexpr double kStackSpacing = 28;
 constexpr double kChipThickness = 3;
 constexpr double kLabelFontSize = 20;
 constexpr Color kLabelColor{188, 255, 134};
 /// The round ends of the label, and the room that its text leaves in them.
 constexpr Insets kLabelEnds{14, 14, 0, 0};
-constexpr double kLabelMargin = 8;
+constexpr double kLabelMargin = 6;
 
 /// The first stack stands in the middle, and those that it passes move up to its left.
 int slotOf(int stack, int count)
@@ -79,7 +78,7 @@ void Counter::drawChips()
     const std::vector<Stack> stacks = getStack(m_data.money);
     const int count = static_cast<int>(stacks.size());
     for (int i = 0; i < count; ++i)
-        drawStackChips(stacks[i], (slotOf(i, count) - (count - 1) / 2.0) * kStackSpacing);
+        drawStackChips(stacks[i], (slotOf(i, count) - (count - 1) / 2.0) * m_data.stackSpacing);
     if (m_data.isShowNum && m_data.money > 0)
         drawLabel();
 }
@@ -104,7 +103,11 @@ void Counter::drawLabel()
         fmt::format("games/texas/room/chipsNumBg/bg{}.png", m_data.bgType), ImageOptions{.grid = kLabelEnds});
     auto* text = label->add<Text>(
         std::to_string(m_data.money), TextOptions{.fontSize = kLabelFontSize, .color = kLabelColor});
-    label->setSize(std::max(label->getSize().width, text->getSize().width + 2 * kLabelMargin), std::nullopt);
+    // The label keeps its background's width, which leaves room between neighbouring pots; a longer amount
+    // is written smaller rather than over the next pot's label.
+    const double room = label->getSize().width - 2 * kLabelMargin;
+    if (text->getSize().width > room)
+        text->setScale(room / text->getSize().width, room / text->getSize().width, true);
     label->setAlign(kAlignTop);
     text->setAlign(kAlignCenter);
 }

@@ -16,6 +16,8 @@ struct CounterOptions {
     bool isShowNum = false;
     /// The label's background: 1 for the main pot, 2 for anything else.
     int bgType = 2;
+    /// From one stack's centre to the next.
+    double stackSpacing = 28;
 };
 
 /// Draws an amount as small stacks of coloured chips, which stand around the node's origin.
