@@ -1,7 +1,9 @@
 #include "fuzz/Fuzz.h"
 #include "fuzz/Input.h"
 
+#include "VeskEngine/core/EventDispatcher.h"
 #include "app/Driver.h"
+#include "hall/common/native/NativeCMD.h"
 #include "hall/gameData/UserInfo.h"
 #include "platform/Log.h"
 #include "platform/render/Bitmap.h"
@@ -66,6 +68,11 @@ constexpr std::pair<int, std::string_view> kWebReplies[] = {
     {0x1202, R"({"records":[{"time":"2026-12-01","name":"Coins","cost":5,"ptype":15,"status":"done"}],
         "page":1,"pages":2})"},
     {0x1203, R"({"msg":"Done","goods":{"id":5,"name":"Coins","cost":12,"ptype":15}})"}};
+
+/// The activity jumps of the host, which open the feature screens over the table, to meet the lists above.
+constexpr std::string_view kJumps[] = {R"({"target":"store"})", R"({"target":"exchange"})",
+    R"({"target":"exchange","desc":"diamond"})", R"({"target":"exchange","desc":"code"})",
+    R"({"target":"redpacket"})"};
 
 constexpr std::string_view kKeys[] = {
     "enter", "enter", "enter", "up", "up", "down", "left", "right", "right", "back", "menu"};
@@ -140,10 +147,13 @@ private:
             server().sendToAll(m_input.packet(m_input.pick(kDismissals)).bytes());
         } else if (choice < 96) {
             m_driver.key(m_input.pick(kKeys));
-        } else if (choice < 116) {
+        } else if (choice < 114) {
             m_driver.wait(m_input.pick(kWaitsMs));
             if (m_draws && m_input.oneIn(4))
                 m_driver.application().platform().renderer().readPixels();
+        } else if (choice < 116) {
+            const Json jump = Json::parse(m_input.pick(kJumps));
+            m_driver.application().runEvent([&] { events().dispatch(NativeCMD::kOnActivityEvent, jump); });
         } else if (choice < 124) {
             const auto& [subCommand, info] = m_input.pick(kWebReplies);
             const Json reply = {{"status", 0}, {"type", 0}, {"msg", ""}, {"info", Json::parse(info)}};
