@@ -8,6 +8,8 @@
 #include "support/TcpPeer.h"
 #include "wire/Signature.h"
 
+#include <fmt/ranges.h>
+
 namespace gamehall {
 namespace {
 
@@ -87,6 +89,66 @@ TEST_F(HallFlow, TheLobbyGivesTheFocusBackFromItsGridAndFromItsToolbar)
     EXPECT_TRUE(
         driver().until(5000, [&] { return practiceServer().hall().tableOf(g_UserInfo->mid) != nullptr; }));
     EXPECT_EQ(scene(), "TexasRoomScene");
+}
+
+TEST_F(HallFlow, EveryEntryOfTheToolbarGivesTheFocusBackWhereItWasAndEachArrowLeadsOn)
+{
+    // The way from Quick Start to each entry of the toolbar and of its drop-downs, and what Enter opens
+    // there.
+    const struct {
+        std::vector<std::string_view> path;
+        std::string_view opens;
+    } entries[] = {
+        {{"up"}, ""},
+        {{"up", "down"}, "FeedBackDialog"},
+        {{"up", "down", "down"}, "AudioSettingScene"},
+        {{"up", "down", "down", "down"}, "AboutScene"},
+        {{"up", "down", "down", "down", "down"}, "UserInfoScene"},
+        {{"up", "right"}, "MarketScene"},
+        {{"up", "right", "right"}, ""},
+        {{"up", "right", "right", "down"}, "ExchangeScene"},
+        {{"up", "right", "right", "down", "down"}, "ExchangeScene"},
+        {{"up", "right", "right", "down", "down", "down"}, "ExchangeScene"},
+        {{"up", "right", "right", "right"}, ""},
+        {{"up", "right", "right", "right", "down"}, "RedPacketSendScene"},
+    };
+    const auto walk = [this](const std::vector<std::string_view>& keys) {
+        for (const std::string_view key : keys)
+            press({key});
+    };
+    // Down leads from anywhere in the hall through the drop-downs to Quick Start.
+    const auto walkHome = [&] {
+        for (int step = 0; step < 8 && focus() != HallKeys::kQuickStart; ++step)
+            press({"down"});
+        return focus() == HallKeys::kQuickStart;
+    };
+    startInHall();
+    for (const auto& [path, opens] : entries) {
+        SCOPED_TRACE(fmt::format("{} opens {}", fmt::join(path, " "), opens));
+        walk(path);
+        const int entry = focus();
+        ASSERT_NE(entry, 0);
+        press({"enter"});
+        // Back in the hall would end the program.
+        if (!opens.empty()) {
+            EXPECT_EQ(opens.ends_with("Dialog") ? dialog() : scene(), opens);
+            press({"back"});
+            driver().wait(1000);
+        }
+        ASSERT_EQ(scene(), "HallScene");
+        ASSERT_EQ(dialog(), "");
+        EXPECT_EQ(focus(), entry);
+        for (const std::string_view arrow : {"up", "down", "left", "right"}) {
+            SCOPED_TRACE(arrow);
+            press({arrow});
+            EXPECT_NE(focus(), 0);
+            ASSERT_TRUE(walkHome());
+            walk(path);
+            ASSERT_EQ(focus(), entry);
+        }
+        ASSERT_TRUE(walkHome());
+    }
+    EXPECT_TRUE(isRunning());
 }
 
 TEST_F(HallFlow, ABrokeGuestClaimsTheSubsidy)
