@@ -116,37 +116,45 @@ TEST_F(HallFlow, EveryEntryOfTheToolbarGivesTheFocusBackWhereItWasAndEachArrowLe
         for (const std::string_view key : keys)
             press({key});
     };
-    // Down leads from anywhere in the hall through the drop-downs to Quick Start.
-    const auto walkHome = [&] {
-        for (int step = 0; step < 8 && focus() != HallKeys::kQuickStart; ++step)
-            press({"down"});
-        return focus() == HallKeys::kQuickStart;
-    };
     startInHall();
-    for (const auto& [path, opens] : entries) {
-        SCOPED_TRACE(fmt::format("{} opens {}", fmt::join(path, " "), opens));
-        walk(path);
-        const int entry = focus();
-        ASSERT_NE(entry, 0);
-        press({"enter"});
-        // Back in the hall would end the program.
-        if (!opens.empty()) {
-            EXPECT_EQ(opens.ends_with("Dialog") ? dialog() : scene(), opens);
-            press({"back"});
-            driver().wait(1000);
-        }
-        ASSERT_EQ(scene(), "HallScene");
-        ASSERT_EQ(dialog(), "");
-        EXPECT_EQ(focus(), entry);
-        for (const std::string_view arrow : {"up", "down", "left", "right"}) {
-            SCOPED_TRACE(arrow);
-            press({arrow});
-            EXPECT_NE(focus(), 0);
-            ASSERT_TRUE(walkHome());
+    // The front page, and the lobby, which shows the same toolbar.
+    for (const bool inLobby : {false, true}) {
+        if (inLobby)
+            press({"right", "enter"});
+        const std::string page = inLobby ? "TexasMainEnScene" : "HallScene";
+        ASSERT_EQ(scene(), page);
+        const int home = focus();
+        // Down leads from anywhere in the toolbar, through the drop-downs, back to the page.
+        const auto walkHome = [&] {
+            for (int step = 0; step < 8 && focus() != home; ++step)
+                press({"down"});
+            return focus() == home;
+        };
+        for (const auto& [path, opens] : entries) {
+            SCOPED_TRACE(fmt::format("{}: {} opens {}", page, fmt::join(path, " "), opens));
             walk(path);
-            ASSERT_EQ(focus(), entry);
+            const int entry = focus();
+            ASSERT_NE(entry, 0);
+            press({"enter"});
+            // Back on the page would leave it.
+            if (!opens.empty()) {
+                EXPECT_EQ(opens.ends_with("Dialog") ? dialog() : scene(), opens);
+                press({"back"});
+                driver().wait(1000);
+            }
+            ASSERT_EQ(scene(), page);
+            ASSERT_EQ(dialog(), "");
+            EXPECT_EQ(focus(), entry);
+            for (const std::string_view arrow : {"up", "down", "left", "right"}) {
+                SCOPED_TRACE(arrow);
+                press({arrow});
+                EXPECT_NE(focus(), 0);
+                ASSERT_TRUE(walkHome());
+                walk(path);
+                ASSERT_EQ(focus(), entry);
+            }
+            ASSERT_TRUE(walkHome());
         }
-        ASSERT_TRUE(walkHome());
     }
     EXPECT_TRUE(isRunning());
 }

@@ -1,11 +1,8 @@
 #include "hall/main/HallScene.h"
 
-#include "Rivulon/TVHandler/KeyManager.h"
 #include "Rivulon/api/Director.h"
 #include "Rivulon/scrj.h"
-#include "Rivulon/ui/dialog/DialogManager.h"
 #include "VeskEngine/core/System.h"
-#include "config/KeysConfig.h"
 #include "hall/common/audio/AudioManager.h"
 #include "hall/common/language/Language.h"
 #include "hall/common/native/NativeCMD.h"
@@ -62,19 +59,6 @@ void HallScene::run()
     refreshUI(g_UserInfo->getRefreshData());
     GameScene::run();
     mCtr->onGameSelected({.id = ModleConfig::Texas});
-    regainFocus();
-}
-
-void HallScene::regainFocus()
-{
-    // A screen over the hall may end without giving the focus back, or give it to the wrong view.
-    if (g_DialogManager->getCurDialog())
-        return;
-    const int current = g_KeyManager->getCurEntry();
-    if (current != 0 && (m_focus == 0 || current == m_focus))
-        return;
-    if (m_focus == 0 || !g_KeyManager->setCurEntry(m_focus))
-        g_KeyManager->setCurEntry(HallKeys::kQuickStart);
 }
 
 void HallScene::refreshUI(const HallRefresh& data)
@@ -86,9 +70,6 @@ void HallScene::refreshUI(const HallRefresh& data)
 
 KeyAnswer HallScene::onKeyDown(int key, int)
 {
-    // Every screen that the hall opens opens on a key, and this is where that key found the focus.
-    if (const int entry = g_KeyManager->getCurEntry())
-        m_focus = entry;
     if (key == kBackKey) {
         g_AudioManager->playEffect(AudioConfig::Hall::BACK);
         onExit();

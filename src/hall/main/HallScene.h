@@ -29,13 +29,9 @@ public:
     static void noticeUnBindMenuBackKey();
 
 private:
-    void regainFocus();
-
     Ref<HallSceneCtr> mCtr;
     Ref<HallSceneUI> mUI;
     bool m_newer = false;
-    /// Where the focus comes back to when a screen over the hall ends; 0 before the first key.
-    int m_focus = 0;
 };
 
 } // namespace gamehall
