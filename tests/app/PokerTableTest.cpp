@@ -1,5 +1,7 @@
 #include "platform/storage/FileIo.h"
+#include "server/Protocol.h"
 #include "support/TableFixture.h"
+#include "wire/ParseNumber.h"
 
 #include <cstdio>
 #include <fstream>
@@ -118,6 +120,59 @@ TEST_F(PokerTable, AShowdownPaysEverySidePot)
         EXPECT_TRUE(showsExactly(std::to_string(pot.amount))) << pot.amount;
     finishHand();
     EXPECT_EQ(guest().chips, pots.front().amount);
+}
+
+TEST_F(PokerTable, AnAllInThatEverybodyFoldsToGoesHomeWithoutCountingTwiceWhenTheDealerPaysFast)
+{
+    sitDown({.stackDeck = stacked({"As Ah"})});
+    // From the end of the betting on, the dealer's words come all at once, as from one that paces faster.
+    using server::Reply;
+    std::string held;
+    bool isHolding = false;
+    bool isPaid = false;
+    int64_t pot = 0;
+    practiceServer().setTap([&](wire::Packet& packet) {
+        isHolding = isHolding || packet.command == static_cast<int>(Reply::RoundEnd);
+        if (isHolding) {
+            held += packet.bytes();
+            if (packet.command == static_cast<int>(Reply::PotPaid)) {
+                wire::PacketReader reader(packet);
+                reader.readByte();
+                pot = reader.readInt64();
+                isPaid = true;
+            }
+            packet = server::packet(Reply::Heartbeat).packet();
+        }
+        return true;
+    });
+    allIn();
+    ASSERT_TRUE(driver().until(kHandMs, [&] { return isPaid; }));
+    isHolding = false;
+    practiceServer().sendToAll(held);
+    const int64_t paid = guest().chips;
+    const auto potShown = [this] {
+        for (auto [text, x, y] : driver().texts()) {
+            std::erase(text, ',');
+            if (text.starts_with("Pot: "))
+                return parseNumber<int64_t>(text.substr(5)).value_or(-1);
+        }
+        return int64_t{-1};
+    };
+    int64_t mostShown = 0;
+    int64_t largestPot = 0;
+    for (int ms = 0; ms < 6000; ms += 50) {
+        driver().wait(50);
+        mostShown = std::max(mostShown, chipsShown(driver().texts(), guest().seat)[guest().seat]);
+        // Once the bets have gathered, and before the next hand.
+        if (ms >= 1500 && ms < 2500)
+            largestPot = std::max(largestPot, potShown());
+    }
+    EXPECT_EQ(mostShown, paid);
+    // Without the all-in that went home.
+    EXPECT_GT(pot, 0);
+    EXPECT_EQ(largestPot, pot);
+    practiceServer().setTap([](wire::Packet&) { return true; });
+    expectTheDealersChips();
 }
 
 TEST_F(PokerTable, ATurnThatRunsOutClosesThePanelAndTheDealerFolds)
