@@ -1,3 +1,4 @@
+#include "games/texas/room/config/RoomConfig.h"
 #include "platform/storage/FileIo.h"
 #include "server/Protocol.h"
 #include "support/TableFixture.h"
@@ -173,6 +174,54 @@ TEST_F(PokerTable, AnAllInThatEverybodyFoldsToGoesHomeWithoutCountingTwiceWhenTh
     EXPECT_EQ(largestPot, pot);
     practiceServer().setTap([](wire::Packet&) { return true; });
     expectTheDealersChips();
+}
+
+TEST_F(PokerTable, WhoeverTakesTheBottomSeatAfterTheGuestStoodUpBetsOnTheScreen)
+{
+    sitDown();
+    // A server whose tables fill up: the guest stands up, and a newcomer takes his seat, deals and raises.
+    using server::packet;
+    using server::Reply;
+    const int seat = guest().seat;
+    const int newcomer = 777;
+    practiceServer().sendToAll(packet(Reply::PlayerStood).writeInt(seat).writeInt64(0).bytes()
+        + packet(Reply::PlayerEntered)
+              .writeInt(newcomer)
+              .writeInt(seat)
+              .writeInt(1)
+              .writeString(R"({"nick":"Zoe","sex":1,"icon":1000105})")
+              .writeInt64(20'000)
+              .writeInt64(2000)
+              .bytes()
+        + packet(Reply::PlayerSat)
+              .writeInt(seat)
+              .writeInt(newcomer)
+              .writeInt64(20'000)
+              .writeInt64(2000)
+              .writeInt(1)
+              .bytes()
+        + packet(Reply::KeySeats)
+              .writeInt(seat)
+              .writeInt((seat + 1) % server::Table::kSeatCount)
+              .writeInt64(10)
+              .writeInt((seat + 2) % server::Table::kSeatCount)
+              .writeInt64(20)
+              .bytes()
+        + packet(Reply::Action)
+              .writeInt(seat)
+              .writeByte(4)
+              .writeInt64(1234)
+              .writeInt64(766)
+              .writeInt64(1234)
+              .bytes());
+    driver().wait(1000);
+    const std::vector<Driver::ScreenText> texts = driver().texts();
+    const auto bet = std::ranges::find(texts, "1234", &Driver::ScreenText::text);
+    ASSERT_NE(bet, texts.end());
+    // Where the guest's own bet stands, well above the screen's edge.
+    const Point own = RoomConfig::myPlayerView.chipView;
+    EXPECT_LT(std::abs(bet->x - own.x), 60) << bet->x << "," << bet->y;
+    EXPECT_LT(std::abs(bet->y - own.y), 40) << bet->x << "," << bet->y;
 }
 
 TEST_F(PokerTable, ATurnThatRunsOutClosesThePanelAndTheDealerFolds)
