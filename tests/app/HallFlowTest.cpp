@@ -8,6 +8,8 @@
 #include "support/TcpPeer.h"
 #include "wire/Signature.h"
 
+#include <fmt/ranges.h>
+
 namespace gamehall {
 namespace {
 
@@ -87,6 +89,74 @@ TEST_F(HallFlow, TheLobbyGivesTheFocusBackFromItsGridAndFromItsToolbar)
     EXPECT_TRUE(
         driver().until(5000, [&] { return practiceServer().hall().tableOf(g_UserInfo->mid) != nullptr; }));
     EXPECT_EQ(scene(), "TexasRoomScene");
+}
+
+TEST_F(HallFlow, EveryEntryOfTheToolbarGivesTheFocusBackWhereItWasAndEachArrowLeadsOn)
+{
+    // The way from Quick Start to each entry of the toolbar and of its drop-downs, and what Enter opens
+    // there.
+    const struct {
+        std::vector<std::string_view> path;
+        std::string_view opens;
+    } entries[] = {
+        {{"up"}, ""},
+        {{"up", "down"}, "FeedBackDialog"},
+        {{"up", "down", "down"}, "AudioSettingScene"},
+        {{"up", "down", "down", "down"}, "AboutScene"},
+        {{"up", "down", "down", "down", "down"}, "UserInfoScene"},
+        {{"up", "right"}, "MarketScene"},
+        {{"up", "right", "right"}, ""},
+        {{"up", "right", "right", "down"}, "ExchangeScene"},
+        {{"up", "right", "right", "down", "down"}, "ExchangeScene"},
+        {{"up", "right", "right", "down", "down", "down"}, "ExchangeScene"},
+        {{"up", "right", "right", "right"}, ""},
+        {{"up", "right", "right", "right", "down"}, "RedPacketSendScene"},
+    };
+    const auto walk = [this](const std::vector<std::string_view>& keys) {
+        for (const std::string_view key : keys)
+            press({key});
+    };
+    startInHall();
+    // The front page, and the lobby, which shows the same toolbar.
+    for (const bool inLobby : {false, true}) {
+        if (inLobby)
+            press({"right", "enter"});
+        const std::string page = inLobby ? "TexasMainEnScene" : "HallScene";
+        ASSERT_EQ(scene(), page);
+        const int home = focus();
+        // Down leads from anywhere in the toolbar, through the drop-downs, back to the page.
+        const auto walkHome = [&] {
+            for (int step = 0; step < 8 && focus() != home; ++step)
+                press({"down"});
+            return focus() == home;
+        };
+        for (const auto& [path, opens] : entries) {
+            SCOPED_TRACE(fmt::format("{}: {} opens {}", page, fmt::join(path, " "), opens));
+            walk(path);
+            const int entry = focus();
+            ASSERT_NE(entry, 0);
+            press({"enter"});
+            // Back on the page would leave it.
+            if (!opens.empty()) {
+                EXPECT_EQ(opens.ends_with("Dialog") ? dialog() : scene(), opens);
+                press({"back"});
+                driver().wait(1000);
+            }
+            ASSERT_EQ(scene(), page);
+            ASSERT_EQ(dialog(), "");
+            EXPECT_EQ(focus(), entry);
+            for (const std::string_view arrow : {"up", "down", "left", "right"}) {
+                SCOPED_TRACE(arrow);
+                press({arrow});
+                EXPECT_NE(focus(), 0);
+                ASSERT_TRUE(walkHome());
+                walk(path);
+                ASSERT_EQ(focus(), entry);
+            }
+            ASSERT_TRUE(walkHome());
+        }
+    }
+    EXPECT_TRUE(isRunning());
 }
 
 TEST_F(HallFlow, ABrokeGuestClaimsTheSubsidy)

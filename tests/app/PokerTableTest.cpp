@@ -1,5 +1,8 @@
+#include "games/texas/room/config/RoomConfig.h"
 #include "platform/storage/FileIo.h"
+#include "server/Protocol.h"
 #include "support/TableFixture.h"
+#include "wire/ParseNumber.h"
 
 #include <cstdio>
 #include <fstream>
@@ -118,6 +121,107 @@ TEST_F(PokerTable, AShowdownPaysEverySidePot)
         EXPECT_TRUE(showsExactly(std::to_string(pot.amount))) << pot.amount;
     finishHand();
     EXPECT_EQ(guest().chips, pots.front().amount);
+}
+
+TEST_F(PokerTable, AnAllInThatEverybodyFoldsToGoesHomeWithoutCountingTwiceWhenTheDealerPaysFast)
+{
+    sitDown({.stackDeck = stacked({"As Ah"})});
+    // From the end of the betting on, the dealer's words come all at once, as from one that paces faster.
+    using server::Reply;
+    std::string held;
+    bool isHolding = false;
+    bool isPaid = false;
+    int64_t pot = 0;
+    practiceServer().setTap([&](wire::Packet& packet) {
+        isHolding = isHolding || packet.command == static_cast<int>(Reply::RoundEnd);
+        if (isHolding) {
+            held += packet.bytes();
+            if (packet.command == static_cast<int>(Reply::PotPaid)) {
+                wire::PacketReader reader(packet);
+                reader.readByte();
+                pot = reader.readInt64();
+                isPaid = true;
+            }
+            packet = server::packet(Reply::Heartbeat).packet();
+        }
+        return true;
+    });
+    allIn();
+    ASSERT_TRUE(driver().until(kHandMs, [&] { return isPaid; }));
+    isHolding = false;
+    practiceServer().sendToAll(held);
+    const int64_t paid = guest().chips;
+    const auto potShown = [this] {
+        for (auto [text, x, y] : driver().texts()) {
+            std::erase(text, ',');
+            if (text.starts_with("Pot: "))
+                return parseNumber<int64_t>(text.substr(5)).value_or(-1);
+        }
+        return int64_t{-1};
+    };
+    int64_t mostShown = 0;
+    int64_t largestPot = 0;
+    for (int ms = 0; ms < 6000; ms += 50) {
+        driver().wait(50);
+        mostShown = std::max(mostShown, chipsShown(driver().texts(), guest().seat)[guest().seat]);
+        // Once the bets have gathered, and before the next hand.
+        if (ms >= 1500 && ms < 2500)
+            largestPot = std::max(largestPot, potShown());
+    }
+    EXPECT_EQ(mostShown, paid);
+    // Without the all-in that went home.
+    EXPECT_GT(pot, 0);
+    EXPECT_EQ(largestPot, pot);
+    practiceServer().setTap([](wire::Packet&) { return true; });
+    expectTheDealersChips();
+}
+
+TEST_F(PokerTable, WhoeverTakesTheBottomSeatAfterTheGuestStoodUpBetsOnTheScreen)
+{
+    sitDown();
+    // A server whose tables fill up: the guest stands up, and a newcomer takes his seat, deals and raises.
+    using server::packet;
+    using server::Reply;
+    const int seat = guest().seat;
+    const int newcomer = 777;
+    practiceServer().sendToAll(packet(Reply::PlayerStood).writeInt(seat).writeInt64(0).bytes()
+        + packet(Reply::PlayerEntered)
+              .writeInt(newcomer)
+              .writeInt(seat)
+              .writeInt(1)
+              .writeString(R"({"nick":"Zoe","sex":1,"icon":1000105})")
+              .writeInt64(20'000)
+              .writeInt64(2000)
+              .bytes()
+        + packet(Reply::PlayerSat)
+              .writeInt(seat)
+              .writeInt(newcomer)
+              .writeInt64(20'000)
+              .writeInt64(2000)
+              .writeInt(1)
+              .bytes()
+        + packet(Reply::KeySeats)
+              .writeInt(seat)
+              .writeInt((seat + 1) % server::Table::kSeatCount)
+              .writeInt64(10)
+              .writeInt((seat + 2) % server::Table::kSeatCount)
+              .writeInt64(20)
+              .bytes()
+        + packet(Reply::Action)
+              .writeInt(seat)
+              .writeByte(4)
+              .writeInt64(1234)
+              .writeInt64(766)
+              .writeInt64(1234)
+              .bytes());
+    driver().wait(1000);
+    const std::vector<Driver::ScreenText> texts = driver().texts();
+    const auto bet = std::ranges::find(texts, "1234", &Driver::ScreenText::text);
+    ASSERT_NE(bet, texts.end());
+    // Where the guest's own bet stands, well above the screen's edge.
+    const Point own = RoomConfig::myPlayerView.chipView;
+    EXPECT_LT(std::abs(bet->x - own.x), 60) << bet->x << "," << bet->y;
+    EXPECT_LT(std::abs(bet->y - own.y), 40) << bet->x << "," << bet->y;
 }
 
 TEST_F(PokerTable, ATurnThatRunsOutClosesThePanelAndTheDealerFolds)

@@ -1,7 +1,9 @@
 #include "fuzz/Fuzz.h"
 #include "fuzz/Input.h"
 
+#include "VeskEngine/core/EventDispatcher.h"
 #include "app/Driver.h"
+#include "hall/common/native/NativeCMD.h"
 #include "hall/gameData/UserInfo.h"
 #include "platform/Log.h"
 #include "platform/render/Bitmap.h"
@@ -24,7 +26,9 @@ constexpr std::string_view kRichBanner =
     R"({"content":{"fontSize":30,"rowWidth":500,"rowHeight":40,"rowSpace":2,
     "isSingleLine":true,"str":[{"text":"Hi","color":"#ff0000","fontSize":20},{"type":"image","text":"a.png"}]}})";
 constexpr std::string_view kRedPacket =
-    R"({"mtype":10001,"info":{"pNum":5,"fromNick":"Bo","tip":{"roomMsg":"a","hallMsg":"b"}}})";
+    R"({"mtype":10001,"info":{"pid":1,"pNum":5,"fromNick":"Bo","tip":{"roomMsg":"a","hallMsg":"b"}}})";
+constexpr std::string_view kTicketPacket =
+    R"({"mtype":10001,"info":{"pid":"15","pNum":"50","fromNick":"Bo","tip":{"roomMsg":"a","hallMsg":"b"}}})";
 
 /// What sends the player away from the table, and so must be rare.
 constexpr Shape kDismissals[] = {
@@ -39,8 +43,8 @@ constexpr Shape kMessages[] = {{0x0006, "iq[i]i"}, {0x0010, "iqqi"}, {0x0016, "i
     {0x300F, "iqqi"}, {0x3010, "i"}, {0x3011, "imqqi"}, {0x3012, "iiqq"}, {0x3022, "mqiiii"}, {0x3023, "mii"},
     {0x3024, "is"}, {0x4011, "ibqqq"}, {0x4012, "(iccb)"}, {0x4013, "qqqm"}, {0x4014, "iq"},
     {0x4015, "imqqi"}, {0x4016, "mqq"}, {0x4017, "mqi[mqi]i"}, {0x600D},
-    {0x7052, "hj", R"({"cur_money":900,"gold":"50"})"}, {0x7850, "j", kRedPacket}, {0x7852, "j", kBanner},
-    {0x7852, "j", kRichBanner}};
+    {0x7052, "hj", R"({"cur_money":900,"gold":"50"})"}, {0x7850, "j", kRedPacket}, {0x7850, "j", kRedPacket},
+    {0x7850, "j", kTicketPacket}, {0x7852, "j", kBanner}, {0x7852, "j", kRichBanner}};
 
 /// The sub-command and the `info` of web replies that may also come unasked.
 constexpr std::pair<int, std::string_view> kWebReplies[] = {
@@ -55,7 +59,20 @@ constexpr std::pair<int, std::string_view> kWebReplies[] = {
     {0x2000, R"({"hallinfo":{"toolbar":[{"id":6000000,"title":"M","display":1,"enabled":1,"icon":"a.png",
         "lists":[{"id":6000002,"title":"F","display":1}]}],"appgames":[{"id":801,"title":"H","display":1}]}})"},
     {0x2110, R"({"pay_ct":{"PMODE":1,"params":{"productPrice":1}}})"},
-    {0x2306, R"({"url":"http://127.0.0.1"})"}};
+    {0x2306, R"({"url":"http://127.0.0.1"})"},
+    {0x1301, R"({"list":[{"hid":1,"name":"Lucky","money":500,"num":5},{"hid":2,"money":"70","num":2}]})"},
+    {0x2100, R"({"goods":[{"gid":11,"name":"Pouch","desc":"coins","coins":500,"price":5,"pmodes":[512]},
+        {"gid":12,"name":"Chest","price":30,"pmodes":[612],"qrcode":"http://127.0.0.1/q.png"}]})"},
+    {0x1201, R"({"ptype":15,"goods":[{"id":5,"name":"Coins","cost":10,"ptype":15,"phone":0},
+        {"id":6,"name":"Credit","cost":50,"ptype":15,"phone":1}]})"},
+    {0x1202, R"({"records":[{"time":"2026-12-01","name":"Coins","cost":5,"ptype":15,"status":"done"}],
+        "page":1,"pages":2})"},
+    {0x1203, R"({"msg":"Done","goods":{"id":5,"name":"Coins","cost":12,"ptype":15}})"}};
+
+/// The activity jumps of the host, which open the feature screens over the table, to meet the lists above.
+constexpr std::string_view kJumps[] = {R"({"target":"store"})", R"({"target":"exchange"})",
+    R"({"target":"exchange","desc":"diamond"})", R"({"target":"exchange","desc":"code"})",
+    R"({"target":"redpacket"})"};
 
 constexpr std::string_view kKeys[] = {
     "enter", "enter", "enter", "up", "up", "down", "left", "right", "right", "back", "menu"};
@@ -130,10 +147,13 @@ private:
             server().sendToAll(m_input.packet(m_input.pick(kDismissals)).bytes());
         } else if (choice < 96) {
             m_driver.key(m_input.pick(kKeys));
-        } else if (choice < 116) {
+        } else if (choice < 114) {
             m_driver.wait(m_input.pick(kWaitsMs));
             if (m_draws && m_input.oneIn(4))
                 m_driver.application().platform().renderer().readPixels();
+        } else if (choice < 116) {
+            const Json jump = Json::parse(m_input.pick(kJumps));
+            m_driver.application().runEvent([&] { events().dispatch(NativeCMD::kOnActivityEvent, jump); });
         } else if (choice < 124) {
             const auto& [subCommand, info] = m_input.pick(kWebReplies);
             const Json reply = {{"status", 0}, {"type", 0}, {"msg", ""}, {"info", Json::parse(info)}};

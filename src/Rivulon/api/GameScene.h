@@ -23,6 +23,8 @@ public:
 
     /// Asked while the scene is on top and no dialog is visible. `key` is kBackKey or one of its kin.
     virtual KeyAnswer onKeyDown(int key, int action);
+    /// Asks onKeyDown(), and notes where the key found the focus.
+    KeyAnswer handleKey(int key, int action);
 
     /// True for a scene in which a game is being played, which the hall must not disturb.
     virtual bool isGameRoom() const { return false; }
@@ -39,9 +41,14 @@ protected:
 private:
     friend class Director;
 
+    void regainFocus();
+
     SceneKey m_key;
     std::vector<SceneConfig> m_lastScenesList;
     bool m_isRunning = false;
+    /// Where the focus goes back to when a screen over this one has ended without giving it back. A screen
+    /// opens on a key, so this is the entry that the last key of this scene found; 0 before the first.
+    int m_focus = 0;
 };
 
 } // namespace gamehall

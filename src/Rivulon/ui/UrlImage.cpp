@@ -18,14 +18,18 @@ void UrlImage::setUrl(const std::string& url)
         return;
     mUrl = url;
     mFileName = ImageCacheManager::fileNameOf(url);
-    if (g_ImageCacheManager->downloadImage(url, g_ImageCacheManager->prepareFolder() + mFileName))
+    m_loaded =
+        g_ImageCacheManager->downloadImage(url, g_ImageCacheManager->prepareFolder() + mFileName).has_value();
+    if (m_loaded)
         setFile(mFileName);
 }
 
 void UrlImage::onHttpDownloadImage(const Json& report)
 {
-    if (ImageCacheManager::downloadedUrl(report) == mUrl)
-        setFile(mFileName);
+    if (ImageCacheManager::downloadedUrl(report) != mUrl)
+        return;
+    m_loaded = true;
+    setFile(mFileName);
 }
 
 } // namespace gamehall

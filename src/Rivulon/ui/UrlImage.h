@@ -16,12 +16,15 @@ public:
     /// The present picture stays until the new one has arrived. An empty URL is ignored.
     void setUrl(const std::string& url);
     const std::string& getUrl() const { return mUrl; }
+    /// Whether the picture of the URL is shown, and not the default one.
+    bool isLoaded() const { return m_loaded; }
 
 private:
     void onHttpDownloadImage(const Json& report);
 
     std::string mUrl;
     std::string mFileName;
+    bool m_loaded = false;
 };
 
 } // namespace gamehall

@@ -20,6 +20,7 @@
 #include "hall/global/GameModule.h"
 #include "hall/market/payScene/PaySceneData.h"
 #include "platform/Log.h"
+#include "wire/WholeNumber.h"
 
 #include <utility>
 
@@ -41,14 +42,21 @@ void showTip(std::string text)
             .btnText = g_Language->get("texas_ok")});
 }
 
-PaySceneData productOf(const Json& offer)
+/// Nothing when the offer's id or price is not a whole number in range: the order would go out for another
+/// id, or the pay screen show another price.
+std::optional<PaySceneData> productOf(const Json& offer)
 {
-    PaySceneData product{.name = checkstring(field(offer, "item_name")),
-        .amount = checkint64(field(offer, "item_price")),
-        .gid = checkint(field(offer, "item_id"))};
+    const Json& price = field(offer, "item_price");
+    const std::optional<int> id = optwhole<int>(field(offer, "item_id"));
+    const std::optional<int64_t> amount = price.is_null() ? 0 : optwhole<int64_t>(price);
+    if (!id || !amount)
+        return std::nullopt;
+    PaySceneData product{.name = checkstring(field(offer, "item_name")), .amount = *amount, .gid = *id};
     const Json modes = parseJson(checkstring(field(offer, "pmodes"))).value_or(Json());
-    for (const Json& mode : checktable(modes))
-        product.pmodes.push_back(checkint(mode));
+    for (const Json& mode : checktable(modes)) {
+        if (const std::optional<int> code = optwhole<int>(mode))
+            product.pmodes.push_back(*code);
+    }
     return product;
 }
 
@@ -136,7 +144,10 @@ void TexasManager::onGuideGood(const Json& reply)
         showTip(checkstring(field(offer, "tipContent")));
         return;
     }
-    if (checknumber(field(offer, "item_number")) == 0 || checknumber(field(offer, "item_price")) == 0)
+    // An offer that cannot be bought is still shown, with its way to a lower room.
+    const std::optional<PaySceneData> product = productOf(offer);
+    if (!product || checknumber(field(offer, "item_number")) == 0
+        || checknumber(field(offer, "item_price")) == 0)
         UIUtil::showToast({.msg = g_Language->get("texas_market_sever_config_erro")});
 
     const bool mustBuy = g_UserInfo->getMoney() < kLowestTableCoins;
@@ -144,8 +155,13 @@ void TexasManager::onGuideGood(const Json& reply)
         {.msg = offerText(offer),
             .firstBtnText = "充值",
             .secondBtnText = "去低倍场",
+            .firstBtnDisable = !product,
             .secondBtnDisable = mustBuy,
-            .firstBtnCB = [product = productOf(offer)] { buy(product); },
+            .firstBtnCB =
+                [product] {
+                    if (product)
+                        buy(*product);
+                },
             .secondBtnCB = handler(this, &TexasManager::goToLowestRoom),
             .focus = mustBuy ? TVActionDialogData::Focus::first : TVActionDialogData::Focus::second});
 }

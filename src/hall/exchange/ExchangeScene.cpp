@@ -23,6 +23,7 @@
 #include "hall/gameData/DataManager.h"
 #include "hall/gameData/PropInfo.h"
 #include "hall/gameData/UserInfo.h"
+#include "wire/WholeNumber.h"
 
 #include <algorithm>
 
@@ -65,9 +66,23 @@ int currencyOf(Panel panel)
     return panel == Panel::Diamond ? PropInfo::Diamond : PropInfo::PhoneTicket;
 }
 
+/// As the edition's texts name it in a sentence.
 std::string currencyName(int ptype)
 {
-    return std::string(PropInfo::PropNameMap(ptype).value_or("金币"));
+    switch (ptype) {
+    case PropInfo::PhoneTicket:
+        return g_Language->get("exchange_currency_ticket");
+    case PropInfo::Diamond:
+    case PropInfo::DiamondNew:
+        return g_Language->get("exchange_currency_diamond");
+    default:
+        return g_Language->get("exchange_currency_coin");
+    }
+}
+
+bool isDealtIn(int ptype)
+{
+    return ptype == PropInfo::PhoneTicket || ptype == PropInfo::Diamond || ptype == PropInfo::DiamondNew;
 }
 
 bool isSuccess(const Json& reply)
@@ -83,13 +98,18 @@ std::string savedPhone()
 
 } // namespace
 
-std::vector<ExchangeGoods> readExchangeGoods(const Json& info)
+std::optional<std::vector<ExchangeGoods>> readExchangeGoods(const Json& info)
 {
+    const Json& list = field(info, "goods");
+    if (!list.is_array())
+        return std::nullopt;
     std::vector<ExchangeGoods> goods;
-    for (const Json& item : checktable(field(info, "goods"))) {
-        ExchangeGoods offer{.id = checkint(field(item, "id")),
+    for (const Json& item : list) {
+        const std::optional<int> id = optwhole<int>(field(item, "id"));
+        const std::optional<int64_t> cost = optwhole<int64_t>(field(item, "cost"));
+        ExchangeGoods offer{.id = id.value_or(0),
             .name = checkstring(field(item, "name")),
-            .cost = checkint64(field(item, "cost")),
+            .cost = cost.value_or(-1),
             .ptype = checkint(field(item, "ptype")),
             .needsPhone = checkint(field(item, "phone")) == 1};
         if (offer.id <= 0 || offer.cost < 0 || offer.name.empty())
@@ -101,18 +121,22 @@ std::vector<ExchangeGoods> readExchangeGoods(const Json& info)
     return goods;
 }
 
-ExchangeRecordPage readExchangeRecords(const Json& info)
+std::optional<ExchangeRecordPage> readExchangeRecords(const Json& info)
 {
+    const Json& list = field(info, "records");
+    if (!list.is_array())
+        return std::nullopt;
     ExchangeRecordPage page{.page = std::max(checkint(field(info, "page")), 1),
         .pages = std::max(checkint(field(info, "pages")), 1)};
     page.page = std::min(page.page, page.pages);
-    for (const Json& item : checktable(field(info, "records"))) {
+    for (const Json& item : list) {
+        const std::optional<int64_t> cost = optwhole<int64_t>(field(item, "cost"));
         ExchangeRecord record{.time = checkstring(field(item, "time")),
             .name = checkstring(field(item, "name")),
-            .cost = checkint64(field(item, "cost")),
+            .cost = cost.value_or(0),
             .ptype = checkint(field(item, "ptype")),
             .status = checkstring(field(item, "status"))};
-        if (record.name.empty())
+        if (record.name.empty() || !cost)
             continue;
         page.records.push_back(std::move(record));
         if (page.records.size() == kRecordsPerPage)
@@ -135,12 +159,14 @@ void ExchangeSceneCtr::requestGoods(int ptype)
 {
     m_askedPtype = ptype;
     // The loading dialog of this command has a text of its own.
-    g_TVSocket->sendMsg(PHPCMD::EXCHANGE_LIST, {{"mid", g_UserInfo->getMid()}, {"ptype", ptype}});
+    g_TVSocket->sendMsg(PHPCMD::EXCHANGE_LIST, {{"mid", g_UserInfo->getMid()}, {"ptype", ptype}},
+        {.onBackClick = handler(this, [this, ptype] { m_listener.onGoods(ptype, std::nullopt); })});
 }
 
-void ExchangeSceneCtr::requestRecords(int page) const
+void ExchangeSceneCtr::requestRecords(int page)
 {
-    g_TVSocket->sendMsg(PHPCMD::EXCHANGE_RECORD, {{"mid", g_UserInfo->getMid()}, {"page", page}});
+    g_TVSocket->sendMsg(PHPCMD::EXCHANGE_RECORD, {{"mid", g_UserInfo->getMid()}, {"page", page}},
+        {.onBackClick = handler(this, [this] { m_listener.onRecords(std::nullopt); })});
 }
 
 void ExchangeSceneCtr::requestBalances() const
@@ -164,11 +190,12 @@ void ExchangeSceneCtr::redeem(const std::string& code) const
 
 void ExchangeSceneCtr::onList(const Json& reply)
 {
-    if (!isSuccess(reply))
-        return;
     const Json& info = field(reply, "info");
-    const Json& ptype = field(info, "ptype");
-    m_listener.onGoods(ptype.is_number_integer() ? checkint(ptype) : m_askedPtype, readExchangeGoods(info));
+    const Json& echoed = field(info, "ptype");
+    const int ptype = echoed.is_number_integer() ? checkint(echoed) : m_askedPtype;
+    if (!isSuccess(reply) || !isDealtIn(ptype))
+        return m_listener.onGoods(m_askedPtype, std::nullopt);
+    m_listener.onGoods(ptype, readExchangeGoods(info));
 }
 
 void ExchangeSceneCtr::onConvert(const Json& reply)
@@ -179,11 +206,13 @@ void ExchangeSceneCtr::onConvert(const Json& reply)
         return;
     std::string message = checkstring(field(field(reply, "info"), "msg"));
     if (message.empty() && goods)
-        message = g_Language->format("exchange_done", goods->name, goods->cost, currencyName(goods->ptype));
+        message = g_Language->format(
+            "exchange_done", goods->name, ToolsUtil::formatMoney(goods->cost), currencyName(goods->ptype));
     if (!message.empty())
         UIUtil::showToast({.msg = message});
     const std::vector<ExchangeGoods> changed =
-        readExchangeGoods({{"goods", Json::array({field(field(reply, "info"), "goods")})}});
+        readExchangeGoods({{"goods", Json::array({field(field(reply, "info"), "goods")})}})
+            .value_or(std::vector<ExchangeGoods>{});
     if (!changed.empty())
         m_listener.onGoodsChanged(changed.front());
     requestBalances();
@@ -200,8 +229,7 @@ void ExchangeSceneCtr::onUseCode(const Json& reply)
 
 void ExchangeSceneCtr::onRecord(const Json& reply)
 {
-    if (isSuccess(reply))
-        m_listener.onRecords(readExchangeRecords(field(reply, "info")));
+    m_listener.onRecords(isSuccess(reply) ? readExchangeRecords(field(reply, "info")) : std::nullopt);
 }
 
 void ExchangeSceneCtr::onUserInfo(const Json& reply)
@@ -236,7 +264,6 @@ ExchangeScene::ExchangeScene(const ExchangeSceneData& data)
 
     buildTabs();
     m_ctr->requestBalances();
-    g_KeyManager->setCurEntry(m_tabEntries.at(static_cast<size_t>(m_panel)));
 }
 
 ExchangeScene::Panel ExchangeScene::panelNamed(std::string_view name)
@@ -252,6 +279,9 @@ void ExchangeScene::run()
 {
     FeatureScene::run();
     showBalances();
+    // Taken so that it goes back to the screen below when the exchange closes.
+    if (!std::exchange(m_tookFocus, true))
+        g_KeyManager->pushEntry(m_tabEntries.at(static_cast<size_t>(m_panel)));
 }
 
 KeyAnswer ExchangeScene::onKeyDown(int key, int action)
@@ -303,7 +333,8 @@ void ExchangeScene::onTabKey(const FocusParam& param)
         break;
     case KOnEnter:
         g_AudioManager->playEffect(AudioConfig::Hall::ENTER);
-        enterPanel();
+        if (!askAgain())
+            enterPanel();
         break;
     case KNone:
         if (param.key == KBottom)
@@ -328,14 +359,40 @@ void ExchangeScene::showPanel(Panel panel)
         buildShelf();
         if (!std::exchange(state.asked, true))
             m_ctr->requestGoods(currencyOf(panel));
+        else if (state.failed)
+            showMessage("exchange_list_failed");
         else if (state.goods.empty())
             showMessage("exchange_no_goods");
     } else if (panel == Panel::Record) {
         if (!std::exchange(m_recordsAsked, true))
             m_ctr->requestRecords(1);
+        else if (m_recordsFailed)
+            showRecords(std::nullopt);
         else
             showRecords(m_records);
     }
+}
+
+bool ExchangeScene::askAgain()
+{
+    switch (m_panel) {
+    case Panel::PhoneTicket:
+    case Panel::Diamond:
+        if (!std::exchange(m_shelves[static_cast<size_t>(m_panel)].failed, false))
+            return false;
+        find("message")->setVisible(false);
+        m_ctr->requestGoods(currencyOf(m_panel));
+        return true;
+    case Panel::Record:
+        if (!std::exchange(m_recordsFailed, false))
+            return false;
+        find("message")->setVisible(false);
+        m_ctr->requestRecords(m_records.page);
+        return true;
+    case Panel::Code:
+        return false;
+    }
+    return false;
 }
 
 void ExchangeScene::enterPanel()
@@ -350,7 +407,7 @@ void ExchangeScene::enterPanel()
         g_KeyManager->setCurEntry(HallKeys::kRedeemCode);
         break;
     case Panel::Record:
-        if (!m_records.records.empty())
+        if (!m_records.records.empty() && !m_recordsFailed)
             g_KeyManager->setCurEntry(HallKeys::kExchangeRecords);
         break;
     }
@@ -361,16 +418,20 @@ void ExchangeScene::backToTabs()
     g_KeyManager->setCurEntry(m_tabEntries.at(static_cast<size_t>(m_panel)));
 }
 
-void ExchangeScene::showGoods(int ptype, std::vector<ExchangeGoods> goods)
+void ExchangeScene::showGoods(int ptype, std::optional<std::vector<ExchangeGoods>> goods)
 {
-    const Panel panel = ptype == PropInfo::PhoneTicket ? Panel::PhoneTicket : Panel::Diamond;
-    if (ptype != PropInfo::PhoneTicket && ptype != PropInfo::Diamond && ptype != PropInfo::DiamondNew)
+    if (!isDealtIn(ptype))
         return;
-    m_shelves[static_cast<size_t>(panel)].goods = std::move(goods);
+    const Panel panel = ptype == PropInfo::PhoneTicket ? Panel::PhoneTicket : Panel::Diamond;
+    PanelState& state = m_shelves[static_cast<size_t>(panel)];
+    state.failed = !goods.has_value();
+    state.goods = std::move(goods).value_or(std::vector<ExchangeGoods>{});
     if (panel != m_panel)
         return;
     buildShelf();
-    if (m_shelves[static_cast<size_t>(panel)].goods.empty())
+    if (state.failed)
+        showMessage("exchange_list_failed");
+    else if (state.goods.empty())
         showMessage("exchange_no_goods");
 }
 
@@ -472,13 +533,24 @@ void ExchangeScene::onRecordsKey(const FocusParam& param)
     }
 }
 
-void ExchangeScene::showRecords(ExchangeRecordPage page)
+void ExchangeScene::showRecords(std::optional<ExchangeRecordPage> page)
 {
-    m_records = std::move(page);
+    // A page that could not be had leaves the one before, to ask for again.
+    m_recordsFailed = !page.has_value();
+    if (page)
+        m_records = std::move(*page);
     if (m_panel != Panel::Record)
         return;
     DrawingBase* rows = find("rows");
     rows->removeAllChildren();
+    if (m_recordsFailed) {
+        find("page")->setVisible(false);
+        showMessage("exchange_records_failed");
+        // The tab asks again.
+        if (g_KeyManager->getCurEntry() == HallKeys::kExchangeRecords)
+            backToTabs();
+        return;
+    }
     double y = 0;
     for (const ExchangeRecord& record : m_records.records) {
         auto* row = rows->add<Node>();

@@ -44,16 +44,18 @@ struct ExchangeRecordPage {
     int pages = 1;
 };
 
-/// Both leave out what is not sound, and keep at most a hundred goods and one page of records.
-std::vector<ExchangeGoods> readExchangeGoods(const Json& info);
-ExchangeRecordPage readExchangeRecords(const Json& info);
+/// Both give nothing when `info` holds no list, leave out an entry that is not sound (an id or an amount that
+/// is not a whole number in range among them), and keep at most a hundred goods and one page of records.
+std::optional<std::vector<ExchangeGoods>> readExchangeGoods(const Json& info);
+std::optional<ExchangeRecordPage> readExchangeRecords(const Json& info);
 
 /// The exchange's talk with the server: its goods, exchanges, redeem codes, records and the user's balances.
 class ExchangeSceneCtr : public Object {
 public:
+    /// A list that is absent could not be had: it was refused, unreadable, or given up after its time-out.
     struct Listener {
-        Callback<void(int ptype, std::vector<ExchangeGoods>)> onGoods;
-        Callback<void(ExchangeRecordPage)> onRecords;
+        Callback<void(int ptype, std::optional<std::vector<ExchangeGoods>>)> onGoods;
+        Callback<void(std::optional<ExchangeRecordPage>)> onRecords;
         Callback<void()> onBalances;
         /// A goods item as it is after an exchange, when the server says.
         Callback<void(ExchangeGoods)> onGoodsChanged;
@@ -62,7 +64,7 @@ public:
     explicit ExchangeSceneCtr(Listener listener);
 
     void requestGoods(int ptype);
-    void requestRecords(int page) const;
+    void requestRecords(int page);
     void requestBalances() const;
     /// Phone credit needs the number to send it to.
     void exchange(const ExchangeGoods& goods, const std::string& phone = {});
@@ -100,6 +102,8 @@ public:
 private:
     struct PanelState {
         bool asked = false;
+        /// The last list asked for could not be had.
+        bool failed = false;
         std::vector<ExchangeGoods> goods;
     };
 
@@ -109,13 +113,15 @@ private:
     void onRecordsKey(const FocusParam& param);
     void showPanel(Panel panel);
     void enterPanel();
-    void showGoods(int ptype, std::vector<ExchangeGoods> goods);
+    /// Asks again for the shown panel's list when it could not be had. Whether it did.
+    bool askAgain();
+    void showGoods(int ptype, std::optional<std::vector<ExchangeGoods>> goods);
     void changeGoods(ExchangeGoods goods);
     std::optional<GoodsCardData> cardOf(int id) const;
     void buildShelf();
     void pickGoods(int index);
     void redeem();
-    void showRecords(ExchangeRecordPage page);
+    void showRecords(std::optional<ExchangeRecordPage> page);
     void showBalances();
     void onRefresh(const HallRefresh& refresh);
     void showMessage(std::string_view key);
@@ -132,6 +138,8 @@ private:
     std::string m_code;
     ExchangeRecordPage m_records;
     bool m_recordsAsked = false;
+    bool m_recordsFailed = false;
+    bool m_tookFocus = false;
     bool m_reportedUp = false;
     bool m_reportedDown = false;
 };

@@ -4,16 +4,19 @@
 #include "Rivulon/api/Director.h"
 #include "VeskEngine/ui/Text.h"
 #include "config/PayConfig.h"
+#include "hall/common/audio/AudioManager.h"
 #include "hall/common/event/Event.h"
 #include "hall/common/language/Language.h"
 #include "hall/common/pay/PayManager.h"
 #include "hall/common/report/Report.h"
 #include "hall/common/socket/TVSocket.h"
+#include "hall/common/util/UIUtil.h"
 #include "hall/feature/GoodsShelf.h"
 #include "hall/feature/PurseView.h"
 #include "hall/gameData/DataManager.h"
 #include "hall/gameData/UserInfo.h"
 #include "platform/Log.h"
+#include "wire/WholeNumber.h"
 
 #include <fmt/format.h>
 
@@ -46,20 +49,28 @@ PaySceneData MarketGoods::product() const
     return {.name = name, .amount = price, .gid = gid, .pmodes = pmodes, .qrcode = qrcode};
 }
 
-std::vector<MarketGoods> readMarketGoods(const Json& info)
+std::optional<std::vector<MarketGoods>> readMarketGoods(const Json& info)
 {
+    const Json& list = field(info, "goods");
+    if (!list.is_array())
+        return std::nullopt;
     std::vector<MarketGoods> goods;
-    for (const Json& item : checktable(field(info, "goods"))) {
-        MarketGoods pack{.gid = checkint(field(item, "gid")),
+    for (const Json& item : list) {
+        const std::optional<int> gid = optwhole<int>(field(item, "gid"));
+        const std::optional<int64_t> price = optwhole<int64_t>(field(item, "price"));
+        MarketGoods pack{.gid = gid.value_or(0),
             .name = checkstring(field(item, "name")),
             .desc = checkstring(field(item, "desc")),
             .coins = checkint64(field(item, "coins")),
-            .price = checkint64(field(item, "price")),
+            .price = price.value_or(0),
             .qrcode = checkstring(field(item, "qrcode"))};
         if (pack.gid <= 0 || pack.price <= 0 || pack.name.empty())
             continue;
-        for (const Json& mode : checktable(field(item, "pmodes")))
-            pack.pmodes.push_back(checkint(mode));
+        // A code that is no whole number would go out changed.
+        for (const Json& mode : checktable(field(item, "pmodes"))) {
+            if (const std::optional<int> code = optwhole<int>(mode))
+                pack.pmodes.push_back(*code);
+        }
         goods.push_back(std::move(pack));
         if (goods.size() == kMostGoods)
             break;
@@ -78,7 +89,8 @@ MarketSceneCtr::MarketSceneCtr()
 void MarketSceneCtr::requestGoods() const
 {
     g_TVSocket->sendMsg(PHPCMD::PHP_GET_MALL_INFO, {{"mid", g_UserInfo->getMid()}},
-        {.msg = g_Language->get("shop_loading_data")});
+        {.msg = g_Language->get("shop_loading_data"),
+            .onBackClick = handler(this, [this] { onGoods(std::nullopt); })});
 }
 
 void MarketSceneCtr::order(const MarketGoods& goods) const
@@ -97,6 +109,10 @@ void MarketSceneCtr::order(const MarketGoods& goods) const
 void MarketSceneCtr::onMallInfo(const Json& reply)
 {
     const Json& info = field(reply, "info");
+    if (checkint(field(reply, "status")) != 0) {
+        onGoods(std::nullopt);
+        return;
+    }
     g_DataManager->setProductInfo(field(info, "goods"));
     onGoods(readMarketGoods(info));
 }
@@ -109,7 +125,8 @@ void MarketSceneCtr::onPayOrder(const Json& reply)
         logInfo("The pay order holds no payment");
         return;
     }
-    m_payManager->pay(payment);
+    if (!m_payManager->pay(payment))
+        UIUtil::showToast({.msg = g_Language->get("shop_pay_unavailable")});
 }
 
 void MarketSceneCtr::onAppleTVPay(const AppleTVPayOrder& order)
@@ -126,8 +143,30 @@ MarketScene::MarketScene(const MarketSceneData&)
     find("hint")->setVisible(false);
     m_purse = find("purse")->add<PurseView>(std::vector<ImageSource>{"hall/toolbar_en/money.png"});
     m_purse->setBalances({g_UserInfo->getMoney()});
+    // The coins change while the store is open: a payment arrives, or a red packet.
+    events().registerListener(g_Event->HallEvent.REFRESHUI, this, [this](const HallRefresh& data) {
+        if (data.money)
+            m_purse->setBalances({*data.money});
+    });
     m_ctr->onGoods = handler(this, &MarketScene::showGoods);
+    requestGoods();
+}
+
+void MarketScene::requestGoods()
+{
+    m_listFailed = false;
+    find("empty")->setVisible(false);
     m_ctr->requestGoods();
+}
+
+KeyAnswer MarketScene::onKeyDown(int key, int action)
+{
+    if (key == kEnterKey && m_listFailed) {
+        g_AudioManager->playEffect(AudioConfig::Hall::ENTER);
+        requestGoods();
+        return KeyAnswer::Consumed;
+    }
+    return FeatureScene::onKeyDown(key, action);
 }
 
 void MarketScene::run()
@@ -141,9 +180,10 @@ bool MarketScene::holdsFocus() const
     return m_shelf && m_shelf->firstEntry() != 0;
 }
 
-void MarketScene::showGoods(std::vector<MarketGoods> goods)
+void MarketScene::showGoods(std::optional<std::vector<MarketGoods>> goods)
 {
-    m_goods = std::move(goods);
+    m_listFailed = !goods.has_value();
+    m_goods = std::move(goods).value_or(std::vector<MarketGoods>{});
     if (m_shelf)
         m_shelf->removeSelf();
     std::vector<GoodsCardData> cards;
@@ -159,10 +199,13 @@ void MarketScene::showGoods(std::vector<MarketGoods> goods)
             .onEnter = [this](int index) { m_ctr->order(m_goods.at(static_cast<size_t>(index - 1))); },
             .onLeave = [](KeyName) {}});
     m_shelf->setAlign(kAlignCenter);
-    find("empty")->setVisible(m_goods.empty());
+    auto* empty = find<Text>("empty");
+    empty->setTextToFit(g_Language->get(m_listFailed ? "market_list_failed" : "market_no_data"));
+    empty->setVisible(m_goods.empty());
     find("hint")->setVisible(!m_goods.empty());
+    // Taken so that it goes back to the screen below when the shelf goes, with the store or a new list.
     if (m_shelf->firstEntry() != 0)
-        g_KeyManager->setCurEntry(m_shelf->firstEntry());
+        g_KeyManager->pushEntry(m_shelf->firstEntry());
 }
 
 } // namespace gamehall

@@ -5,6 +5,7 @@
 #include "hall/market/payScene/PaySceneData.h"
 #include "wire/Json.h"
 
+#include <optional>
 #include <vector>
 
 namespace gamehall {
@@ -31,9 +32,10 @@ struct MarketGoods {
     PaySceneData product() const;
 };
 
-/// Reads the goods of the server's store. An item without an id or a price, or without a name, is left out,
-/// and so is everything past the first hundred.
-std::vector<MarketGoods> readMarketGoods(const Json& info);
+/// Reads the goods of the server's store; nothing when `info` holds no list of goods. An item without a name,
+/// or whose id or price is not a whole number above 0, is left out, and so is everything past the first
+/// hundred.
+std::optional<std::vector<MarketGoods>> readMarketGoods(const Json& info);
 
 /// Asks the server for its goods and orders the one that the user picks. It pays its own orders for as long
 /// as it lives, so the poker module leaves their answers alone while the store is on top.
@@ -44,7 +46,8 @@ public:
     void requestGoods() const;
     void order(const MarketGoods& goods) const;
 
-    Callback<void(std::vector<MarketGoods>)> onGoods;
+    /// Nothing when the list could not be had: refused, unreadable, or given up after its time-out.
+    Callback<void(std::optional<std::vector<MarketGoods>>)> onGoods;
 
 private:
     void onMallInfo(const Json& reply);
@@ -62,18 +65,22 @@ public:
     explicit MarketScene(const MarketSceneData& data);
 
     void run() override;
+    /// After a list that could not be had, Enter asks for it again.
+    KeyAnswer onKeyDown(int key, int action) override;
 
 protected:
     /// Only once there are goods to focus.
     bool holdsFocus() const override;
 
 private:
-    void showGoods(std::vector<MarketGoods> goods);
+    void showGoods(std::optional<std::vector<MarketGoods>> goods);
+    void requestGoods();
 
     Ref<MarketSceneCtr> m_ctr;
     std::vector<MarketGoods> m_goods;
     Ref<GoodsShelf> m_shelf;
     Ref<PurseView> m_purse;
+    bool m_listFailed = false;
 };
 
 } // namespace gamehall

@@ -21,6 +21,9 @@ constexpr double kIconLead = 60;
 constexpr double kScrollingIconX = 140;
 /// A pass lasts so many milliseconds for each unit of the banner's width, however long the message is.
 constexpr double kPassTimePerUnit = 50;
+/// The messages that wait behind the one shown. When more come, the oldest of them is dropped: a flood of
+/// pushes gives a few minutes of banners at most, and the last news among them.
+constexpr size_t kMostWaiting = 10;
 
 constinit Global<Ref<Broadcast>> s_instance;
 
@@ -65,9 +68,11 @@ void Broadcast::runBroadcast(const BroadcastData& data)
 {
     if (isEmpty(data.msg))
         return;
-    if (Ref<Broadcast>& banner = makeGlobal(s_instance))
+    if (Ref<Broadcast>& banner = makeGlobal(s_instance)) {
+        if (banner->m_queue.size() == kMostWaiting)
+            banner->m_queue.pop_front();
         banner->m_queue.push_back(data.msg);
-    else
+    } else
         banner = create<Broadcast>(data);
 }
 

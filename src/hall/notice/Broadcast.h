@@ -24,7 +24,8 @@ struct BroadcastData {
 /// The repeat limit and display time of its first record hold for all that queue behind it.
 class Broadcast : public Node {
 public:
-    /// Shows the message now, or after those before it. An empty one is ignored.
+    /// Shows the message now, or after those before it, of which only the last few wait. An empty one is
+    /// ignored.
     static void runBroadcast(const BroadcastData& data);
     /// Takes the banner down and forgets the waiting messages.
     static void stopBroadcast();

@@ -6,9 +6,11 @@
 #include "hall/common/util/ToolsUtil.h"
 #include "hall/common/util/UIUtil.h"
 #include "hall/gameData/BroadcastType.h"
+#include "hall/gameData/PropInfo.h"
 #include "hall/gameData/UserInfo.h"
 #include "hall/redPacket/RedPacketAnim.h"
 #include "hall/socket/HallSocketCMD.h"
+#include "wire/WholeNumber.h"
 
 #include <limits>
 
@@ -20,12 +22,47 @@ constexpr int kNoticeLoops = 1;
 constexpr double kNoticeTime = 6000;
 constexpr int kNickWidth = 4;
 
-void receive(const RedPacketCoins& coins)
+/// Adds `amount` to a balance, unless the sum would overflow.
+bool credit(int64_t& balance, int64_t amount)
 {
-    if (coins.addMoney <= 0 || coins.startMoney > std::numeric_limits<int64_t>::max() - coins.addMoney)
+    if (balance > std::numeric_limits<int64_t>::max() - amount)
+        return false;
+    balance += amount;
+    return true;
+}
+
+/// A packet holds what its `pid` names, a prop type, as many as its `pNum` says. Only coins are announced
+/// with the receipt; tickets and diamonds join their balances.
+void receive(const Json& info)
+{
+    const std::optional<int> kind = optwhole<int>(field(info, "pid"));
+    const std::optional<int64_t> amount = optwhole<int64_t>(field(info, "pNum"));
+    if (!kind || !amount || *amount <= 0)
         return;
-    events().dispatch(g_Event->kRecvRedPacket, coins);
-    g_UserInfo->setMoney(coins.startMoney + coins.addMoney);
+    switch (*kind) {
+    case PropInfo::Gold: {
+        int64_t money = g_UserInfo->getMoney();
+        if (!credit(money, *amount))
+            return;
+        events().dispatch(g_Event->kRecvRedPacket,
+            {.startMoney = g_UserInfo->getMoney(),
+                .addMoney = *amount,
+                .from = ToolsUtil::formatNick(checkstring(field(info, "fromNick")), kNickWidth)});
+        g_UserInfo->setMoney(money);
+        break;
+    }
+    case PropInfo::PhoneTicket:
+        if (!credit(g_UserInfo->feecard, *amount))
+            return;
+        break;
+    case PropInfo::Diamond:
+    case PropInfo::DiamondNew:
+        if (!credit(g_UserInfo->diamond, *amount))
+            return;
+        break;
+    default:
+        return;
+    }
     events().dispatch(g_Event->HallEvent.REFRESHUI, g_UserInfo->getRefreshData());
 }
 
@@ -45,11 +82,8 @@ void onPhpPushMessage(const Json& push)
         {.msg = checkstring(field(field(info, "tip"), inGameRoom() ? "roomMsg" : "hallMsg")),
             .loopNum = kNoticeLoops,
             .displayTime = kNoticeTime});
-    if (type == BroadcastType::PHP_RECV_REDPACKET) {
-        receive({.startMoney = g_UserInfo->getMoney(),
-            .addMoney = checkint64(field(info, "pNum")),
-            .from = ToolsUtil::formatNick(checkstring(field(info, "fromNick")), kNickWidth)});
-    }
+    if (type == BroadcastType::PHP_RECV_REDPACKET)
+        receive(info);
 }
 
 } // namespace
@@ -72,10 +106,20 @@ void RedPacketGlobalCtr::onRecvRedPacket(const RedPacketCoins& coins)
 {
     if (inGameRoom())
         return;
-    // A second packet ends the receipt of the first.
+    m_next = coins;
+    if (!m_play.isRunning())
+        m_play.once(0, handler(this, &RedPacketGlobalCtr::playReceipt));
+}
+
+void RedPacketGlobalCtr::playReceipt()
+{
+    const std::optional<RedPacketCoins> coins = std::exchange(m_next, std::nullopt);
+    if (!coins || inGameRoom())
+        return;
+    // A later packet ends the receipt of the one before.
     if (m_anim)
         m_anim->finish();
-    m_anim = RedPacketAnim::play(coins);
+    m_anim = RedPacketAnim::play(*coins);
     g_NativeEvent->setKeyDownDelegate(this);
 }
 

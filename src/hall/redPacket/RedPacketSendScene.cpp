@@ -52,8 +52,27 @@ void RedPacketSendScene::run()
         g_KeyManager->pushEntry(HallKeys::kRedPacket1);
 }
 
+KeyAnswer RedPacketSendScene::onKeyDown(int key, int action)
+{
+    if (key == kEnterKey && m_listFailed) {
+        g_AudioManager->playEffect(AudioConfig::Hall::ENTER);
+        m_listFailed = false;
+        m_ctr->requestKinds();
+        return KeyAnswer::Consumed;
+    }
+    return FeatureScene::onKeyDown(key, action);
+}
+
+void RedPacketSendScene::showListFailed()
+{
+    showKinds({});
+    m_listFailed = true;
+    showHint(g_Language->get("redPacket_list_failed"));
+}
+
 void RedPacketSendScene::showKinds(std::vector<RedPacketKind> kinds)
 {
+    m_listFailed = false;
     g_KeyManager->unBindAllByTarget(this);
     m_kinds = std::move(kinds);
     for (size_t index = 0; index < kMaxKinds; ++index) {

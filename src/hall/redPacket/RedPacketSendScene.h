@@ -16,17 +16,22 @@ public:
     RedPacketSendScene();
 
     void run() override;
+    /// After a list that could not be had, Enter asks for it again.
+    KeyAnswer onKeyDown(int key, int action) override;
 
     void showKinds(std::vector<RedPacketKind> kinds);
     /// Absent while the toolbar rolls its count.
     void showCoins(std::optional<int64_t> coins);
     void showHint(std::string text);
+    /// The list was refused, unreadable, or given up after its time-out.
+    void showListFailed();
 
 private:
     void onKindEvent(const FocusParam& param);
 
     RedPacketSendSceneCtr* m_ctr = nullptr;
     std::vector<RedPacketKind> m_kinds;
+    bool m_listFailed = false;
 };
 
 } // namespace gamehall

@@ -14,6 +14,7 @@
 #include "hall/global/GlobalManager.h"
 #include "hall/redPacket/RedPacketSendScene.h"
 #include "hall/socket/HallSocketCMD.h"
+#include "wire/WholeNumber.h"
 
 namespace gamehall {
 namespace {
@@ -43,13 +44,13 @@ std::vector<RedPacketKind> readRedPacketKinds(const Json& info, size_t limit)
     for (const Json& entry : list) {
         if (kinds.size() == limit)
             break;
-        RedPacketKind kind{.hid = checkint(field(entry, "hid")),
+        // An id that is no whole number in range would go out changed, and a sum such as 1e300 is no amount
+        // of coins.
+        RedPacketKind kind{.hid = optwhole<int>(field(entry, "hid")).value_or(0),
             .name = checkstring(field(entry, "name")).substr(0, kMaxNameBytes),
-            .money = checkint64(field(entry, "money")),
+            .money = optwhole<int64_t>(field(entry, "money")).value_or(0),
             .num = std::max(checkint(field(entry, "num")), 0)};
-        // A sum in floating point, 1e300 for one, is no amount of coins.
-        const Json& money = field(entry, "money");
-        if (kind.hid > 0 && kind.money > 0 && (money.is_number_integer() || money.is_string()))
+        if (kind.hid > 0 && kind.money > 0)
             kinds.push_back(std::move(kind));
     }
     return kinds;
@@ -67,7 +68,8 @@ RedPacketSendSceneCtr::RedPacketSendSceneCtr(RedPacketSendScene& delegate)
 void RedPacketSendSceneCtr::requestKinds()
 {
     mDelegate.showHint(g_Language->get("redPacket_loading"));
-    g_TVSocket->sendMsg(PHPCMD::REDPACKET_LIST, Json::object());
+    g_TVSocket->sendMsg(PHPCMD::REDPACKET_LIST, Json::object(),
+        {.onBackClick = handler(this, [this] { mDelegate.showListFailed(); })});
 }
 
 void RedPacketSendSceneCtr::send(const RedPacketKind& kind)
@@ -106,8 +108,8 @@ void RedPacketSendSceneCtr::onRefresh(const HallRefresh& data)
 
 void RedPacketSendSceneCtr::onKinds(const Json& reply)
 {
-    if (!succeeded(reply))
-        return mDelegate.showHint(g_Language->get("redPacket_none"));
+    if (!succeeded(reply) || !field(field(reply, "info"), "list").is_array())
+        return mDelegate.showListFailed();
     std::vector<RedPacketKind> kinds =
         readRedPacketKinds(field(reply, "info"), RedPacketSendScene::kMaxKinds);
     mDelegate.showHint(g_Language->get(kinds.empty() ? "redPacket_none" : "redPacket_press_ok"));

@@ -22,7 +22,7 @@ struct RedPacketKind {
 };
 
 /// The sound kinds of a reply to the list of red packets, in their order, at most `limit`. A kind needs an id
-/// above 0 and coins above 0.
+/// and coins that are whole numbers above 0.
 std::vector<RedPacketKind> readRedPacketKinds(const Json& info, size_t limit);
 
 /// Asks the server for the kinds of red packet and sends the one that the user chose.
@@ -30,6 +30,7 @@ class RedPacketSendSceneCtr : public Object {
 public:
     explicit RedPacketSendSceneCtr(RedPacketSendScene& delegate);
 
+    /// Says so while it waits, and when the list cannot be had.
     void requestKinds();
     /// Asks first, and sends nothing that would leave the user bankrupt.
     void send(const RedPacketKind& kind);

@@ -279,6 +279,42 @@ TEST_F(RoomView, AnUncalledBetThatTheServerGivesBackFliesHomeAndOneThatItPaysAsA
     }
 }
 
+TEST_F(RoomView, TheServersChipsStandWhenItsPayoutComesBeforeTheBetHasFlownHome)
+{
+    // Seat 0 calls 50 and folds to seat 3's raise to 300; seat 3 gets 250 back and wins the pot of 100, and
+    // the server says so before the bets have gathered.
+    enter();
+    hear(USER_ACTION,
+        {.seatId = 0, .iOptType = BetType::CHIPIN_CALL, .betMoney = 50, .money = 350, .roundMoney = 50});
+    hear(USER_ACTION,
+        {.seatId = 3, .iOptType = BetType::CHIPIN_RAISE, .betMoney = 300, .money = 120, .roundMoney = 300});
+    hear(USER_ACTION, {.seatId = 0, .iOptType = BetType::CHIPIN_FOLD, .money = 350, .roundMoney = 50});
+    advance(600);
+    EXPECT_TRUE(shows("Pot: 350"));
+    hear(ROUND_END, {.prizePool = {{1, 100}}});
+    hear(FINAL_GAME, {.poolMoney = 100, .playCard = 1, .winPlay = {{.seatId = 3, .money = 470}}});
+    // The first moment at which something else shows, or the model holds something else.
+    std::optional<int> wrongChips;
+    std::optional<int> wrongPot;
+    bool isPotShown = false;
+    for (int ms = 0; ms < 6000; ms += 50) {
+        advance(50);
+        if (!wrongChips && (shows("720") || Table::getInstance().getSitUser(3)->getBuyMoney() != 470))
+            wrongChips = ms;
+        // Once the bets have gathered, the text follows what is in the pot.
+        if (pot(0).getAmount() == 100) {
+            isPotShown = true;
+            if (!wrongPot && !shows("Pot: 100"))
+                wrongPot = ms;
+        }
+    }
+    EXPECT_EQ(wrongChips, std::nullopt);
+    EXPECT_EQ(wrongPot, std::nullopt);
+    EXPECT_TRUE(isPotShown);
+    EXPECT_TRUE(shows("470"));
+    EXPECT_TRUE(shows("Pot: 100"));
+}
+
 TEST_F(RoomView, APotStandsInUpToFiveStacksOfTen)
 {
     enter();

@@ -96,6 +96,40 @@ TEST(SeatPlaces, EachBetAndDealerMarkStandsClearlyNearestItsOwnAvatar)
     }
 }
 
+TEST_F(SeatView, BetAndDealerMarkFollowTheSeatToTheBottomWhoeverSitsThere)
+{
+    using RoomConfig::playerView;
+    // Seat 0 is display seat 0. Its view stands at the bottom while the local player sits there, and stays
+    // there when he stands up and another player takes the seat.
+    const struct {
+        Point seat;
+        bool isOwn;
+        Point bet;
+        Point mark;
+    } cases[] = {
+        {RoomConfig::mySeatPos, true, RoomConfig::myPlayerView.chipView, RoomConfig::myPlayerView.banker},
+        {RoomConfig::mySeatPos, false, RoomConfig::myPlayerView.chipView, RoomConfig::myPlayerView.banker},
+        {playerView[0].pos, false, playerView[0].chipView, playerView[0].banker},
+    };
+    for (const auto& [place, isOwn, bet, mark] : cases) {
+        SCOPED_TRACE(testing::Message() << place.x << "," << place.y << (isOwn ? " own" : " other"));
+        seats[0]->setPos(place);
+        const auto user = std::make_shared<User>(UserRecord{.mid = isOwn ? kSelf : 200,
+            .seatId = 0,
+            .money = 1500,
+            .playFlag = PlayState::PLAY_STATUS,
+            .nick = "Eve"});
+        events().dispatch(TeaxsEvent->ROOM_USER_SIT, user);
+        advance(kSlack);
+        events().dispatch(TeaxsEvent->ROOM_GAME_KEYSEAT, {.dealSeatId = 0, .smallSeatId = 1, .bigSeatId = 2});
+        EXPECT_EQ(place + seats[0]->m_chips->getPos(), bet);
+        EXPECT_EQ(place + seats[0]->find("bankerImg")->getPos(), mark);
+        EXPECT_TRUE(has(0, "bankerImg"));
+        events().dispatch(TeaxsEvent->ROOM_USER_STAND, user);
+        advance(kSlack);
+    }
+}
+
 TEST_F(SeatView, SittingAndStandingWaitForTheQueue)
 {
     queue->addPause(100);

@@ -114,6 +114,22 @@ TEST_F(TexasModule, WithAlmostNoCoinsTheOfferStartsOnBuyingInItsPayMode)
     EXPECT_TRUE(g_Director->isRunningScene(Scenes::PayScene));
 }
 
+TEST_F(TexasModule, AnOfferWhoseIdOrPriceIsNoWholeNumberCannotBeBought)
+{
+    g_UserInfo->setMoney(19);
+    for (const auto& [id, price] : {std::pair<Json, Json>{int64_t{1} << 40 | 7, 6}, {12, 1e300}, {"x", 6}}) {
+        const Json good{{"item_val", "coins"}, {"item_id", id}, {"item_price", price}, {"item_number", 60000},
+            {"pmodes", "[352]"}};
+        events().dispatch(PHPCMD::PHP_GUIDE_GOOD, {{"info", {{"data", good}}}});
+        advance(250);
+        EXPECT_TRUE(shows(g_Language->get("texas_market_sever_config_erro"))) << id;
+        press(kEnterKey);
+        EXPECT_THAT(webRequests(), IsEmpty()) << id;
+        EXPECT_FALSE(g_Director->isRunningScene(Scenes::PayScene));
+        press(kBackKey);
+    }
+}
+
 TEST_F(TexasModule, WhileTheStoreRunsItsOrdersArePaidOnceByTheStore)
 {
     const Json order = {{"info", {{"pay_ct", {{"PMODE", "352"}}}}}};

@@ -87,6 +87,9 @@ TEST_F(Exchange, OpensOnTheNamedPanelAndAsksOnlyWhatThatPanelShows)
 TEST_F(Exchange, SendsPhoneCreditToTheNumberTypedInItsDialog)
 {
     openExchange("exchangePhoneTicket");
+    // The list's own loading text, in the edition's language.
+    advance(2000);
+    EXPECT_TRUE(shows("Loading the goods..."));
     answer(PHPCMD::EXCHANGE_LIST,
         {{"ptype", 15}, {"goods", {offer(5, "Coins", 10, 15), offer(6, "Phone credit", 50, 15, 1)}}});
     EXPECT_TRUE(shows("Coins") && shows("Sent to your phone"));
@@ -100,7 +103,7 @@ TEST_F(Exchange, SendsPhoneCreditToTheNumberTypedInItsDialog)
     EXPECT_FALSE(plain[0].contains("phone"));
     answer(PHPCMD::EXCHANGE_CONVERT, {{"goods", offer(5, "Coins, 2 left", 12, 15)}});
     advance(kFadeInMs);
-    EXPECT_TRUE(shows("You got Coins for 10"));
+    EXPECT_TRUE(shows("You got Coins for 10 tickets."));
     EXPECT_EQ(webRequests(PHPCMD::PHP_GET_USERINFO).size(), 1u);
     answer(PHPCMD::PHP_GET_USERINFO, {{"money", 4321}, {"feecard", 37}, {"diamond", 6}});
     EXPECT_TRUE(shows("4,321") && shows("37"));
@@ -181,8 +184,14 @@ TEST_F(Exchange, ShowsWhatIsSoundOfAnyListAndTurnsRecordPages)
         many.push_back(offer(i, fmt::format("Item {}", i), i, 0));
     const std::string longName(5000, 'M');
     const std::tuple<Json, std::string, bool> lists[] = {
-        {Json::array({1, 2}), "Nothing can be exchanged", false},
+        {Json::array({1, 2}), "could not be loaded", false},
+        {{{"ptype", 7}, {"goods", Json::array({offer(1, "Odd", 1, 7)})}}, "could not be loaded", false},
         {{{"goods", {{{"id", "1"}, {"name", {1}}}, nullptr, offer(-1, "Bad", 1, 0)}}},
+            "Nothing can be exchanged", false},
+        {{{"goods",
+             {{{"id", int64_t{1} << 40 | 7}, {"name", "Big id"}, {"cost", 1}},
+                 {{"id", 3}, {"name", "Dear"}, {"cost", 1e300}},
+                 {{"id", 4}, {"name", "Text"}, {"cost", "1e300"}}}}},
             "Nothing can be exchanged", false},
         {{{"ptype", "0"}, {"goods", {offer(1, longName, 1, 99), offer(2, "{}{0}%n", -5, 0)}}}, "MMM", true},
         {{{"goods", many}}, "Item 1", true},

@@ -1,5 +1,6 @@
 #include "hall/main/HallScene.h"
 
+#include "Rivulon/ImageCacheManager.h"
 #include "Rivulon/ProjectConfig.h"
 #include "Rivulon/TVHandler/KeyManager.h"
 #include "config/KeysConfig.h"
@@ -242,7 +243,7 @@ TEST_F(HallWithGame, ARedPacketRollsTheCoinsOnlyOutsideARoom)
     enterHall();
     const auto rolls = listenTo(g_Event->kRedPacketAninPlayMoveMoney);
     const auto redPacket = [&](const Json& coins) {
-        push(0x7850, {{"mtype", 10001}, {"info", {{"pNum", coins}}}});
+        push(0x7850, {{"mtype", 10001}, {"info", {{"pNum", coins}, {"pid", 1}}}});
         advance(5000);
     };
     redPacket("100");
@@ -298,21 +299,29 @@ TEST_F(HallWithGame, AReceivedRedPacketRainsPacketsThenPoursItsCoinsAndBackEndsI
     EXPECT_FALSE(shows("Lucky you!"));
 }
 
-TEST_F(HallWithGame, ARedPacketPlaysItsReceiptToTheEndAndASecondOneTakesOver)
+TEST_F(HallWithGame, ARedPacketPlaysItsReceiptToTheEndAndALaterOneTakesOver)
 {
     enterHall();
     auto finishes = std::make_shared<int>(0);
     events().registerListener(
         g_Event->kRedPacketAninPlayFinish, g_TVSocket.get(), [finishes] { ++*finishes; });
-    for (const char* from : {"Ann", "Bob"})
-        push(0x7850, {{"mtype", 10001}, {"info", {{"pNum", 100}, {"fromNick", from}}}});
+    const auto redPacket = [&](const char* from) {
+        push(0x7850, {{"mtype", 10001}, {"info", {{"pNum", 100}, {"fromNick", from}, {"pid", "1"}}}});
+    };
+    // Of those that come together, the last plays its receipt.
+    redPacket("Ann");
+    redPacket("Bob");
+    runFrames(2);
+    EXPECT_EQ(*finishes, 0);
+    EXPECT_TRUE(shows("From Bob") && !shows("From Ann"));
+    redPacket("Cy");
     runFrames(2);
     EXPECT_EQ(*finishes, 1);
-    EXPECT_TRUE(shows("From Bob") && !shows("From Ann"));
+    EXPECT_TRUE(shows("From Cy") && !shows("From Bob"));
     advance(4600);
     EXPECT_EQ(*finishes, 2);
-    EXPECT_FALSE(shows("From Bob"));
-    EXPECT_EQ(g_UserInfo->money, 5200);
+    EXPECT_FALSE(shows("From Cy"));
+    EXPECT_EQ(g_UserInfo->money, 5300);
 }
 
 TEST_F(HallWithGame, TheRedPacketKindsOfAReplyAreTheSoundOnesInTheirOrder)
@@ -329,6 +338,11 @@ TEST_F(HallWithGame, TheRedPacketKindsOfAReplyAreTheSoundOnesInTheirOrder)
         {{{"list", {{{"hid", "4"}, {"money", 1}}, {{"hid", 0}, {"money", 1}}, {{"hid", 5}, {"money", -1}}}}},
             {4}},
         {{{"list", {{{"hid", 6}, {"money", "lots"}}, {{"hid", 7}, {"money", 1e300}}, good}}}, {3}},
+        {{{"list",
+             {{{"hid", 8}, {"money", "1e300"}}, {{"hid", 9}, {"money", "12.5"}},
+                 {{"hid", 10}, {"money", 2.0}}, {{"hid", int64_t{1} << 40 | 7}, {"money", 5}},
+                 {{"hid", 11}, {"money", "70"}}}}},
+            {11}},
         {{{"list", {good, good, good, good, good}}}, {3, 3, 3, 3}},
     };
     for (const auto& [info, hids] : cases) {
@@ -414,11 +428,16 @@ TEST_F(HallWithGame, TheRedPacketScreenOpensFromItsJumpAndCopesWithAHugeHostileL
     pressSlowly({kLeftKey});
     EXPECT_EQ(g_KeyManager->getCurEntry(), HallKeys::kRedPacket4);
 
-    // An answer that holds nothing sound leaves the screen with its line and no focus on it.
+    // An answer that holds no list says so, with no focus on the screen, and Enter asks again.
     answer(PHPCMD::REDPACKET_LIST, {{"list", "oops"}});
-    EXPECT_TRUE(shows("no red packets"));
+    EXPECT_TRUE(shows("could not be loaded"));
     pressSlowly({kRightKey, kEnterKey});
     EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(webRequests(PHPCMD::REDPACKET_LIST).size(), 1u);
+    answer(PHPCMD::REDPACKET_LIST, {{"list", Json::array()}});
+    EXPECT_TRUE(shows("no red packets"));
+    pressSlowly({kEnterKey});
+    EXPECT_TRUE(webRequests(PHPCMD::REDPACKET_LIST).empty());
     press(kBackKey);
     EXPECT_EQ(scene(), "HallScene");
 }
@@ -479,8 +498,19 @@ TEST_F(HallWithGame, ThePayScreenAsksForItsProductsCode)
     inApp([] { g_Director->runWithScene(Scenes::PayScene, {.name = "Coin bag", .amount = 6, .gid = 31}); });
     EXPECT_TRUE(shows("Coin bag") && shows("Price: 6"));
     EXPECT_EQ(webRequests(PHPCMD::PHP_GETMENDRAQRCODE).at(0)["gid"], 31);
-    answer(PHPCMD::PHP_GETMENDRAQRCODE, {{"url", "http://127.0.0.1:1/code.png"}});
-    EXPECT_TRUE(shows("Scan the code"));
+    EXPECT_TRUE(shows("Loading the payment code"));
+    const std::string url = "http://127.0.0.1:1/code.png";
+    answer(PHPCMD::PHP_GETMENDRAQRCODE, {{"url", url}});
+    EXPECT_FALSE(shows("Scan the code"));
+
+    // The hint follows the picture: only one that came is to be scanned.
+    for (const auto& [status, hint] : {std::pair{0, "could not be loaded"}, {1, "Scan the code"}}) {
+        inApp([&] {
+            events().dispatch(kOnHttpDownloadImage,
+                {{"mDownloadStatus", status}, {"mUrl", url}, {"mSavePath", "/tmp/none.png"}});
+        });
+        EXPECT_TRUE(shows(hint)) << hint;
+    }
     press(kBackKey);
     EXPECT_EQ(scene(), "HallScene");
 }

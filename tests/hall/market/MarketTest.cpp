@@ -96,8 +96,8 @@ TEST_F(Market, ShowsWhatIsSoundOfAnyGoodsList)
         many.push_back(pack(i, fmt::format("Pack {}", i), 2, {512}));
     const std::string longName(3000, 'W');
     const std::pair<Json, std::vector<std::string>> cases[] = {
-        {Json::object(), {"Nothing is on sale"}},
-        {{{"goods", "lots"}}, {"Nothing is on sale"}},
+        {Json::object(), {"could not be loaded"}},
+        {{{"goods", "lots"}}, {"could not be loaded"}},
         {{{"goods", Json::array()}}, {"Nothing is on sale"}},
         {{{"goods", {{{"gid", "x"}, {"name", 5}, {"price", -3}}, 7, nullptr, pack(0, "No id", 2, {})}}},
             {"Nothing is on sale"}},
@@ -122,6 +122,53 @@ TEST_F(Market, ShowsWhatIsSoundOfAnyGoodsList)
     pressAndWait(kLeftKey);
     EXPECT_TRUE(shows("Pack 100"));
     EXPECT_FALSE(shows("Pack 101"));
+}
+
+TEST_F(Market, LeavesOutPacksWhoseIdOrPriceIsNoWholeNumberAndOrdersTheOthersByTheirOwnId)
+{
+    openMarket();
+    const Json bigId = int64_t{1} << 40 | 7;
+    // Sound packs, which the server then spoils.
+    Json goods = Json::array({pack(0, "Big id", 5, {612}), pack(12, "Dear", 0, {612}),
+        pack(13, "Text", 0, {612}), pack(14, "Half", 0, {612}), pack(15, "Fine", 6, {612})});
+    goods[0]["gid"] = bigId;
+    goods[1]["price"] = 1e300;
+    goods[2]["price"] = "1e300";
+    goods[3]["price"] = 2.5;
+    goods[4]["pmodes"] = {bigId, 2.5, "612"};
+    answer(PHPCMD::PHP_GET_MALL_INFO, {{"goods", goods}});
+    EXPECT_TRUE(shows("Fine") && shows("¥6"));
+    for (const char* text : {"Big id", "Dear", "Text", "Half", "9223372036854775807"})
+        EXPECT_FALSE(shows(text)) << text;
+
+    // Left goes round the row of one; the order names the pack and its one sound pay mode as they came.
+    pressAndWait(kLeftKey);
+    pressAndWait(kEnterKey);
+    const std::vector<Json> orders = webRequests(PHPCMD::PHP_CREATE_PAY_ORDER);
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0]["item_id"], 15);
+    EXPECT_EQ(orders[0]["ptype"], 612);
+
+    // A payment that no method of the host takes says so.
+    answer(PHPCMD::PHP_CREATE_PAY_ORDER, {{"pay_ct", {{"PMODE", "999"}, {"order", "A2"}}}});
+    advance(kFadeInMs);
+    EXPECT_TRUE(shows("not available"));
+    pressAndWait(kBackKey);
+    EXPECT_EQ(scene(), "HallScene");
+}
+
+TEST_F(Market, TheCoinsFollowTheUsersCoinsWhileTheStoreIsOpen)
+{
+    openMarket();
+    answer(PHPCMD::PHP_GET_MALL_INFO, {{"goods", {pack(11, "Pouch", 5, {512})}}});
+    EXPECT_TRUE(shows("5,000"));
+    const Json packet = {{"mtype", 10001}, {"info", {{"pNum", 250}, {"pid", 1}}}};
+    peer.send(wire::PacketWriter(0x7850).writeString(packet.dump()));
+    advance(kFadeInMs);
+    EXPECT_TRUE(shows("5,250"));
+    peer.send(wire::PacketWriter(0x7052).writeShort(4).writeString(R"({"cur_money":9000,"gold":50})"));
+    advance(600);
+    EXPECT_TRUE(shows("9,000"));
 }
 
 } // namespace

@@ -142,7 +142,12 @@ private:
     void onRoundEnd(const RoundEnd& round);
     std::pair<Player*, int64_t> findUncalledBet(const PrizePool& pots) const;
     TeaxsAnimObject* makeFlightToPot(Player& seat, int64_t money);
-    TeaxsAnimObject* makeFlightBack(Player& seat, int64_t money);
+    /// A seat's player and his chips as the server last told them.
+    struct ChipsBefore {
+        UserPtr user;
+        int64_t money = 0;
+    };
+    TeaxsAnimObject* makeFlightBack(Player& seat, int64_t money, const ChipsBefore& before);
     void onShowPools(const PrizePool& amounts);
     void onShowPoolsMoney();
 

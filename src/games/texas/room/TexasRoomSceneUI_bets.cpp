@@ -17,6 +17,8 @@
 #include "hall/common/language/Language.h"
 #include "hall/common/util/ToolsUtil.h"
 
+#include <map>
+
 namespace gamehall {
 namespace {
 
@@ -106,8 +108,12 @@ void TexasRoomSceneUI::onRoundEnd(const RoundEnd& round)
 {
     onHideController();
     hideActionLights();
+    // The chips that the server has told so far, before any bet went home; its later word includes that bet.
+    std::map<int, ChipsBefore> chips;
+    for (const auto& [seatId, user] : Table::getInstance().getAllSitUser())
+        chips.emplace(seatId, ChipsBefore{user, user->getBuyMoney()});
     // Read when the bets start to move, once every step before them has put its chips on the table.
-    const auto gather = [this, pots = round.prizePool](TeaxsSpawnAnim& group) {
+    const auto gather = [this, pots = round.prizePool, chips = std::move(chips)](TeaxsSpawnAnim& group) {
         const auto [owner, uncalled] = findUncalledBet(pots);
         // A seat whose player has left may still have a bet on the table.
         for (Player* seat : m_playerList) {
@@ -115,13 +121,21 @@ void TexasRoomSceneUI::onRoundEnd(const RoundEnd& round)
             const int64_t back = seat == owner ? uncalled : 0;
             if (bet > back)
                 group.addAnim(makeFlightToPot(*seat, bet - back));
-            if (back > 0)
-                group.addAnim(makeFlightBack(*seat, back));
+            if (back > 0) {
+                const auto before = chips.find(seat->getSeatId());
+                group.addAnim(
+                    makeFlightBack(*seat, back, before == chips.end() ? ChipsBefore() : before->second));
+            }
         }
     };
+    // The pot text comes down by the bet that went home.
+    const auto showPots = [this, pots = round.prizePool] {
+        onShowPools(pots);
+        onShowPoolsMoney();
+    };
     m_teaxRoomAnimManager->addPause(AnimTimeConfig::chipsToPoolDelay);
-    m_teaxRoomAnimManager->addAnim(create<TeaxsSpawnAnim>(SpawnParam{.onStart = handler(this, gather),
-        .onFinish = handler(this, [this, pots = round.prizePool] { onShowPools(pots); })}));
+    m_teaxRoomAnimManager->addAnim(create<TeaxsSpawnAnim>(
+        SpawnParam{.onStart = handler(this, gather), .onFinish = handler(this, showPots)}));
 }
 
 /// A server may give a bet that nobody called back to its owner instead of paying it as a pot of his own;
@@ -166,15 +180,16 @@ TeaxsAnimObject* TexasRoomSceneUI::makeFlightToPot(Player& seat, int64_t money)
             })});
 }
 
-TeaxsAnimObject* TexasRoomSceneUI::makeFlightBack(Player& seat, int64_t money)
+TeaxsAnimObject* TexasRoomSceneUI::makeFlightBack(Player& seat, int64_t money, const ChipsBefore& before)
 {
     Counter* bet = seat.m_chips;
-    const auto onLanding = [seatId = seat.getSeatId(), money] {
-        // The server has given the chips back already; its next word on them says the same.
-        if (const UserPtr user = Table::getInstance().getSitUser(seatId)) {
+    const auto onLanding = [seatId = seat.getSeatId(), money, before] {
+        // The server has given the chips back already, and its next word on them says so. Once that word has
+        // come, the seat's chips are the server's and nothing is added to them.
+        const UserPtr user = Table::getInstance().getSitUser(seatId);
+        if (user && user == before.user && user->getBuyMoney() == before.money)
             events().dispatch(
-                TeaxsEvent->ROOM_USER_UPDATE, {.seatId = seatId, .money = user->getBuyMoney() + money});
-        }
+                TeaxsEvent->ROOM_USER_UPDATE, {.seatId = seatId, .money = before.money + money});
     };
     return create<TeaxMoveChipsAnim>(m_animView,
         MoveChipsParam{.from = positionOf(*bet),

@@ -3,6 +3,7 @@
 #include "Rivulon/actions/Actions.h"
 #include "VeskEngine/ui/Image.h"
 #include "VeskEngine/ui/Text.h"
+#include "hall/common/language/Language.h"
 #include "hall/common/php/PHPCMD.h"
 #include "hall/common/ui/OverlayLevel.h"
 
@@ -13,15 +14,21 @@ namespace {
 
 struct CommandText {
     int32_t cmd;
-    const char* text;
+    /// The key of the text in the edition's texts; empty for the default text.
+    std::string_view textKey;
     int32_t closedBy;
 };
 
 constexpr const char* kDefaultText = "Loading……";
 constexpr CommandText kCommandTexts[] = {
-    {PHPCMD::PHP_CORE_LOGIN.id(), kDefaultText, PHPCMD::GET_HALL_CONFIG.id()},
-    {PHPCMD::EXCHANGE_LIST.id(), "店小二正在收拾货架……", PHPCMD::EXCHANGE_LIST.id()},
+    {PHPCMD::PHP_CORE_LOGIN.id(), {}, PHPCMD::GET_HALL_CONFIG.id()},
+    {PHPCMD::EXCHANGE_LIST.id(), "exchange_loading", PHPCMD::EXCHANGE_LIST.id()},
 };
+
+std::string textOf(const CommandText& row)
+{
+    return row.textKey.empty() ? std::string(kDefaultText) : g_Language->get(row.textKey);
+}
 
 constexpr double kFontSize = 40;
 /// From the spinner's centre to that of the screen, and at least to the start of the text.
@@ -49,7 +56,7 @@ void LoadingNotice::showFor(Object& dialog, std::optional<int32_t> cmd)
     if (!notice)
         notice = create<LoadingNotice>(listed ? std::optional(row->closedBy) : std::nullopt);
     if (listed)
-        notice->changeLoadingText(row->text);
+        notice->changeLoadingText(textOf(*row));
     notice->m_handOver.stop();
     dialog.whenDestroyed(*notice, [shown = notice.get(), cmd] { shown->onDialogEnd(cmd); });
 }

@@ -55,7 +55,7 @@ std::optional<KeyAnswer> askScreen(int key, int action)
     if (TVDialogBase* dialog = g_DialogManager->getCurDialog(); dialog && dialog->getVisible())
         return dialog->onKeyDown(key, action);
     if (GameScene* scene = g_Director->getRunningScene())
-        return scene->onKeyDown(key, action);
+        return scene->handleKey(key, action);
     return std::nullopt;
 }
 

@@ -49,16 +49,20 @@ PayManager::PayManager()
         own<PlovixPay>();
 }
 
-void PayManager::pay(const Json& data) const
+bool PayManager::pay(const Json& data) const
 {
     if (checktable(data).empty()) {
         dump("PayManager数据异常");
-        return;
+        return false;
     }
+    bool paid = false;
     for (const auto& [code, method] : PayConfig::kPayModes) {
-        if (field(data, "PMODE") == Json(code) && !method.empty())
+        if (field(data, "PMODE") == Json(code) && !method.empty()) {
             doPay(method, data);
+            paid = true;
+        }
     }
+    return paid;
 }
 
 void PayManager::onSDKPayResult(const Json& data) const

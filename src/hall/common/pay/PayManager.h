@@ -13,8 +13,9 @@ class PayManager : public Object {
 public:
     PayManager();
 
-    /// `data` is the payment record of an order. Its `PMODE`, a text, chooses the method.
-    void pay(const Json& data) const;
+    /// `data` is the payment record of an order. Its `PMODE`, a text, chooses the method. False when it names
+    /// none that the host pays with, and nothing happens.
+    bool pay(const Json& data) const;
     void ApplePayOrder(const AppleTVPayOrder& order) const;
     /// Shows the server's answer to ApplePayOrder() as a toast.
     void ApplePayOrderResult(const Json& reply) const;

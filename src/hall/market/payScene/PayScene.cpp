@@ -1,5 +1,6 @@
 #include "hall/market/payScene/PayScene.h"
 
+#include "Rivulon/ImageCacheManager.h"
 #include "Rivulon/ui/UrlImage.h"
 #include "VeskEngine/core/EventDispatcher.h"
 #include "VeskEngine/ui/Text.h"
@@ -24,6 +25,9 @@ PayScene::PayScene(const PaySceneData& product)
     };
     show("name", g_Language->format("shop_show_name", product.name));
     show("amount", g_Language->format("shop_show_price", product.amount));
+    showHint("pay_code_loading");
+    // The hint promises a code only once its picture is here.
+    events().registerListener(kOnHttpDownloadImage, this, &PayScene::onCodeDownloaded);
 
     if (!product.qrcode.empty()) {
         showCode(product.qrcode);
@@ -35,15 +39,33 @@ PayScene::PayScene(const PaySceneData& product)
     Json request = {{"gid", product.gid}};
     if (!product.pmodes.empty())
         request["pmode"] = product.pmodes.front();
-    g_TVSocket->sendMsg(PHPCMD::PHP_GETMENDRAQRCODE, std::move(request));
+    g_TVSocket->sendMsg(PHPCMD::PHP_GETMENDRAQRCODE, std::move(request),
+        {.onBackClick = handler(this, [this] { showHint("pay_no_code"); })});
+}
+
+void PayScene::showHint(std::string_view key)
+{
+    find<Text>("hint")->setTextToFit(g_Language->get(key));
 }
 
 void PayScene::showCode(const std::string& url)
 {
-    find<Text>("hint")->setTextToFit(g_Language->get(url.empty() ? "pay_no_code" : "pay_scan"));
+    m_url = url;
     DrawingBase* frame = find("code");
     frame->removeAllChildren();
-    frame->add<UrlImage>("hall/market/code_1.png", url)->setFillParent(true, true);
+    auto* code = frame->add<UrlImage>("hall/market/code_1.png", url);
+    code->setFillParent(true, true);
+    if (url.empty())
+        showHint("pay_no_code");
+    else if (code->isLoaded())
+        showHint("pay_scan");
+}
+
+void PayScene::onCodeDownloaded(const Json& report)
+{
+    if (m_url.empty() || checkstring(field(report, "mUrl")) != m_url)
+        return;
+    showHint(ImageCacheManager::downloadedUrl(report) ? "pay_scan" : "pay_code_failed");
 }
 
 } // namespace gamehall

@@ -12,7 +12,12 @@ public:
     explicit PayScene(const PaySceneData& product);
 
 private:
+    void showHint(std::string_view key);
     void showCode(const std::string& url);
+    /// Until the picture is here, the hint says that it is on its way; then, whether it came.
+    void onCodeDownloaded(const Json& report);
+
+    std::string m_url;
 };
 
 } // namespace gamehall

@@ -260,7 +260,9 @@ void Player::onKeySeatInfo(const KeySeatInfo& seats)
 void Player::placeMarks()
 {
     const int displaySeat = Table::getInstance().getUISeatId(m_seatId);
-    if (const UserPtr user = modelUser(); user && isSelf(*user)) {
+    // The local player's seat stays at the bottom when he stands up, and whoever sits there next bets there.
+    const UserPtr user = modelUser();
+    if ((user && isSelf(*user)) || getPos() == RoomConfig::mySeatPos) {
         m_chips->setPos(RoomConfig::myPlayerView.chipView - RoomConfig::mySeatPos);
         m_bankerImg->setPos(RoomConfig::myPlayerView.banker - RoomConfig::mySeatPos);
     } else if (isSeatId(displaySeat)) {

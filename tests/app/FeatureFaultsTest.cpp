@@ -1,0 +1,275 @@
+// The store, the exchange, the red packets and the pay screen as a player meets them when the server
+// misbehaves: lists that never come or are refused, a code whose picture cannot be had, and pushes that come
+// in floods or name what they hold. Through the driver, against the practice server with a tap on its
+// replies.
+#include "Rivulon/TVHandler/KeyManager.h"
+#include "hall/common/php/PHPCMD.h"
+#include "hall/gameData/UserInfo.h"
+#include "platform/Platform.h"
+#include "platform/audio/Audio.h"
+#include "server/Protocol.h"
+#include "support/HttpPeer.h"
+#include "support/PlayerFixture.h"
+
+#include <set>
+
+#include <fmt/format.h>
+
+namespace gamehall {
+namespace {
+
+constexpr std::string_view kTimeoutView = "request timeout";
+constexpr std::string_view kCouldNotLoad = "could not be loaded";
+constexpr int kWebReply = static_cast<int>(server::Reply::WebApi);
+
+/// What a tap does with a reply: passes it, swallows it, or puts another in its place.
+enum class Fate { pass, swallow, refuse, garble };
+
+class FeatureFaults : public PlayerFixture {
+protected:
+    /// From now on, the replies of this sub-command meet `fate`, and are counted.
+    void tapReplies(const WebCommand& cmd, Fate fate)
+    {
+        m_fates[cmd.subCommand()] = fate;
+        practiceServer().setTap([this](wire::Packet& packet) {
+            if (packet.command != kWebReply)
+                return true;
+            wire::PacketReader reader(packet);
+            reader.readInt();
+            const int subCommand = reader.readInt();
+            ++m_replies[subCommand];
+            const auto found = m_fates.find(subCommand);
+            if (found == m_fates.end() || found->second == Fate::pass)
+                return true;
+            if (found->second == Fate::swallow) {
+                packet = server::packet(server::Reply::Heartbeat).packet();
+                return true;
+            }
+            const Json reply = found->second == Fate::refuse
+                ? Json{{"status", 1}, {"type", 0}, {"msg", "Closed for stock-taking."}}
+                : Json{{"status", 0}, {"info", {{"goods", "lots"}, {"list", 7}}}};
+            packet = webReply(subCommand, reply);
+            return true;
+        });
+    }
+    /// The replies of this sub-command that the server has sent so far.
+    int replies(const WebCommand& cmd) { return m_replies[cmd.subCommand()]; }
+
+    /// With the list's replies meeting `fate`, the key asks for the list again, and the screen says that it
+    /// could not be had.
+    void expectMissingAfter(std::string_view key, const WebCommand& cmd, Fate fate)
+    {
+        tapReplies(cmd, fate);
+        const int before = replies(cmd);
+        press({key});
+        ASSERT_TRUE(driver().until(3000, [&] { return replies(cmd) > before; })) << key;
+        driver().wait(500);
+        EXPECT_TRUE(shows(kCouldNotLoad));
+    }
+
+    static wire::Packet webReply(int subCommand, const Json& reply)
+    {
+        return wire::PacketWriter(kWebReply)
+            .writeInt(0)
+            .writeInt(subCommand)
+            .writeInt(0)
+            .writeString(toJsonText(reply))
+            .packet();
+    }
+
+    /// Lets the request time out, and gives it up with Back on the time-out view.
+    void giveUp()
+    {
+        ASSERT_TRUE(driver().until(16'000, kTimeoutView));
+        press({"back"});
+        EXPECT_FALSE(shows(kTimeoutView));
+    }
+
+    /// Back to the hall, where the focus is on the menu again and every arrow leads on from it.
+    void leaveForTheHall()
+    {
+        press({"back"});
+        ASSERT_EQ(scene(), "HallScene");
+        std::set<int> visited = {g_KeyManager->getCurEntry()};
+        EXPECT_NE(g_KeyManager->getCurEntry(), 0);
+        for (const std::string_view arrow : {"up", "left", "right", "down", "left", "right", "up"}) {
+            press({arrow});
+            EXPECT_NE(g_KeyManager->getCurEntry(), 0) << arrow;
+            visited.insert(g_KeyManager->getCurEntry());
+        }
+        EXPECT_GE(visited.size(), 3u) << "the arrows lead nowhere";
+        EXPECT_EQ(scene(), "HallScene");
+    }
+
+    /// The bytes of a pushed red packet from Bo.
+    static std::string redPacket(const Json& pid, const Json& amount, const std::string& tip)
+    {
+        const Json push = {{"mtype", 10001},
+            {"info", {{"tip", {{"hallMsg", tip}}}, {"pNum", amount}, {"fromNick", "Bo"}, {"pid", pid}}}};
+        return wire::PacketWriter(0x7850).writeString(toJsonText(push)).bytes();
+    }
+    /// From now on, counts the receipts of red packets by their sound.
+    void countReceipts()
+    {
+        driver().application().platform().audio().setObserver(
+            [this](const std::string& file) { receipts += file.find("redpacketAnim") != std::string::npos; });
+    }
+
+    int receipts = 0;
+
+private:
+    std::map<int, Fate> m_fates;
+    std::map<int, int> m_replies;
+};
+
+TEST_F(FeatureFaults, TheStoreSaysWhenItsListCouldNotBeHadAndEnterAsksAgain)
+{
+    startInHall();
+    tapReplies(PHPCMD::PHP_GET_MALL_INFO, Fate::swallow);
+    press({"up", "right", "enter"});
+    ASSERT_EQ(scene(), "MarketScene");
+    giveUp();
+    EXPECT_TRUE(shows(kCouldNotLoad));
+    EXPECT_FALSE(shows("Nothing is on sale"));
+
+    expectMissingAfter("enter", PHPCMD::PHP_GET_MALL_INFO, Fate::refuse);
+    expectMissingAfter("enter", PHPCMD::PHP_GET_MALL_INFO, Fate::garble);
+    tapReplies(PHPCMD::PHP_GET_MALL_INFO, Fate::pass);
+    press({"enter"});
+    ASSERT_TRUE(driver().until(3000, "Handful of coins"));
+    EXPECT_FALSE(shows(kCouldNotLoad));
+    leaveForTheHall();
+}
+
+TEST_F(FeatureFaults, TheRedPacketsSayWhenTheirListCouldNotBeHadAndEnterAsksAgain)
+{
+    startInHall();
+    tapReplies(PHPCMD::REDPACKET_LIST, Fate::swallow);
+    press({"up", "right", "right", "right", "down", "enter"});
+    ASSERT_EQ(scene(), "RedPacketSendScene");
+    giveUp();
+    EXPECT_TRUE(shows(kCouldNotLoad));
+    EXPECT_FALSE(shows("Loading the red packets"));
+
+    expectMissingAfter("enter", PHPCMD::REDPACKET_LIST, Fate::refuse);
+    tapReplies(PHPCMD::REDPACKET_LIST, Fate::pass);
+    press({"enter"});
+    ASSERT_TRUE(driver().until(3000, "Jackpot"));
+    EXPECT_FALSE(shows(kCouldNotLoad));
+    press({"right", "left"});
+    EXPECT_NE(g_KeyManager->getCurEntry(), 0);
+    leaveForTheHall();
+}
+
+TEST_F(FeatureFaults, TheExchangeSaysWhenAPanelsListCouldNotBeHadAndEnterOnItsTabAsksAgain)
+{
+    startInHall();
+    tapReplies(PHPCMD::EXCHANGE_LIST, Fate::swallow);
+    press({"up", "right", "right", "down", "enter"});
+    ASSERT_EQ(scene(), "ExchangeScene");
+    giveUp();
+    EXPECT_TRUE(shows(kCouldNotLoad));
+
+    // Another panel, whose list is refused, then unreadable; each says so, and Enter on its tab asks again.
+    expectMissingAfter("right", PHPCMD::EXCHANGE_LIST, Fate::refuse);
+    expectMissingAfter("enter", PHPCMD::EXCHANGE_LIST, Fate::garble);
+    tapReplies(PHPCMD::EXCHANGE_LIST, Fate::pass);
+    press({"enter"});
+    ASSERT_TRUE(driver().until(3000, "Gold chip"));
+    EXPECT_FALSE(shows(kCouldNotLoad));
+
+    // The first panel keeps its line until its tab is entered.
+    press({"left"});
+    EXPECT_TRUE(shows(kCouldNotLoad));
+    press({"enter"});
+    ASSERT_TRUE(driver().until(3000, "Card deck"));
+    press({"down", "right", "up"});
+    leaveForTheHall();
+}
+
+TEST_F(FeatureFaults, ThePayScreenSaysWhenItsCodeCouldNotBeHad)
+{
+    HttpPeer pictures;
+    startInHall();
+    practiceServer().setTap([&](wire::Packet& packet) {
+        if (packet.command != kWebReply)
+            return true;
+        wire::PacketReader reader(packet);
+        reader.readInt();
+        if (const int subCommand = reader.readInt(); subCommand == PHPCMD::PHP_GETMENDRAQRCODE.subCommand())
+            packet = webReply(subCommand, {{"status", 0}, {"info", {{"url", pictures.url("/gone.png")}}}});
+        return true;
+    });
+    press({"up", "right", "enter"});
+    ASSERT_TRUE(driver().until(3000, "Handful of coins"));
+    press({"enter"});
+    ASSERT_EQ(scene(), "PayScene");
+    ASSERT_TRUE(driver().until(5000, "payment code could not be loaded"));
+    EXPECT_FALSE(shows("Scan the code"));
+    EXPECT_EQ(pictures.requests().size(), 1u);
+    press({"back"});
+    EXPECT_EQ(scene(), "MarketScene");
+    leaveForTheHall();
+}
+
+TEST_F(FeatureFaults, ARedPacketChangesWhatItsKindNamesAndOnlyCoinsPlayTheReceipt)
+{
+    startInHall();
+    countReceipts();
+    const int64_t coins = g_UserInfo->money;
+    const auto push = [&](const Json& pid, const Json& amount) {
+        practiceServer().sendToAll(redPacket(pid, amount, "A gift for you"));
+    };
+    push(15, 50);
+    push("0", "7");
+    ASSERT_TRUE(driver().until(1000, "A gift for you"));
+    driver().wait(500);
+    EXPECT_EQ(g_UserInfo->money, coins);
+    EXPECT_EQ(g_UserInfo->feecard, 50);
+    EXPECT_EQ(g_UserInfo->diamond, 7);
+    EXPECT_FALSE(shows("+50"));
+    EXPECT_EQ(receipts, 0);
+
+    // Amounts and kinds that are no whole numbers change nothing.
+    for (const auto& [pid, amount] : {std::pair<Json, Json>{1, "1e300"}, {1, 2.5}, {1, -5}, {"coins", 5},
+             {Json(), 5}, {99, 5}, {1.0e12, 5}}) {
+        push(pid, amount);
+    }
+    driver().wait(1000);
+    EXPECT_EQ(g_UserInfo->money, coins);
+    EXPECT_EQ(receipts, 0);
+
+    push("1", 50);
+    ASSERT_TRUE(driver().until(1000, "+50"));
+    EXPECT_EQ(g_UserInfo->money, coins + 50);
+    EXPECT_EQ(receipts, 1);
+    driver().wait(5000);
+    EXPECT_EQ(scene(), "HallScene");
+    EXPECT_NE(g_KeyManager->getCurEntry(), 0);
+}
+
+TEST_F(FeatureFaults, AFloodOfRedPacketsPlaysOneReceiptAndQueuesAFewBanners)
+{
+    startInHall();
+    countReceipts();
+    const int64_t coins = g_UserInfo->money;
+    constexpr int kFlood = 2000;
+    std::string flood;
+    for (int i = 0; i < kFlood; ++i)
+        flood += redPacket(1, 1, fmt::format("Gift {}", i));
+    practiceServer().sendToAll(flood);
+    ASSERT_TRUE(driver().until(2000, [&] { return g_UserInfo->money == coins + kFlood; }));
+    driver().wait(200);
+    EXPECT_EQ(receipts, 1);
+    EXPECT_TRUE(shows("Gift 0"));
+
+    // A few banners wait behind the first, the last of the flood among them, and then the banner goes.
+    EXPECT_TRUE(driver().until(2 * 60'000, "Gift 1999"));
+    EXPECT_TRUE(driver().until(10'000, [&] { return !shows("Gift 1999"); }));
+    EXPECT_EQ(scene(), "HallScene");
+    press({"down", "up"});
+    EXPECT_NE(g_KeyManager->getCurEntry(), 0);
+}
+
+} // namespace
+} // namespace gamehall
