@@ -157,6 +157,10 @@ private:
     void markWinner(int seatId, bool isWinner);
     void showWinFigure(Point position, int64_t share, bool isSmall);
     TeaxsAnimObject* makeWinEffect(const PotWinner& winner);
+    /// The local player's own win, over the whole room; without a hand type when he showed no cards.
+    TeaxsAnimObject* onShowUserWin(std::optional<HandType> handType);
+    /// The glow on another winner's seat.
+    TeaxsAnimObject* showOtherWinAnim(Player* player);
 
     // The menu, the dialogs and the dealer's tip: TexasRoomSceneUI_menu.cpp
     void onRoomMenuClick(RoomMenuIndex index);
@@ -167,6 +171,8 @@ private:
         Callback<void()> action);
     void onShowTipDialog(TVDialogData data);
     void hideAllDialog();
+    /// The room's dialogs that the betting panel put away show again.
+    void reShowDialog() { setDialogsVisible(true); }
     void setDialogsVisible(bool visible);
     static void onHideRoomMenu();
     void playKiss(Point tipper);

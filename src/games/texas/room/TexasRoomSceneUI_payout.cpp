@@ -123,12 +123,20 @@ void TexasRoomSceneUI::showWinFigure(Point position, int64_t share, bool isSmall
 TeaxsAnimObject* TexasRoomSceneUI::makeWinEffect(const PotWinner& winner)
 {
     const UserPtr user = Table::getInstance().getSitUser(winner.seatId);
-    if (isLocalPlayer(user)) {
-        const auto handType = user->getIsShowCard() ? std::optional(winner.handType) : std::nullopt;
-        return create<TeaxsSelfWinAnim>(this, SelfWinParam{.handType = handType});
-    }
+    if (isLocalPlayer(user))
+        return onShowUserWin(user->getIsShowCard() ? std::optional(winner.handType) : std::nullopt);
+    return showOtherWinAnim(seatView(winner.seatId));
+}
+
+TeaxsAnimObject* TexasRoomSceneUI::onShowUserWin(std::optional<HandType> handType)
+{
+    return create<TeaxsSelfWinAnim>(this, SelfWinParam{.handType = handType});
+}
+
+TeaxsAnimObject* TexasRoomSceneUI::showOtherWinAnim(Player* player)
+{
     return create<TeaxOtherWinAnim>(
-        seatView(winner.seatId), OtherWinParam{.time = AnimTimeConfig::AnimShowOtherWin.showAnimTime});
+        player, OtherWinParam{.time = AnimTimeConfig::AnimShowOtherWin.showAnimTime});
 }
 
 void TexasRoomSceneUI::onEndGame()

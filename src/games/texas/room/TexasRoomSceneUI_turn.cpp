@@ -135,7 +135,7 @@ void TexasRoomSceneUI::onHideController()
     if (!m_controllerEn)
         return;
     m_controllerEn->destroy();
-    setDialogsVisible(true);
+    reShowDialog();
 }
 
 void TexasRoomSceneUI::onCloseController()

@@ -125,7 +125,12 @@ void Controller::onBtnClick(DiscKey index)
     if (!segment(index).enabled)
         return;
     BtnClickAnim::play(*segment(index).button, pictureOf(index, "normal"), pictureOf(index, "clicked"),
-        handler(this, [this, index] { m_onBtn(index); }));
+        handler(this, [this, index] { onAnimEnd(index); }));
+}
+
+void Controller::onAnimEnd(DiscKey index)
+{
+    m_onBtn(index);
 }
 
 void Controller::showDelayTip(int delay)

@@ -42,6 +42,8 @@ public:
     void setMenuListener(Callback<void()> listener) { m_onMenu = std::move(listener); }
 
     void onBtnClick(DiscKey index);
+    /// The press has been shown: the button's listener hears it.
+    void onAnimEnd(DiscKey index);
     void showDelayTip(int delay);
     void bindKey();
     void unBindKey();

@@ -54,20 +54,24 @@ bool QuickPop::changeStatus(int offset)
     return true;
 }
 
-void QuickPop::moveSelection(int direction)
+void QuickPop::leftChangeStatus()
 {
-    for (int distance = 1; distance <= kChoiceCount; ++distance) {
-        if (changeStatus(direction * distance))
-            return;
-    }
+    for (int offset = -1; m_data.choices.index + offset >= 1 && !changeStatus(offset); --offset) {}
+}
+
+void QuickPop::rightChangeStatus()
+{
+    for (int offset = 1; m_data.choices.index + offset <= kChoiceCount && !changeStatus(offset); ++offset) {}
 }
 
 KeyAnswer QuickPop::onKeyDown(int key, int)
 {
     if (key == kBackKey || key == kDownKey)
         m_onBack(m_data.choices.type);
-    else if (key == kLeftKey || key == kRightKey)
-        moveSelection(key == kLeftKey ? -1 : 1);
+    else if (key == kLeftKey)
+        leftChangeStatus();
+    else if (key == kRightKey)
+        rightChangeStatus();
     else if (key == kEnterKey)
         m_data.func(m_data.choices, true);
     return KeyAnswer::Consumed;

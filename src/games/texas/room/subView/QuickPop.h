@@ -31,8 +31,9 @@ private:
     void init();
     /// Selects the choice that lies `offset` from the selected one, if it is enabled.
     bool changeStatus(int offset);
-    /// Selects the nearest enabled choice to the left (-1) or to the right (1).
-    void moveSelection(int direction);
+    /// Select the nearest enabled choice to the left or to the right; with none, the selection stays.
+    void leftChangeStatus();
+    void rightChangeStatus();
 
     QuickPopData m_data;
     Callback<void(QuickButtonInfo::Type)> m_onBack;
