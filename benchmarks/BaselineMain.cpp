@@ -23,9 +23,8 @@ uniform highp sampler2D picture;
 varying vec2 place;
 void main() { gl_FragColor = texture2D(picture, place); })";
 
-SDL_Window* openWindow(int width, int height)
+SDL_Window* tryWindow(int width, int height)
 {
-    SDL_Init(SDL_INIT_VIDEO);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -33,10 +32,25 @@ SDL_Window* openWindow(int width, int height)
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Window* window = SDL_CreateWindow("Baseline", 0, 0, width, height, SDL_WINDOW_OPENGL);
-    if (!window || !SDL_GL_CreateContext(window))
-        throw std::runtime_error(SDL_GetError());
-    SDL_GL_SetSwapInterval(0);
-    return window;
+    if (window && SDL_GL_CreateContext(window)) {
+        SDL_GL_SetSwapInterval(0);
+        return window;
+    }
+    if (window)
+        SDL_DestroyWindow(window);
+    return nullptr;
+}
+
+/// As the game opens its window: under X11 through EGL, and through GLX only where EGL makes none.
+SDL_Window* openWindow(int width, int height)
+{
+    SDL_Init(SDL_INIT_VIDEO);
+    for (const char* egl : {"1", "0"}) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
+        if (SDL_Window* window = tryWindow(width, height))
+            return window;
+    }
+    throw std::runtime_error(SDL_GetError());
 }
 
 void useProgram()

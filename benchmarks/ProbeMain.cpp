@@ -168,13 +168,16 @@ void probeResting(const Options& options)
     });
     session.wait(kWatchMs);
     session.setObserver({});
-    std::erase_if(intervals, [](const Interval& interval) { return interval.pixels == 0; });
+    // The heart is drawn as one box: a frame that drew several boxes drew more than the heart.
+    std::erase_if(intervals, [](const Interval& interval) {
+        return interval.pixels == 0 || interval.pixels != interval.bounds.area();
+    });
     if (intervals.empty())
-        throw std::runtime_error("the table drew nothing");
+        throw std::runtime_error("the table drew no single box");
     const platform::Box heart = std::ranges::min(intervals, {}, &Interval::pixels).bounds;
     const auto isHeart = [&heart](const Interval& interval) {
         const platform::Box& box = interval.bounds;
-        return interval.pixels == box.area() && std::abs(box.left + box.right - heart.left - heart.right) <= 2
+        return std::abs(box.left + box.right - heart.left - heart.right) <= 2
             && std::abs(box.top + box.bottom - heart.top - heart.bottom) <= 2
             && box.width() <= 2 * heart.width() && box.height() <= 2 * heart.height();
     };

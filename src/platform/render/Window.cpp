@@ -5,6 +5,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <fmt/format.h>
 
@@ -62,24 +63,59 @@ SDL_Window* openWindow(const Window::Options& options)
         options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.w, mode.h, flags);
 }
 
-/// What EGL can say of the back buffer, where SDL drew the context with it.
+/// Whether the list of names, each followed by a space or the end, has that name.
+bool lists(std::string_view extensions, std::string_view name)
+{
+    return extensions.find(fmt::format("{} ", name)) != std::string_view::npos || extensions.ends_with(name);
+}
+
+/// Under GLX, which tells nothing of the back buffer and swaps it whole: Mesa's copy of boxes of the back
+/// buffer to the window. The back buffer, which is then never swapped, keeps its pixels.
+struct SubBufferCopy {
+    using Copy = void (*)(Display*, XID, int, int, int, int);
+    using Extensions = const char* (*)(Display*, int);
+
+    explicit SubBufferCopy(SDL_Window* window)
+    {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+            return;
+        const auto extensions =
+            reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+        const char* names =
+            extensions ? extensions(info.info.x11.display, DefaultScreen(info.info.x11.display)) : nullptr;
+        if (!names || !lists(names, "GLX_MESA_copy_sub_buffer"))
+            return;
+        copy = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+        display = info.info.x11.display;
+        drawable = info.info.x11.window;
+    }
+
+    Copy copy = nullptr;
+    Display* display = nullptr;
+    XID drawable = 0;
+};
+
+/// What EGL can say of the back buffer, where SDL drew the context with it, or else GLX.
 struct BackBuffer {
-    BackBuffer()
+    explicit BackBuffer(SDL_Window* window)
         : display(eglGetCurrentDisplay())
         , surface(eglGetCurrentSurface(EGL_DRAW))
     {
-        if (eglGetCurrentContext() == EGL_NO_CONTEXT || surface == EGL_NO_SURFACE)
+        if (eglGetCurrentContext() == EGL_NO_CONTEXT || surface == EGL_NO_SURFACE) {
+            if (SDL_GetCurrentVideoDriver() == std::string_view("x11"))
+                subBuffers.emplace(window);
+            keeps = subBuffers && subBuffers->copy;
             return;
+        }
         // Only a pbuffer answers this, and swapping one leaves it as it is.
         EGLint largest = -1;
         eglQuerySurface(display, surface, EGL_LARGEST_PBUFFER, &largest);
         keeps = largest != -1;
         const char* text = eglQueryString(display, EGL_EXTENSIONS);
         const std::string_view extensions = text ? text : "";
-        const auto has = [&](std::string_view name) {
-            return extensions.find(fmt::format("{} ", name)) != std::string_view::npos
-                || extensions.ends_with(name);
-        };
+        const auto has = [&](std::string_view name) { return lists(extensions, name); };
         tellsAge = has("EGL_EXT_buffer_age");
         if (has("EGL_KHR_swap_buffers_with_damage"))
             swapWithDamage = reinterpret_cast<PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC>(
@@ -108,6 +144,7 @@ struct BackBuffer {
     bool keeps = false;
     bool tellsAge = false;
     PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC swapWithDamage = nullptr;
+    std::optional<SubBufferCopy> subBuffers;
 };
 
 } // namespace
@@ -116,13 +153,22 @@ struct Window::Native {
     explicit Native(const Options& options)
         : video(options.offscreen)
     {
-        // With alpha in its buffer the window can be drawn into straight; not every driver has such a buffer.
-        for (const int alpha : {8, 0}) {
-            SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, alpha);
-            context.reset();
-            window.reset(openWindow(options));
-            if (window)
-                context.reset(SDL_GL_CreateContext(window.get()));
+        // Under X11, SDL takes GLX for OpenGL ES wherever GLX offers it, and a GLX window tells nothing of
+        // its back buffer and shows it whole. Through EGL the buffer keeps its pixels or tells their age, and
+        // takes only the boxes that changed where the driver can, so that a screen at rest costs little. GLX
+        // stays for where EGL makes no window. A user's own setting of the hint wins over both. With alpha in
+        // its buffer the window can be drawn into straight; not every driver has such a buffer.
+        for (const char* egl : {"1", "0"}) {
+            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
+            for (const int alpha : {8, 0}) {
+                SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, alpha);
+                context.reset();
+                window.reset(openWindow(options));
+                if (window)
+                    context.reset(SDL_GL_CreateContext(window.get()));
+                if (context)
+                    break;
+            }
             if (context)
                 break;
         }
@@ -131,7 +177,7 @@ struct Window::Native {
         if (!context)
             fail("create an OpenGL ES 2 context");
         screen = drawableSize();
-        backBuffer.emplace();
+        backBuffer.emplace(window.get());
     }
 
     Size drawableSize() const;
@@ -288,6 +334,15 @@ bool Window::tellsBackBuffer() const
 void Window::swap(std::span<const Box> changed)
 {
     const BackBuffer& backBuffer = *m_native->backBuffer;
+    if (backBuffer.keeps && backBuffer.subBuffers) {
+        const SubBufferCopy& subBuffers = *backBuffer.subBuffers;
+        const Size size = m_native->drawableSize();
+        const Box whole{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
+        for (const Box& box : changed.empty() ? std::span(&whole, 1) : changed)
+            subBuffers.copy(
+                subBuffers.display, subBuffers.drawable, box.left, box.top, box.width(), box.height());
+        return;
+    }
     if (changed.empty() || !backBuffer.swapWithDamage) {
         SDL_GL_SwapWindow(m_native->window.get());
         return;
