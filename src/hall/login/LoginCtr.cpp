@@ -209,13 +209,15 @@ void LoginCtr::setLoginStatus(Status status)
     mLoginStatus = status;
 }
 
-void LoginCtr::showCheckNetWorkDialog()
+void LoginCtr::showCheckNetWorkDialog(std::string_view textKey)
 {
     // The requests that wait under the loading dialog wait on without it, for a later connection.
     g_DialogManager->closeDialog(DialogConfig::TVOpenSocketDialog);
+    if (g_DialogManager->getDialog(DialogConfig::ChcktNetworkTipsDialog))
+        return;
     g_DialogManager->showDialog(DialogConfig::ChcktNetworkTipsDialog,
         {.title = g_Language->get("wenxin_tishi"),
-            .msg = g_Language->get("login_net_erro_tips"),
+            .msg = g_Language->get(textKey),
             .ignoreBack = true,
             .btnText = g_Language->get("ok"),
             .callBack = [] { ToolsUtil::exitGame(); }});

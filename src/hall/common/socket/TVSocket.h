@@ -37,6 +37,9 @@ public:
     /// Calls the web API with the fields of the object `data`.
     void sendMsg(const WebCommand& cmd, Json data = {}, RequestOptions option = {});
     void sendMsg(const SocketRequest& request);
+    /// Ends the waits for the command's replies, or for all replies, without a time-out view and without
+    /// calling back.
+    void dropRequests(std::optional<int32_t> cmd = {});
 
     /// Short for the event bus's own operations, with a ReplyId or a WebCommand.
     template <class... Reply, class T, class Function>
@@ -83,6 +86,8 @@ private:
     void setStatus(SocketStatus status);
 
     std::optional<SocketStatus> m_status;
+    /// The server that the terminal was last told could not be reached, until a connection comes up.
+    std::optional<ServerAddress> m_unreachable;
     bool m_tryFlag = false;
     bool m_reconnectFlag = true;
     Ref<TVSocketConfig> mSocketConfig;
