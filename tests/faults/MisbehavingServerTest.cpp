@@ -234,19 +234,22 @@ TEST_F(MisbehavingServer, ARefusedReloginEndsInTheDialogThatSaysSoAndNeverInANew
         ASSERT_TRUE(
             driver().until(5000, [&] { return before.since(log, "TVSocket: received 0x0043") == 1; }));
         std::optional<int> lostAt;
-        for (int second = 0; second < 60 && !lostAt; ++second) {
+        for (int second = 0; second < 60; ++second) {
             driver().wait(1000);
-            if (!showsOneWayOut() || !shows(kSessionEnded))
+            if (!lostAt && (!showsOneWayOut() || !shows(kSessionEnded)))
                 lostAt = second;
         }
-        EXPECT_EQ(before.since(log, kGuestLogin), 1);
         EXPECT_EQ(lostAt, std::nullopt);
         EXPECT_EQ(scene(), atTable ? "TexasRoomScene" : "HallScene");
         EXPECT_EQ(dialog(), "TVDialog");
         EXPECT_FALSE(shows("Connection lost"));
         EXPECT_EQ(before.since(log, kRelogin), 1);
-        EXPECT_EQ(before.since(log, kGuestLogin), 1);
         EXPECT_FALSE(g_UserInfo->isLogin());
+        // Its one key leaves; a retry would log a new guest in.
+        press({"enter"});
+        driver().wait(5000);
+        EXPECT_EQ(before.since(log, kGuestLogin), 1);
+        EXPECT_FALSE(driver().application().isRunning());
         TearDown();
     }
 }
