@@ -34,9 +34,7 @@ public:
     }
     int since(const LogCapture& log, std::string_view text) const
     {
-        return log.count(text)
-            - static_cast<int>(std::ranges::count_if(
-                m_lines, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+        return log.count(text) - LogCapture::countIn(m_lines, text);
     }
 
 private:

@@ -27,13 +27,13 @@ public:
         return countIn(m_notices, text);
     }
 
-private:
     static int countIn(const std::vector<std::string>& lines, std::string_view text)
     {
         return static_cast<int>(std::ranges::count_if(
             lines, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 
+private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_lines;
     std::vector<std::string> m_notices;
