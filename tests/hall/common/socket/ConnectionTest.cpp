@@ -211,6 +211,8 @@ TEST_F(Connection, ThreeAttemptsFailAndOnlyTheUserStartsAnother)
     EXPECT_TRUE(!isLoading() && failures == 1);
     advance(20'000);
     EXPECT_EQ(refusals(), 3);
+    // The terminal is told once which server could not be reached, though it was tried three times.
+    EXPECT_EQ(log.notices(fmt::format("127.0.0.1:{} cannot be reached", peer.port())), 1);
 
     EXPECT_EQ(g_TVSocket->tryOpenSocket(), TVSocket::TryOpenResult::Started);
     advance(600);
