@@ -139,7 +139,8 @@ void TVSocketReconnect::endCycle()
 
 void TVSocketReconnect::fail()
 {
-    // Its time-out view would take the place of the network dialog, and a retry there would connect again.
+    // A relogin that still waits would bring its time-out view over the network dialog, and a retry there
+    // would connect again.
     m_socket.dropRequests(HallSocketCMD::HALL_SEND_LOGIN.id());
     m_socket.onSocketReconnectFailure();
     events().dispatch(g_Event->kSocketReconnectFailure);

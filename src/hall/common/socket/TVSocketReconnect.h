@@ -13,8 +13,9 @@ class TVSocket;
 
 /// Brings a lost connection back. A cycle tries up to three servers of the list and ends with the hall login
 /// that answers its relogin, or with `kSocketReconnectFailure` and the request for a fresh list, which starts
-/// another cycle. A connection that ends before the hall login counts as a failed attempt, and one that ends
-/// within a period after it delays the next cycle's first attempt by a period; three of those in a row fail.
+/// another cycle. A connection that ends before the hall login counts as a failed attempt. One that ends
+/// within a period after the server answered its relogin makes the next cycle wait a period before its first
+/// attempt, and the third such cycle in a row fails at once.
 class TVSocketReconnect : public Object {
 public:
     /// Milliseconds between two attempts.
