@@ -108,6 +108,17 @@ protected:
         });
     }
 
+    /// Starts at a table or in the hall, and counts the log's lines from there.
+    Counts startAt(bool atTable)
+    {
+        Counts before(log);
+        if (atTable)
+            sitDown();
+        else
+            startInHall();
+        return before;
+    }
+
     int focus() { return g_KeyManager ? g_KeyManager->getCurEntry() : 0; }
 
     /// After a dialog has closed: the focus is back, and the arrows move it on.
@@ -192,40 +203,46 @@ TEST_F(MisbehavingServer, ARetryAfterAServerHungUpAtOnceOpensANewConnection)
 
 TEST_F(MisbehavingServer, AServerThatHangsUpAfterEachReloginIsTriedAFewTimesAPeriodApart)
 {
-    startInHall();
-    misbehave(Misbehaviour::HangsUpAfterRelogin);
-    practiceServer().dropConnections();
+    for (const bool atTable : {false, true}) {
+        SCOPED_TRACE(atTable ? "at the table" : "in the hall");
+        const Counts before = startAt(atTable);
+        m_hangUps = 0;
+        misbehave(Misbehaviour::HangsUpAfterRelogin);
+        practiceServer().dropConnections();
 
-    std::vector<std::map<std::string, size_t>> footprints;
-    for (int relogins = 1; relogins <= 3; ++relogins) {
-        ASSERT_TRUE(driver().until(16'000, [&] { return log.count(kRelogin) >= relogins; })) << relogins;
-        driver().wait(100);
-        EXPECT_EQ(log.count(kRelogin), relogins);
-        EXPECT_TRUE(dialog() == "TVLoadingDialog" || showsNetworkDialog()) << relogins;
-        footprints.push_back(footprint());
-        // The next attempt waits for its period.
-        driver().wait(14'000);
-        EXPECT_EQ(log.count(kRelogin), relogins);
+        std::vector<std::map<std::string, size_t>> footprints;
+        for (int relogins = 1; relogins <= 3; ++relogins) {
+            ASSERT_TRUE(driver().until(16'000, [&] { return before.since(log, kRelogin) >= relogins; }))
+                << relogins;
+            driver().wait(100);
+            EXPECT_EQ(before.since(log, kRelogin), relogins);
+            // After the third the connection is given up.
+            if (relogins < 3)
+                EXPECT_EQ(dialog(), "TVLoadingDialog") << relogins;
+            footprints.push_back(footprint());
+            // The next attempt waits for its period.
+            driver().wait(14'000);
+            EXPECT_EQ(before.since(log, kRelogin), relogins);
+        }
+        EXPECT_EQ(footprints[1], footprints[0]);
+
+        // The room, if it was there, has left for the hall, which says that the connection is gone.
+        ASSERT_TRUE(driver().until(5000, kNetworkTip));
+        driver().wait(60'000);
+        EXPECT_EQ(before.since(log, kRelogin), 3);
+        EXPECT_TRUE(showsOneWayOut());
+        EXPECT_EQ(scene(), "HallScene");
+        EXPECT_EQ(dialog(), "TVDialog");
+        EXPECT_EQ(before.since(log, kGuestLogin), 1);
+        TearDown();
     }
-    EXPECT_EQ(footprints[1], footprints[0]);
-
-    ASSERT_TRUE(driver().until(5000, kNetworkTip));
-    driver().wait(60'000);
-    EXPECT_EQ(log.count(kRelogin), 3);
-    EXPECT_TRUE(showsOneWayOut());
-    EXPECT_EQ(dialog(), "TVDialog");
-    EXPECT_EQ(log.count(kGuestLogin), 1);
 }
 
 TEST_F(MisbehavingServer, ARefusedReloginEndsInTheDialogThatSaysSoAndNeverInANewGuest)
 {
     for (const bool atTable : {false, true}) {
         SCOPED_TRACE(atTable ? "at the table" : "in the hall");
-        const Counts before(log);
-        if (atTable)
-            sitDown();
-        else
-            startInHall();
+        const Counts before = startAt(atTable);
         misbehave(Misbehaviour::RefusesRelogin);
         practiceServer().dropConnections();
 
@@ -345,11 +362,7 @@ TEST_F(MisbehavingServer, ALoginOnAnotherDeviceShowsOneMessageThatSaysSo)
         for (const bool atTable : {false, true}) {
             SCOPED_TRACE(fmt::format(
                 "{} {}", hangsUp ? "hangs up" : "stays", atTable ? "at the table" : "in the hall"));
-            const Counts before(log);
-            if (atTable)
-                sitDown();
-            else
-                startInHall();
+            const Counts before = startAt(atTable);
             practiceServer().sendToAll(
                 server::packet(Reply::OtherDevice).writeInt(g_UserInfo->getMid()).bytes());
             if (hangsUp)

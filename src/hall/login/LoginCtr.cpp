@@ -56,12 +56,6 @@ void onMendraGuestLogin()
     g_TVSocket->openTVSocket();
 }
 
-void onSocketReconnectFailure()
-{
-    showStatus("network_break");
-    LoginCtr::showCheckNetWorkDialog();
-}
-
 } // namespace
 
 LoginCtr::LoginCtr()
@@ -69,7 +63,7 @@ LoginCtr::LoginCtr()
     events().registerListener(PHPCMD::PHP_CORE_LOGIN, this, &LoginCtr::onCoreLogin);
     events().registerListener(HallSocketCMD::HALL_LOGIN_SUCCESS, this, &LoginCtr::onHallLogin);
     events().registerListener(g_Event->kSocketStateChanged, this, &LoginCtr::onSocketStateChanged);
-    events().registerListener(g_Event->kSocketReconnectFailure, this, onSocketReconnectFailure);
+    events().registerListener(g_Event->kSocketReconnectFailure, this, showNetworkFailure);
     events().registerListener(NativeCMD::kOnSDKLoginResult, this, &LoginCtr::onSDKLoginResult);
     initLogin();
 }
@@ -207,6 +201,12 @@ void LoginCtr::setLoginStatus(Status status)
     logInfo("LoginCtr: {} -> {}", kStatusNames[static_cast<size_t>(mLoginStatus)],
         kStatusNames[static_cast<size_t>(status)]);
     mLoginStatus = status;
+}
+
+void LoginCtr::showNetworkFailure()
+{
+    showStatus("network_break");
+    showCheckNetWorkDialog();
 }
 
 void LoginCtr::showCheckNetWorkDialog(std::string_view textKey)

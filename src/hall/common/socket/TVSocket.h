@@ -72,6 +72,11 @@ public:
     void startReconnector();
     void stopReconnector();
     void onSocketReconnectFailure() { m_reconnectFlag = false; }
+    /// A reconnect cycle has failed, and nothing has connected or begun to since.
+    bool hasGivenUp() const
+    {
+        return !m_reconnectFlag && !isOpening() && m_status != SocketStatus::kSocketStatus_connected;
+    }
 
 protected:
     void onOpenSocketTimeOut() override;
