@@ -190,11 +190,20 @@ TEST_F(HallFlow, ALoginFromAnotherDeviceEndsTheSession)
     other.setProtocol("other", "QE", 1);
     other.open("other", "127.0.0.1", practiceServer().port());
 
+    // One message, which says what has happened, and which the lost connection does not contradict.
     ASSERT_TRUE(driver().until(60'000, [&] {
         other.poll();
-        return shows(kNetworkTip);
+        return shows("you already login at other device.");
     }));
-    EXPECT_TRUE(driver().until(500, "you already login at other device."));
+    for (int second = 0; second < 30; ++second) {
+        driver().until(1000, [&] {
+            other.poll();
+            return false;
+        });
+        ASSERT_FALSE(shows(kNetworkTip)) << second;
+        ASSERT_TRUE(shows("you already login at other device.")) << second;
+    }
+    EXPECT_EQ(dialog(), "TVDialog");
     EXPECT_FALSE(g_UserInfo->isLogin());
 }
 

@@ -1,27 +1,143 @@
-// The whole application against servers that misbehave: a reply that never comes, and connections that end as
-// soon as they begin.
+// The whole application against servers that misbehave: a reply that never comes, connections that end as
+// soon as they begin, a relogin that is answered and hung up on, refused or swallowed, a room entry that gets
+// no answer, and no server at all.
+#include "Rivulon/TVHandler/KeyManager.h"
 #include "hall/common/php/PHPCMD.h"
 #include "hall/gameData/DataManager.h"
+#include "hall/gameData/UserInfo.h"
 #include "hall/main/HallData.h"
 #include "server/Protocol.h"
-#include "support/PlayerFixture.h"
+#include "support/Footprint.h"
+#include "support/TableFixture.h"
 #include "support/TcpPeer.h"
 
 namespace gamehall {
 namespace {
 
-constexpr std::string_view kNetworkTip = "The server cannot be reached";
-constexpr std::string_view kTimeoutView = "request timeout";
+using server::Reply;
 
-class MisbehavingServer : public PlayerFixture {
+constexpr std::string_view kNetworkTip = "The server cannot be reached";
+constexpr std::string_view kSessionEnded = "The server has ended this session";
+constexpr std::string_view kOtherDevice = "you already login at other device";
+constexpr std::string_view kTimeoutView = "request timeout";
+constexpr std::string_view kRelogin = "TVSocket: sent 0x0116";
+constexpr std::string_view kGuestLogin = "TVSocket: sent 0x11001";
+constexpr std::string_view kRoomEntry = "TVSocket: sent 0x0119";
+constexpr std::string_view kRejoin = "TVSocket: sent 0x1001";
+
+/// For a test that starts the application more than once: the lines that each start has added.
+class Counts {
+public:
+    explicit Counts(const LogCapture& log)
+        : m_lines(log.lines())
+    {
+    }
+    int since(const LogCapture& log, std::string_view text) const
+    {
+        return log.count(text) - LogCapture::countIn(m_lines, text);
+    }
+
+private:
+    std::vector<std::string> m_lines;
+};
+
+/// What the server does wrong once the player is in, until the test says otherwise.
+enum class Misbehaviour {
+    None,
+    /// Takes each relogin, answers it and hangs up.
+    HangsUpAfterRelogin,
+    /// Answers each relogin with 0x0043 for nobody and hangs up, as a restarted practice server does.
+    RefusesRelogin,
+    /// Never answers a relogin.
+    SwallowsRelogin,
+    /// Seats the player, but nothing of the table reaches the client.
+    SwallowsRoomEntry,
+};
+
+bool isPoker(const wire::Packet& packet)
+{
+    return packet.command >= static_cast<int>(Reply::RoomError)
+        && packet.command < static_cast<int>(Reply::Heartbeat);
+}
+
+class MisbehavingServer : public TableFixture {
 protected:
     /// Whether more than one of the connection's dialogs is up: the network dialog, and the loading dialog
     /// with its notice or its time-out view.
     bool showsTwoDialogs()
     {
         const bool loading = shows("Loading") || shows(kTimeoutView) || shows("正在重连");
-        return shows(kNetworkTip) && loading;
+        return showsNetworkDialog() && loading;
     }
+    bool showsNetworkDialog() { return shows(kNetworkTip) || shows(kSessionEnded) || shows(kOtherDevice); }
+    /// Exactly one dialog lets the player retry or leave, and nothing else is in its way.
+    bool showsOneWayOut()
+    {
+        const int ways = int(shows(kNetworkTip)) + int(shows(kSessionEnded)) + int(shows(kOtherDevice))
+            + int(shows(kTimeoutView));
+        return ways == 1 && !showsTwoDialogs();
+    }
+
+    /// Hall logins from now on are answers to relogins.
+    void misbehave(Misbehaviour how)
+    {
+        m_how = how;
+        practiceServer().setTap([this](wire::Packet& packet) {
+            const bool hallLogin = packet.command == static_cast<int>(Reply::HallLogin);
+            switch (m_how) {
+            case Misbehaviour::None:
+                return true;
+            case Misbehaviour::HangsUpAfterRelogin:
+                // Bounded, so that a client that reconnects without pause ends the test instead of hanging
+                // it.
+                return !hallLogin || ++m_hangUps > kMostHangUps;
+            case Misbehaviour::RefusesRelogin:
+                if (hallLogin)
+                    packet = server::packet(Reply::OtherDevice).writeInt(0).packet();
+                return !hallLogin;
+            case Misbehaviour::SwallowsRelogin:
+                if (hallLogin)
+                    packet = server::packet(Reply::Heartbeat).packet();
+                return true;
+            case Misbehaviour::SwallowsRoomEntry:
+                if (isPoker(packet))
+                    packet = server::packet(Reply::Heartbeat).packet();
+                return true;
+            }
+            return true;
+        });
+    }
+
+    /// Starts at a table or in the hall, and counts the log's lines from there.
+    Counts startAt(bool atTable)
+    {
+        Counts before(log);
+        if (atTable)
+            sitDown();
+        else
+            startInHall();
+        return before;
+    }
+
+    int focus() { return g_KeyManager ? g_KeyManager->getCurEntry() : 0; }
+
+    /// After a dialog has closed: the focus is back, and the arrows move it on.
+    void expectTheArrowsLeadOn()
+    {
+        ASSERT_NE(focus(), 0) << "no focus on " << scene();
+        int moves = 0;
+        for (const std::string_view arrow : {"up", "right", "down", "left"}) {
+            const int before = focus();
+            press({arrow});
+            ASSERT_NE(focus(), 0) << "no focus on " << scene() << " after " << arrow;
+            moves += focus() != before;
+        }
+        EXPECT_GE(moves, 2);
+    }
+
+    static constexpr int kMostHangUps = 20;
+    Misbehaviour m_how = Misbehaviour::None;
+    int m_hangUps = 0;
 };
 
 bool isHallConfigReply(const wire::Packet& packet)
@@ -83,6 +199,198 @@ TEST_F(MisbehavingServer, ARetryAfterAServerHungUpAtOnceOpensANewConnection)
     // The new connection has ended as the first did, and the new login has timed out in its turn.
     EXPECT_TRUE(shows(kTimeoutView));
     EXPECT_EQ(peer.connectionCount(), 2);
+}
+
+TEST_F(MisbehavingServer, AServerThatHangsUpAfterEachReloginIsTriedAFewTimesAPeriodApart)
+{
+    for (const bool atTable : {false, true}) {
+        SCOPED_TRACE(atTable ? "at the table" : "in the hall");
+        const Counts before = startAt(atTable);
+        m_hangUps = 0;
+        misbehave(Misbehaviour::HangsUpAfterRelogin);
+        practiceServer().dropConnections();
+
+        std::vector<std::map<std::string, size_t>> footprints;
+        for (int relogins = 1; relogins <= 3; ++relogins) {
+            ASSERT_TRUE(driver().until(16'000, [&] { return before.since(log, kRelogin) >= relogins; }))
+                << relogins;
+            driver().wait(100);
+            EXPECT_EQ(before.since(log, kRelogin), relogins);
+            // After the third the connection is given up.
+            if (relogins < 3)
+                EXPECT_EQ(dialog(), "TVLoadingDialog") << relogins;
+            footprints.push_back(footprint());
+            // The next attempt waits for its period.
+            driver().wait(14'000);
+            EXPECT_EQ(before.since(log, kRelogin), relogins);
+        }
+        EXPECT_EQ(footprints[1], footprints[0]);
+
+        // The room, if it was there, has left for the hall, which says that the connection is gone.
+        ASSERT_TRUE(driver().until(5000, kNetworkTip));
+        driver().wait(60'000);
+        EXPECT_EQ(before.since(log, kRelogin), 3);
+        EXPECT_TRUE(showsOneWayOut());
+        EXPECT_EQ(scene(), "HallScene");
+        EXPECT_EQ(dialog(), "TVDialog");
+        EXPECT_EQ(before.since(log, kGuestLogin), 1);
+        TearDown();
+    }
+}
+
+TEST_F(MisbehavingServer, ARefusedReloginEndsInTheDialogThatSaysSoAndNeverInANewGuest)
+{
+    for (const bool atTable : {false, true}) {
+        SCOPED_TRACE(atTable ? "at the table" : "in the hall");
+        const Counts before = startAt(atTable);
+        misbehave(Misbehaviour::RefusesRelogin);
+        practiceServer().dropConnections();
+
+        ASSERT_TRUE(
+            driver().until(5000, [&] { return before.since(log, "TVSocket: received 0x0043") == 1; }));
+        std::optional<int> lostAt;
+        for (int second = 0; second < 60; ++second) {
+            driver().wait(1000);
+            if (!lostAt && (!showsOneWayOut() || !shows(kSessionEnded)))
+                lostAt = second;
+        }
+        EXPECT_EQ(lostAt, std::nullopt);
+        EXPECT_EQ(scene(), atTable ? "TexasRoomScene" : "HallScene");
+        EXPECT_EQ(dialog(), "TVDialog");
+        EXPECT_FALSE(shows("Connection lost"));
+        EXPECT_EQ(before.since(log, kRelogin), 1);
+        EXPECT_FALSE(g_UserInfo->isLogin());
+        // Its one key leaves; a retry would log a new guest in.
+        press({"enter"});
+        driver().wait(5000);
+        EXPECT_EQ(before.since(log, kGuestLogin), 1);
+        EXPECT_FALSE(driver().application().isRunning());
+        TearDown();
+    }
+}
+
+TEST_F(MisbehavingServer, ASwallowedReloginLeavesTheTimeOutViewWhichRetriesOrGivesUp)
+{
+    startInHall();
+    const int focused = focus();
+    misbehave(Misbehaviour::SwallowsRelogin);
+    practiceServer().dropConnections();
+
+    // Always something on the screen that says what goes on, and, once the relogin has timed out, that lets
+    // the player go on.
+    ASSERT_TRUE(driver().until(1000, [&] { return log.count(kRelogin) == 1; }));
+    for (int second = 0; second < 40; ++second) {
+        driver().wait(1000);
+        if (second >= 10)
+            ASSERT_TRUE(showsOneWayOut() && shows(kTimeoutView)) << second;
+    }
+
+    // Enter sends the relogin again, which the server now answers.
+    misbehave(Misbehaviour::None);
+    driver().key("enter");
+    ASSERT_TRUE(driver().until(3000, [&] { return dialog().empty(); }));
+    EXPECT_EQ(log.count(kRelogin), 2);
+    driver().wait(2000);
+    EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(focus(), focused);
+    expectTheArrowsLeadOn();
+
+    // Back gives the relogin up, and with it the hall login. The connection had lasted less than a period, so
+    // the first attempt waits one.
+    misbehave(Misbehaviour::SwallowsRelogin);
+    practiceServer().dropConnections();
+    ASSERT_TRUE(driver().until(28'000, kTimeoutView));
+    driver().key("back");
+    driver().wait(1000);
+    EXPECT_TRUE(showsOneWayOut() && shows(kNetworkTip));
+    driver().wait(30'000);
+    EXPECT_TRUE(showsOneWayOut() && shows(kNetworkTip));
+    EXPECT_EQ(log.count(kGuestLogin), 1);
+}
+
+TEST_F(MisbehavingServer, ARoomEntryIsNeverSentAgainAfterTheConnectionCameBack)
+{
+    // The connection breaks after the entry's time-out view has shown, or before.
+    for (const int breakAtMs : {16'000, 5'000}) {
+        SCOPED_TRACE(breakAtMs);
+        const Counts before(log);
+        startInHall();
+        misbehave(Misbehaviour::SwallowsRoomEntry);
+        press({"enter"});
+        ASSERT_EQ(scene(), "TexasRoomScene");
+        driver().wait(breakAtMs);
+        EXPECT_EQ(shows(kTimeoutView), breakAtMs > 15'000);
+        misbehave(Misbehaviour::None);
+        practiceServer().dropConnections();
+
+        // The hall login names the table, and the room takes its seat again there.
+        ASSERT_TRUE(driver().until(5000, [&] { return before.since(log, kRejoin) == 1; }));
+        waitUntilSeated();
+        driver().wait(20'000);
+        EXPECT_EQ(before.since(log, kRoomEntry), 1);
+        EXPECT_FALSE(shows(kTimeoutView));
+        EXPECT_EQ(dialog(), "");
+        EXPECT_EQ(scene(), "TexasRoomScene");
+        EXPECT_TRUE(shows("Pot"));
+        TearDown();
+    }
+}
+
+TEST_F(MisbehavingServer, ARoomEntryGivenUpLeavesTheRoomAndItsSeat)
+{
+    startInHall();
+    misbehave(Misbehaviour::SwallowsRoomEntry);
+    press({"enter"});
+    ASSERT_EQ(scene(), "TexasRoomScene");
+    ASSERT_TRUE(driver().until(16'000, kTimeoutView));
+    ASSERT_NE(practiceServer().hall().tableOf(g_UserInfo->getMid()), nullptr);
+
+    press({"back"});
+    ASSERT_TRUE(driver().until(3000, [&] { return scene() != "TexasRoomScene"; }));
+    EXPECT_EQ(practiceServer().hall().tableOf(g_UserInfo->getMid()), nullptr);
+    driver().wait(20'000);
+    EXPECT_FALSE(shows(kTimeoutView));
+    EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(log.count(kRoomEntry), 1);
+    expectTheArrowsLeadOn();
+}
+
+TEST_F(MisbehavingServer, ALoginOnAnotherDeviceShowsOneMessageThatSaysSo)
+{
+    // The server that has logged the player in elsewhere tells, and hangs up or keeps the connection.
+    for (const bool hangsUp : {true, false}) {
+        for (const bool atTable : {false, true}) {
+            SCOPED_TRACE(fmt::format(
+                "{} {}", hangsUp ? "hangs up" : "stays", atTable ? "at the table" : "in the hall"));
+            const Counts before = startAt(atTable);
+            practiceServer().sendToAll(
+                server::packet(Reply::OtherDevice).writeInt(g_UserInfo->getMid()).bytes());
+            if (hangsUp)
+                practiceServer().dropConnections();
+            ASSERT_TRUE(driver().until(2000, kOtherDevice));
+            for (int second = 0; second < 40; ++second) {
+                driver().wait(1000);
+                ASSERT_TRUE(showsOneWayOut()) << second;
+                ASSERT_FALSE(shows("Connection lost")) << second;
+            }
+            EXPECT_EQ(before.since(log, kGuestLogin), 1);
+            EXPECT_EQ(before.since(log, kRelogin), 0);
+            TearDown();
+        }
+    }
+}
+
+TEST_F(MisbehavingServer, WithNobodyListeningTheTerminalNamesTheAddress)
+{
+    TcpPeer peer;
+    const int port = peer.port();
+    peer.stopListening();
+    launch({.options = {.server = ServerAddress{"127.0.0.1", port}}});
+    ASSERT_TRUE(driver().until(2000, kNetworkTip));
+    driver().wait(30'000);
+    EXPECT_TRUE(showsOneWayOut());
+    EXPECT_EQ(log.notices(fmt::format("127.0.0.1:{} cannot be reached", port)), 1);
+    EXPECT_EQ(log.notices(""), 1);
 }
 
 } // namespace

@@ -19,18 +19,29 @@ public:
     }
 
     /// The number of lines that contain `text`.
-    int count(std::string_view text) const
+    int count(std::string_view text) const { return countIn(lines(), text); }
+    /// The same among the notices and errors, which reach the terminal whether the log is on or not.
+    int notices(std::string_view text) const
+    {
+        const std::lock_guard lock(m_mutex);
+        return countIn(m_notices, text);
+    }
+
+    static int countIn(const std::vector<std::string>& lines, std::string_view text)
     {
         return static_cast<int>(std::ranges::count_if(
-            lines(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+            lines, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 
 private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_lines;
-    LogSink m_sink{[this](LogLevel, std::string_view line) {
+    std::vector<std::string> m_notices;
+    LogSink m_sink{[this](LogLevel level, std::string_view line) {
         const std::lock_guard lock(m_mutex);
         m_lines.emplace_back(line);
+        if (level != LogLevel::Info)
+            m_notices.emplace_back(line);
     }};
 };
 

@@ -9,6 +9,7 @@
 #include "hall/gameData/BroadcastType.h"
 #include "hall/gameData/DataManager.h"
 #include "hall/gameData/UserInfo.h"
+#include "hall/login/LoginCtr.h"
 #include "hall/socket/HallSocketCMD.h"
 
 #include <stdexcept>
@@ -44,9 +45,15 @@ void onGetHallConfig(const Json& reply)
 
 void onMultiDeviceLogin(const MultiDeviceLogin& login)
 {
-    if (login.mid == g_UserInfo->getMid())
-        UIUtil::showToast({.msg = g_Language->get("login_erro")});
+    const bool wasLoggedIn = g_UserInfo->isLogin();
+    // Another id is how a server refuses a relogin, after a restart that has lost its accounts for instance.
+    const std::string_view cause = login.mid == g_UserInfo->getMid() ? "login_erro" : "login_session_ended";
     g_UserInfo->reset();
+    if (!wasLoggedIn)
+        return;
+    // What waits belongs to the session that has ended, and a retry would log a new guest in.
+    g_TVSocket->dropRequests();
+    LoginCtr::showCheckNetWorkDialog(cause);
 }
 
 void onBroadcastPayMoney(const PayMoneyBroadcast& payment)

@@ -56,12 +56,6 @@ void onMendraGuestLogin()
     g_TVSocket->openTVSocket();
 }
 
-void onSocketReconnectFailure()
-{
-    showStatus("network_break");
-    LoginCtr::showCheckNetWorkDialog();
-}
-
 } // namespace
 
 LoginCtr::LoginCtr()
@@ -69,7 +63,7 @@ LoginCtr::LoginCtr()
     events().registerListener(PHPCMD::PHP_CORE_LOGIN, this, &LoginCtr::onCoreLogin);
     events().registerListener(HallSocketCMD::HALL_LOGIN_SUCCESS, this, &LoginCtr::onHallLogin);
     events().registerListener(g_Event->kSocketStateChanged, this, &LoginCtr::onSocketStateChanged);
-    events().registerListener(g_Event->kSocketReconnectFailure, this, onSocketReconnectFailure);
+    events().registerListener(g_Event->kSocketReconnectFailure, this, showNetworkFailure);
     events().registerListener(NativeCMD::kOnSDKLoginResult, this, &LoginCtr::onSDKLoginResult);
     initLogin();
 }
@@ -209,13 +203,21 @@ void LoginCtr::setLoginStatus(Status status)
     mLoginStatus = status;
 }
 
-void LoginCtr::showCheckNetWorkDialog()
+void LoginCtr::showNetworkFailure()
+{
+    showStatus("network_break");
+    showCheckNetWorkDialog();
+}
+
+void LoginCtr::showCheckNetWorkDialog(std::string_view textKey)
 {
     // The requests that wait under the loading dialog wait on without it, for a later connection.
     g_DialogManager->closeDialog(DialogConfig::TVOpenSocketDialog);
+    if (g_DialogManager->getDialog(DialogConfig::ChcktNetworkTipsDialog))
+        return;
     g_DialogManager->showDialog(DialogConfig::ChcktNetworkTipsDialog,
         {.title = g_Language->get("wenxin_tishi"),
-            .msg = g_Language->get("login_net_erro_tips"),
+            .msg = g_Language->get(textKey),
             .ignoreBack = true,
             .btnText = g_Language->get("ok"),
             .callBack = [] { ToolsUtil::exitGame(); }});

@@ -40,8 +40,12 @@ public:
     /// False while a login waits for its reply.
     bool checkState() const { return mLoginStatus != Status::KLogining; }
 
-    /// The dialog whose only way out ends the application.
-    static void showCheckNetWorkDialog();
+    /// What the hall shows once the connection has been given up: the status in the place of the name, and
+    /// the network dialog.
+    static void showNetworkFailure();
+    /// The dialog whose only way out ends the application, with the text of `textKey`. One that shows already
+    /// stays as it is: it says what happened first, and what follows is its consequence.
+    static void showCheckNetWorkDialog(std::string_view textKey = "login_net_erro_tips");
     /// Has the host run the channel's own login. An empty name is a programming error.
     static void doSdkLogin(std::string_view commandName);
 

@@ -11,6 +11,7 @@
 #include "hall/common/util/UIUtil.h"
 #include "hall/gameData/UserInfo.h"
 #include "hall/global/GlobalManager.h"
+#include "hall/login/LoginCtr.h"
 #include "hall/main/HallData.h"
 #include "hall/main/HallSceneCtr.h"
 #include "hall/main/HallSceneUI.h"
@@ -59,6 +60,9 @@ void HallScene::run()
     refreshUI(g_UserInfo->getRefreshData());
     GameScene::run();
     mCtr->onGameSelected({.id = ModleConfig::Texas});
+    // A room that has given the connection up leads here, and the hall did not hear it.
+    if (g_UserInfo->isLogin() && g_TVSocket->hasGivenUp())
+        LoginCtr::showNetworkFailure();
 }
 
 void HallScene::refreshUI(const HallRefresh& data)

@@ -146,8 +146,11 @@ void TexasRoomSceneCtr::onKeyHandlerEvent(const FocusParam& param)
 
 void TexasRoomSceneCtr::onRequestEnterRoom(int level)
 {
-    g_TexasManager->getHost().requestEnterRoom(
-        ModleConfig::Texas, level, {.time = kEntryTime, .delay = kEntryDialogDelay});
+    g_TexasManager->getHost().requestEnterRoom(ModleConfig::Texas, level,
+        {.time = kEntryTime,
+            .delay = kEntryDialogDelay,
+            .onBackClick = handler(this, &TexasRoomSceneCtr::onEntryGivenUp),
+            .owner = this});
 }
 
 bool TexasRoomSceneCtr::tryReconnect(const HallLoginResult& login)
@@ -163,8 +166,20 @@ bool TexasRoomSceneCtr::tryReconnect(const HallLoginResult& login)
             .mid = g_UserInfo->getMid(),
             .key = g_Settings->roomKey,
             .userInfo = toJsonText(g_UserInfo->getBaseInfo())},
-        {.time = kEntryTime, .delay = kRejoinDialogDelay, .msg = g_Language->get("texas_connecting_again")});
+        {.time = kEntryTime,
+            .delay = kRejoinDialogDelay,
+            .msg = g_Language->get("texas_connecting_again"),
+            .onBackClick = handler(this, &TexasRoomSceneCtr::onEntryGivenUp),
+            .owner = this});
     return true;
+}
+
+void TexasRoomSceneCtr::onEntryGivenUp()
+{
+    // The loading view lets no key through, so the room would have no way out; and the server may have
+    // seated the player meanwhile.
+    onSendLogout();
+    onExitGameScene();
 }
 
 void TexasRoomSceneCtr::roomDataHandler(const RoomSnapshot& room)
@@ -277,6 +292,10 @@ void TexasRoomSceneCtr::onToHall()
 
 void TexasRoomSceneCtr::onSocketReconnectFailure()
 {
+    // The server has logged the user out: its dialog, over the room, says so and leads out of the program.
+    // The hall would log a new guest in.
+    if (!g_UserInfo->isLogin())
+        return;
     g_TexasManager->showToast(g_Language->get("texas_check_net"));
     scheduler().performWithDelayGlobal([] { onToHall(); }, kToHallDelay);
 }

@@ -108,6 +108,8 @@ private:
     void onGameVoiceHandleVoiceEvent(const Json& data);
     void onSendLogout();
     void onSocketReconnectFailure();
+    /// Back on the time-out view of the entry or the rejoin.
+    void onEntryGivenUp();
 
     Ref<Table> m_table;
     Ref<TexasRoomScene> mDelegate;

@@ -26,6 +26,10 @@ struct RequestOptions {
     Callback<void()> onTimeout;
     /// Called when the user gives the timed-out request up.
     Callback<void()> onBackClick;
+    /// The screen that the request is for. Its wait ends with the screen, and with the connection that the
+    /// request went out on: it is never sent again for a screen that has closed, nor after a hall login, at
+    /// which the screen asks anew itself.
+    Ref<Object> owner;
 };
 
 /// What the log and the error check see of a record: its JSON form if it has a `to_json`, else null.

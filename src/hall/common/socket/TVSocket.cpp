@@ -37,6 +37,11 @@ void TVSocket::sendMsg(const SocketRequest& request)
     sendPacket(request);
 }
 
+void TVSocket::dropRequests(std::optional<int32_t> cmd)
+{
+    mSocketTimeoutCtr->dropRequests(cmd);
+}
+
 void TVSocket::openTVSocket()
 {
     if (m_status == kSocketStatus_connected || isOpening()) {
@@ -132,6 +137,7 @@ void TVSocket::onSocketConnected()
         tryReconnect();
     }
     m_reconnectFlag = true;
+    m_unreachable.reset();
     TVSocketBase::onSocketConnected();
     setStatus(kSocketStatus_connected);
     stopReconnector();
@@ -149,6 +155,12 @@ void TVSocket::onSocketConnectivity()
 
 void TVSocket::onSocketConnectFailed()
 {
+    // Otherwise only the network dialog tells, and it cannot say where the program looked. Once for each
+    // server, for the reconnector tries a lone one again and again.
+    if (getServer() && getServer() != m_unreachable) {
+        m_unreachable = getServer();
+        logNotice("The hall server at {}:{} cannot be reached", m_unreachable->ip, m_unreachable->port);
+    }
     TVSocketBase::onSocketConnectFailed();
     setStatus(kSocketStatus_connectfailure);
     startReconnector();

@@ -37,6 +37,9 @@ public:
     /// Calls the web API with the fields of the object `data`.
     void sendMsg(const WebCommand& cmd, Json data = {}, RequestOptions option = {});
     void sendMsg(const SocketRequest& request);
+    /// Ends the waits for the command's replies, or for all replies, without a time-out view and without
+    /// calling back.
+    void dropRequests(std::optional<int32_t> cmd = {});
 
     /// Short for the event bus's own operations, with a ReplyId or a WebCommand.
     template <class... Reply, class T, class Function>
@@ -69,6 +72,11 @@ public:
     void startReconnector();
     void stopReconnector();
     void onSocketReconnectFailure() { m_reconnectFlag = false; }
+    /// A reconnect cycle has failed, and nothing has connected or begun to since.
+    bool hasGivenUp() const
+    {
+        return !m_reconnectFlag && !isOpening() && m_status != SocketStatus::kSocketStatus_connected;
+    }
 
 protected:
     void onOpenSocketTimeOut() override;
@@ -83,6 +91,8 @@ private:
     void setStatus(SocketStatus status);
 
     std::optional<SocketStatus> m_status;
+    /// The server that the terminal was last told could not be reached, until a connection comes up.
+    std::optional<ServerAddress> m_unreachable;
     bool m_tryFlag = false;
     bool m_reconnectFlag = true;
     Ref<TVSocketConfig> mSocketConfig;

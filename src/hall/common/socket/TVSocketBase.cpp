@@ -66,6 +66,7 @@ void TVSocketBase::openSocket(const ServerAddress& server, bool loading)
 {
     if (m_isSocketOpen)
         return;
+    m_server = server;
     m_socket->open(server.ip, server.port);
     m_connectLimit.once(kConnectLimit, handler(this, &TVSocketBase::abandonOpen));
     if (!loading)

@@ -2,6 +2,7 @@
 
 #include "VeskEngine/core/Socket.h"
 #include "VeskEngine/core/Timer.h"
+#include "config/ServerList.h"
 #include "hall/common/socket/SocketCommand.h"
 #include "hall/common/socket/SocketRequest.h"
 
@@ -19,7 +20,6 @@ class Socket;
 class TVSocketReader;
 class TVSocketWriter;
 struct ReceivedPacket;
-struct ServerAddress;
 
 /// An engine socket with a time-out for opening, a heartbeat, and chains of writers and readers between
 /// records and packets. What happens to the connection is reported to the overridable handlers.
@@ -36,6 +36,8 @@ public:
     /// The socket counts as open until the engine reports the close.
     virtual void closeSocketAsync();
     bool isSocketOpen() const { return m_isSocketOpen; }
+    /// The server of the last open, if there was one.
+    const std::optional<ServerAddress>& getServer() const { return m_server; }
 
     /// Both take effect with the next connection. Without a command there is no heartbeat.
     void setHeartBeatCmd(RequestId<> cmd, ReplyId<> response);
@@ -81,6 +83,7 @@ private:
     static constexpr int kDefaultHeartBeatInterval = 15'000;
 
     Ref<Socket> m_socket;
+    std::optional<ServerAddress> m_server;
     bool m_isSocketOpen = false;
     /// Outlasts the open time-out, until the attempt has an outcome.
     bool m_awaitsOpen = false;

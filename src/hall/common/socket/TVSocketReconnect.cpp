@@ -12,6 +12,7 @@
 #include "hall/gameData/UserInfo.h"
 #include "hall/socket/HallSocketCMD.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
 
 #include <algorithm>
 
@@ -32,6 +33,13 @@ TVSocketReconnect::TVSocketReconnect(TVSocket& socket)
 
 void TVSocketReconnect::start()
 {
+    // Asked first: a user whom the server has logged out, from another device or by refusing the relogin, is
+    // not brought back, for the login flow would log a new guest in on the next connection.
+    if (!NativeTerminal::isNetWorkAvailable() || !g_UserInfo->isLogin()) {
+        if (isStarted())
+            endCycle();
+        return fail();
+    }
     if (isStarted()) {
         // The connection of this cycle has ended before the hall login: that attempt has failed too, and the
         // next comes at its time.
@@ -41,8 +49,6 @@ void TVSocketReconnect::start()
         }
         return;
     }
-    if (!NativeTerminal::isNetWorkAvailable() || !g_UserInfo->isLogin())
-        return fail();
     if (m_socket.isOpening() || isSocketConnected())
         return;
 
@@ -51,15 +57,28 @@ void TVSocketReconnect::start()
         return logError("TVSocketReconnect: the server list is empty");
     mCurIpPortIndex = m_socket.getSocketConfig().getBestHostIndex();
     m_attempts = 0;
+    // After a server that took the relogin and hung up within a period, the first attempt waits like any
+    // other, and a few such sessions in a row fail as a cycle does.
+    const bool afterShortSession = followsShortSession();
+    m_shortSessions = afterShortSession ? m_shortSessions + 1 : 0;
+    if (m_shortSessions >= kMaxAttempts)
+        return giveUp();
     m_tryTimer.repeat(m_tryInterval, handler(this, &TVSocketReconnect::doReconnect));
-    doReconnect();
+    if (afterShortSession)
+        showAttempt();
+    else
+        doReconnect();
 }
 
 void TVSocketReconnect::doReconnect()
 {
-    // The relogin that the connection brought has its own time-out.
-    if (isSocketConnected())
-        return endCycle();
+    // The connection is up and its relogin waits for the answer; the relogin's own loading dialog, and its
+    // time-out view, which lets the user retry or give up, stay.
+    if (isSocketConnected()) {
+        m_tryTimer.stop();
+        m_awaitsLogin = false;
+        return;
+    }
     if (m_attempts >= maxAttempts())
         return stop();
     if (m_socket.isOpening())
@@ -72,11 +91,16 @@ void TVSocketReconnect::doReconnect()
     m_socket.reconnect(mIpPortList[mCurIpPortIndex++ % mIpPortList.size()]);
 }
 
+bool TVSocketReconnect::followsShortSession() const
+{
+    return m_lastRelogin && platform::current().clock().nowMs() - *m_lastRelogin < m_tryInterval;
+}
+
 void TVSocketReconnect::showAttempt()
 {
     g_DialogManager->closeDialog(DialogConfig::ChcktNetworkTipsDialog);
     g_DialogManager->showDialog(DialogConfig::TVOpenSocketDialog,
-        {.msg = fmt::format("正在重连({}/{}次)...", m_attempts, maxAttempts())});
+        {.msg = fmt::format("正在重连({}/{}次)...", std::max<size_t>(m_attempts, 1), maxAttempts())});
 }
 
 size_t TVSocketReconnect::maxAttempts() const
@@ -96,6 +120,11 @@ void TVSocketReconnect::stop()
             doRelogin();
         return;
     }
+    giveUp();
+}
+
+void TVSocketReconnect::giveUp()
+{
     endCycle();
     m_socket.getSocketConfig().requestConfig();
     fail();
@@ -110,6 +139,9 @@ void TVSocketReconnect::endCycle()
 
 void TVSocketReconnect::fail()
 {
+    // A relogin that still waits would bring its time-out view over the network dialog, and a retry there
+    // would connect again.
+    m_socket.dropRequests(HallSocketCMD::HALL_SEND_LOGIN.id());
     m_socket.onSocketReconnectFailure();
     events().dispatch(g_Event->kSocketReconnectFailure);
     m_socket.closeSocketSync();
@@ -122,17 +154,33 @@ void TVSocketReconnect::doRelogin()
     HallLoginRequest login{
         .userId = g_UserInfo->getMid(), .guid = System::getGuid(), .version = g_ProjectConfig->versionName};
     login.plateInfo = toJsonText({{"api", login.api}, {"version", login.version}});
-    m_socket.sendMsg(HallSocketCMD::HALL_SEND_LOGIN, login);
+    // An earlier relogin went out on a connection that has ended.
+    m_socket.dropRequests(HallSocketCMD::HALL_SEND_LOGIN.id());
+    m_reloginSent = true;
+    // Given up, it leaves the user without a hall login, and so without a way on but the network dialog.
+    m_socket.sendMsg(HallSocketCMD::HALL_SEND_LOGIN, login,
+        {.onBackClick = handler(this, &TVSocketReconnect::onReloginGivenUp)});
+}
+
+void TVSocketReconnect::onReloginGivenUp()
+{
+    if (isStarted())
+        endCycle();
+    fail();
 }
 
 void TVSocketReconnect::onHallLoginSuccess()
 {
+    if (std::exchange(m_reloginSent, false))
+        m_lastRelogin = platform::current().clock().nowMs();
     if (isStarted())
         endCycle();
 }
 
 void TVSocketReconnect::onSocketConfigChanged()
 {
+    // New servers, with nothing against them yet.
+    m_lastRelogin.reset();
     stop();
     start();
 }

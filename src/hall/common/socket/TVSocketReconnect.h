@@ -4,6 +4,7 @@
 #include "VeskEngine/core/Timer.h"
 #include "config/ServerList.h"
 
+#include <optional>
 #include <vector>
 
 namespace gamehall {
@@ -12,7 +13,9 @@ class TVSocket;
 
 /// Brings a lost connection back. A cycle tries up to three servers of the list and ends with the hall login
 /// that answers its relogin, or with `kSocketReconnectFailure` and the request for a fresh list, which starts
-/// another cycle. A connection that ends before the hall login counts as a failed attempt.
+/// another cycle. A connection that ends before the hall login counts as a failed attempt. One that ends
+/// within a period after the server answered its relogin makes the next cycle wait a period before its first
+/// attempt, and the third such cycle in a row fails at once.
 class TVSocketReconnect : public Object {
 public:
     /// Milliseconds between two attempts.
@@ -33,10 +36,14 @@ public:
 
 private:
     void doReconnect();
+    bool followsShortSession() const;
     void showAttempt();
     size_t maxAttempts() const;
     void endCycle();
+    /// Ends the cycle as one whose servers have all failed.
+    void giveUp();
     void fail();
+    void onReloginGivenUp();
     void onHallLoginSuccess();
     void onSocketConfigChanged();
     bool isSocketConnected() const;
@@ -48,6 +55,11 @@ private:
     /// The cycle's connection is up and its relogin sent.
     bool m_awaitsLogin = false;
     int m_tryInterval = kTryInternal;
+    bool m_reloginSent = false;
+    /// When the server last answered a relogin, on the clock of the platform.
+    std::optional<int64_t> m_lastRelogin;
+    /// The cycles in a row whose hall login did not last a period.
+    size_t m_shortSessions = 0;
     Timer m_tryTimer;
 };
 

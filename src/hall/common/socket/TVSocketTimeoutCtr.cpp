@@ -51,6 +51,8 @@ void TVSocketTimeoutCtr::addSocketTimeout(const SocketRequest& request)
     auto* record =
         own<TVSocketMsgTimeout>(request, g_DataManager->getSocketTimeoutConfig().repliesTo(request.cmd));
     mHandleMap.emplace_back(record);
+    if (Object* owner = request.option.owner.get())
+        owner->whenDestroyed(*record, [this, record] { drop(record); });
     record->start(delay, time);
 }
 
@@ -62,6 +64,29 @@ void TVSocketTimeoutCtr::removeSocketTimeout(int32_t cmd)
         return;
     TVSocketMsgTimeout* record = *found;
     mHandleMap.erase(found);
+    record->destroy();
+}
+
+void TVSocketTimeoutCtr::dropRequests(std::optional<int32_t> cmd)
+{
+    dropWhere([cmd](const TVSocketMsgTimeout& record) { return !cmd || record.request().cmd == *cmd; });
+}
+
+void TVSocketTimeoutCtr::dropWhere(const std::function<bool(const TVSocketMsgTimeout&)>& chosen)
+{
+    // Each drop may close the dialog, and whoever hears that may send.
+    for (const Records* records : {&mHandleMap, &mTimeoutMap}) {
+        for (const Records copy = *records; const auto& record : copy) {
+            if (record && chosen(*record))
+                drop(record);
+        }
+    }
+}
+
+void TVSocketTimeoutCtr::drop(TVSocketMsgTimeout* record)
+{
+    std::erase(mHandleMap, record);
+    std::erase(mTimeoutMap, record);
     record->destroy();
 }
 
@@ -140,8 +165,11 @@ void TVSocketTimeoutCtr::onLoadingDialogClosed()
 
 void TVSocketTimeoutCtr::onHallLoginSuccess()
 {
+    // What a screen asked on the earlier connection is over: the poker room, which hears the login after this
+    // controller, rejoins its table or leaves, and an entry sent again would seat the player unseen.
+    dropWhere([](const TVSocketMsgTimeout& record) { return record.request().option.owner != nullptr; });
     // The connection is back and the server knows the user again. Those who hear the login after this
-    // controller and ask anew, as the poker room does for its table, go first.
+    // controller and ask anew go first.
     m_sendWaiting.once(0, handler(this, &TVSocketTimeoutCtr::sendWaitingAgain));
 }
 

@@ -4,6 +4,7 @@
 #include "VeskEngine/core/Timer.h"
 #include "hall/common/socket/TVSocketMsgTimeout.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     void addSocketTimeout(const SocketRequest& request);
     /// Ends the oldest wait that this reply completes.
     void removeSocketTimeout(int32_t cmd);
+    /// Ends every wait for the command, or every wait at all, whether timed out or not, without calling back.
+    void dropRequests(std::optional<int32_t> cmd = {});
 
 private:
     using Records = std::vector<Ref<TVSocketMsgTimeout>>;
@@ -35,6 +38,8 @@ private:
     void reopen();
     void onLoadingDialogClosed();
     void onHallLoginSuccess();
+    void drop(TVSocketMsgTimeout* record);
+    void dropWhere(const std::function<bool(const TVSocketMsgTimeout&)>& chosen);
     void sendWaitingAgain();
     /// Takes out the timed-out requests that no longer hold the dialog, only those of `cmd` if it is given.
     Records takeWaiting(std::optional<int32_t> cmd = {});

@@ -148,8 +148,13 @@ TEST_F(Connection, AConnectionThatEndsBeforeTheHallLoginIsAFailedAttempt)
     EXPECT_EQ(peer.connectionCount(), 2);
     receive(HallSocketCMD::HALL_LOGIN_SUCCESS.id());
 
-    // Each of the cycle's connections is taken, and ended, before the relogin is answered.
+    // The server took the relogin and has hung up at once, so the next cycle's first attempt waits a period.
+    // Each of its connections is taken, and ended, before the relogin is answered.
     hangUp();
+    EXPECT_TRUE(isLoading());
+    advance(14'800);
+    EXPECT_EQ(peer.connectionCount(), 2);
+    advance(200);
     for (const int attempt : {1, 2, 3}) {
         EXPECT_EQ(peer.connectionCount(), 2 + attempt);
         hangUp();
@@ -206,6 +211,8 @@ TEST_F(Connection, ThreeAttemptsFailAndOnlyTheUserStartsAnother)
     EXPECT_TRUE(!isLoading() && failures == 1);
     advance(20'000);
     EXPECT_EQ(refusals(), 3);
+    // The terminal is told once which server could not be reached, though it was tried three times.
+    EXPECT_EQ(log.notices(fmt::format("127.0.0.1:{} cannot be reached", peer.port())), 1);
 
     EXPECT_EQ(g_TVSocket->tryOpenSocket(), TVSocket::TryOpenResult::Started);
     advance(600);

@@ -1,4 +1,5 @@
 #include "Rivulon/ui/dialog/DialogManager.h"
+#include "VeskEngine/ui/Node.h"
 #include "config/DialogConfig.h"
 #include "hall/common/event/Event.h"
 #include "hall/gameData/DataManager.h"
@@ -202,6 +203,35 @@ TEST_F(RequestTimeout, TheViewFollowsTheRequestsThatAreLeft)
     EXPECT_TRUE(shows("c waits"));
     receive(HALL_LOGIN_SUCCESS.id());
     EXPECT_FALSE(isLoading());
+}
+
+TEST_F(RequestTimeout, ARequestOfAScreenEndsWithTheScreenOrWithItsConnection)
+{
+    // The screen closes after the time-out view has shown; or it stays, and the connection comes back.
+    for (const bool screenCloses : {true, false}) {
+        SCOPED_TRACE(screenCloses ? "closes" : "stays");
+        const Ref<Node> screen = create<Node>();
+        RequestOptions options = traced("entry", 1000, 0);
+        options.owner = screen;
+        g_TVSocket->sendMsg(SEND_BANKRUPT_MONEY, {}, options);
+        advance(1100);
+        EXPECT_TRUE(showsTimeout());
+        sent();
+
+        if (screenCloses)
+            screen->destroy();
+        else
+            receive(HALL_LOGIN_SUCCESS.id());
+        EXPECT_FALSE(isLoading());
+        press(kEnterKey);
+        receive(HALL_LOGIN_SUCCESS.id());
+        advance(2000);
+        EXPECT_TRUE(sent().empty());
+        EXPECT_FALSE(isLoading());
+        EXPECT_THAT(calls, ElementsAre("entry timed out"));
+        calls.clear();
+        gamehall::destroy(screen);
+    }
 }
 
 TEST_F(RequestTimeout, TheLoginsNoticeLastsUntilTheConfigurationAndNeverForGood)
