@@ -223,6 +223,7 @@ TEST_F(Controls, TheEditorClosesIntoTheLastFieldOfItsKindOnce)
     auto* view = create<EditTextView>("three", TextOptions{.width = 200, .height = 100});
     first->openImeEdit();
     second->openImeEdit();
+    EXPECT_EQ(std::ranges::count(texts(), "Done"), 1);
     event_ime_close_global("Bo", 1);
     event_ime_close_global("again", 1);
     EXPECT_EQ(first->getText(), "one");
