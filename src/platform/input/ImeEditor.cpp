@@ -107,19 +107,18 @@ void ImeEditor::deleteLast()
 
 void ImeEditor::press(const KeyInput& key)
 {
+    const bool back = key.code == kDesktopBrowserBack;
     if (const auto move = moveOf(key.code))
         m_keyboard.move(*move);
-    else if (key.code == kDesktopBackspace)
-        deleteLast();
     // Held down, Back clears the text but does not go on to close the editor.
-    else if (key.code == kDesktopBrowserBack && (!m_text.empty() || key.repeat))
+    else if (key.code == kDesktopBackspace || (back && (!m_text.empty() || key.repeat)))
         deleteLast();
+    // The Enter that opened the editor may still be held down.
     else if (key.repeat)
-        // The Enter that opened the editor may still be held down.
         return;
     else if (key.code == kDesktopEnter)
         pressKey(m_keyboard.focused());
-    else if (key.code == kDesktopEscape || key.code == kDesktopBrowserBack)
+    else if (key.code == kDesktopEscape || back)
         finish(false);
 }
 
