@@ -4,6 +4,7 @@
 #include "Rivulon/ui/dialog/DialogManager.h"
 #include "VeskEngine/core/EventDispatcher.h"
 #include "VeskEngine/core/System.h"
+#include "platform/input/ImeEditor.h"
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
@@ -53,8 +54,12 @@ void Driver::key(std::string_view name)
     if (key == std::end(kKeys))
         throw UsageError("the keys are up, down, left, right, enter, back and menu");
     m_application.settle();
+    // The window gives a remote's Back its own code while the input-method editor is open.
+    const bool typing = m_application.platform().ime().isOpen();
+    const int code =
+        key->second == platform::kDesktopEscape && typing ? platform::kDesktopBrowserBack : key->second;
     for (const bool down : {true, false})
-        m_application.input(platform::KeyInput{.code = key->second, .down = down});
+        m_application.input(platform::KeyInput{.code = code, .down = down});
     m_application.settle();
     step(Clock::kFrame);
 }

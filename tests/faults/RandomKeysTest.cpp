@@ -1,6 +1,8 @@
 #include "Rivulon/TVHandler/KeyManager.h"
 #include "VeskEngine/core/System.h"
 #include "faults/Campaign.h"
+#include "platform/Platform.h"
+#include "platform/input/ImeEditor.h"
 #include "platform/storage/FileIo.h"
 #include "server/PracticeServer.h"
 #include "support/AppFixture.h"
@@ -39,7 +41,7 @@ protected:
 
     void pressAnyKey()
     {
-        const bool closesDialog = driver().stats().dialog && campaign.below(6) == 0;
+        const bool closesDialog = (driver().stats().dialog || typing()) && campaign.below(6) == 0;
         driver().key(closesDialog ? "back" : campaign.pick(m_keys));
         driver().wait(campaign.below(m_longestWaitMs));
         if (campaign.below(500) == 0)
@@ -58,12 +60,24 @@ protected:
         }
     }
 
+    const platform::ImeEditor& editor() { return driver().application().platform().ime(); }
+    bool typing() { return isRunning() && editor().isOpen(); }
     std::string screen()
     {
         const Driver::Stats stats = driver().stats();
-        return stats.scene.value_or("no scene") + (stats.dialog ? " with " + *stats.dialog : "");
+        return stats.scene.value_or("no scene") + (stats.dialog ? " with " + *stats.dialog : "")
+            + (typing() ? " typing" : "");
     }
-    int focus() { return g_KeyManager ? g_KeyManager->getCurEntry() : 0; }
+    /// While the editor is open, the focus on its keyboard and what has been typed.
+    std::string focus()
+    {
+        const int entry = g_KeyManager ? g_KeyManager->getCurEntry() : 0;
+        if (!typing())
+            return fmt::format("{}", entry);
+        const platform::ScreenKeyboard& keys = editor().keyboard();
+        return fmt::format("{} at {},{} of {} after \"{}\"", entry, keys.focusedRow(), keys.focusedKey(),
+            static_cast<int>(keys.layout()), editor().text());
+    }
 
     /// Whether some key moves the focus or changes the screen, at the latest once every request has timed
     /// out.
@@ -92,7 +106,7 @@ protected:
         constexpr int kTransitionMs = 2000;
         return driver().until(kTransitionMs, [this] {
             const Driver::Stats stats = driver().stats();
-            return focus() != 0 || stats.dialog || !stats.scene;
+            return (g_KeyManager && g_KeyManager->getCurEntry() != 0) || stats.dialog || !stats.scene;
         });
     }
 

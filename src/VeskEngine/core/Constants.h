@@ -1,7 +1,9 @@
 // The named constants of the engine. Those that the renderer and the window need too (alignments, animation
-// modes, centres, image formats and filters, finger actions) come from the platform headers below.
+// modes, centres, image formats and filters, finger actions, the modes of the input-method editor) come from
+// the platform headers below.
 #pragma once
 
+#include "platform/input/ImeModes.h"
 #include "platform/input/InputEvent.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/RenderConstants.h"
@@ -92,10 +94,6 @@ enum BlendDst : int {
 };
 
 enum ButtonResponse : int { kButtonUpInside = 1, kButtonUpOutside = 2 };
-
-enum EditBoxInputMode : int { kEditBoxInputModeAny = 0, kEditBoxInputModeSingleLine = 6 };
-enum EditBoxInputFlag : int { kEditBoxInputFlagInitialCapsSentence = 3 };
-enum KeyboardReturnType : int { kKeyboardReturnTypeDone = 1 };
 
 enum HttpKind : int { kHttpGet = 0, kHttpPost = 1 };
 enum HttpResponseKind : int { kHttpReserved = 0 };

@@ -5,6 +5,7 @@
 #include "VeskEngine/ui/WidgetDefaults.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace gamehall {
@@ -118,6 +119,19 @@ void EditText::dtor()
 {
     closeEditor();
     Text::dtor();
+}
+
+void EditText::revisePos()
+{
+    Text::revisePos();
+    const DrawingBase* box = getParent();
+    if (!isMeasured() || !box)
+        return;
+    const double margin = horizontalShare(getAlign()) == 0 ? std::max(getPos().x, 0.0) : 0;
+    const Size room = box->getSize();
+    const Point place = getUnalignPos();
+    if (room.width > 2 * margin)
+        setClip(true, margin - place.x, -place.y, room.width - 2 * margin, room.height);
 }
 
 void EditText::setText(std::string text, const TextOptions& changes)

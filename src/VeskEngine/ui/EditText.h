@@ -66,7 +66,8 @@ private:
     Callback<void(const std::string&)> m_onTextChange;
 };
 
-/// A field of one line. Its click callback runs on a tap, just before the editor opens.
+/// A field of one line. Its click callback runs on a tap, just before the editor opens. A text too long for
+/// the box that holds the field is cut at that box's edge, as far in as the field stands from its left edge.
 class EditText : public Text, public EditField {
 public:
     explicit EditText(std::string text = {}, const TextOptions& options = {});
@@ -88,6 +89,7 @@ public:
 protected:
     void onClick(const TouchEvent& touch) override;
     void dtor() override;
+    void revisePos() override;
 
 private:
     void showText(std::string text, const TextOptions& changes) override

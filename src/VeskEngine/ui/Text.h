@@ -44,6 +44,7 @@ protected:
     void reviseSize() override;
     void revisePos() override;
     void measure() override;
+    bool isMeasured() const { return m_measured; }
 
     ClickCallback m_onClick;
 

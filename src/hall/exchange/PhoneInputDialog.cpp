@@ -38,6 +38,7 @@ PhoneInputDialog::PhoneInputDialog(PhoneInputData data)
     m_field = find<EditText>("phoneText");
     m_field->setHintText(g_Language->get("exchange_phone_hint"), FeaturePalette::kHint);
     m_field->setMaxLength(kLongestNumber);
+    m_field->setInputMode(kEditBoxInputModePhoneNumber);
     m_field->setText(m_phone);
     m_field->setOnTextChange(handler(this, [this](const std::string& text) { m_phone = text; }));
 

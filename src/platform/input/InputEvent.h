@@ -25,6 +25,8 @@ enum DesktopKey : int {
     kDesktopRight = 39,
     kDesktopDown = 40,
     kDesktopQ = 81,
+    /// A remote's Back while text is being typed, when Q is a letter and Escape the keyboard's way out.
+    kDesktopBrowserBack = 166,
     kDesktopVolumeUp = 187,
     kDesktopVolumeDown = 189,
 };

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace gamehall::platform {
@@ -147,6 +148,21 @@ struct BackBuffer {
     std::optional<SubBufferCopy> subBuffers;
 };
 
+/// Ctrl-V, or a keyboard's own paste key.
+bool isPaste(const SDL_Keysym& key)
+{
+    return key.sym == SDLK_PASTE || (key.sym == SDLK_v && (key.mod & KMOD_CTRL) != 0);
+}
+
+/// The text on the clipboard, which the editor cleans as it does what is typed.
+std::optional<InputEvent> pasted()
+{
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    if (!text || *text == '\0')
+        return std::nullopt;
+    return TextInput{text.get()};
+}
+
 } // namespace
 
 struct Window::Native {
@@ -229,9 +245,14 @@ std::optional<InputEvent> Window::Native::translate(const SDL_Event& event)
         return translate(event.window);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        // While text is being typed Q is a letter, so a remote's Back has to come as Escape.
-        if (event.key.keysym.sym == SDLK_AC_BACK && SDL_IsTextInputActive())
-            return KeyInput{kDesktopEscape, event.type == SDL_KEYDOWN, event.key.repeat != 0};
+        if (SDL_IsTextInputActive()) {
+            // Q is a letter then, and Escape the keyboard's way out, so a remote's Back needs a code of its
+            // own.
+            if (event.key.keysym.sym == SDLK_AC_BACK)
+                return KeyInput{kDesktopBrowserBack, event.type == SDL_KEYDOWN, event.key.repeat != 0};
+            if (event.type == SDL_KEYDOWN && isPaste(event.key.keysym))
+                return pasted();
+        }
         if (const auto code = desktopKeyCode(event.key.keysym.sym))
             return KeyInput{*code, event.type == SDL_KEYDOWN, event.key.repeat != 0};
         break;

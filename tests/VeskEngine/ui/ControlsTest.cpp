@@ -1,4 +1,6 @@
 #include "VeskEngine/ui/Button.h"
+#include "VeskEngine/ui/EditText.h"
+#include "VeskEngine/ui/Node.h"
 #include "VeskEngine/ui/Toast.h"
 #include "VeskEngine/ui/UIConfig.h"
 #include "VeskEngine/ui/WidgetFixture.h"
@@ -187,6 +189,33 @@ TEST_F(Controls, AFieldTakesOnlyAcceptedTextAndShowsItsHintWhenEmpty)
     EXPECT_THAT(changes, ElementsAre("Ann", " "));
 }
 
+TEST_F(Controls, AFieldCutsALongTextAsFarInFromTheRightOfItsBoxAsItStandsFromTheLeft)
+{
+    // A box from 100 to 300, and a field 20 in from its left: its text may reach 280 and no further.
+    auto* box = create<Node>();
+    box->setPos(100, 100);
+    box->setSize(200, 60);
+    auto* field = box->add<EditText>("", TextOptions{.fontSize = 40, .color = Color{255, 255, 255}});
+    field->setAlign(kAlignLeft);
+    field->setPos(20, 0);
+    field->setText(std::string(30, 'W'));
+    runFrames();
+
+    const platform::Bitmap screen = pixels();
+    const auto litColumns = [&](int from, int to) {
+        int lit = 0;
+        for (int x = from; x < to; ++x) {
+            for (int y = 100; y < 160; ++y)
+                lit += screen.at(x, y).r > 128 ? 1 : 0;
+        }
+        return lit;
+    };
+    EXPECT_GT(litColumns(120, 280), 0);
+    EXPECT_EQ(litColumns(0, 119), 0);
+    EXPECT_EQ(litColumns(281, screen.width), 0);
+    EXPECT_EQ(field->getText(), std::string(30, 'W'));
+}
+
 TEST_F(Controls, TheEditorClosesIntoTheLastFieldOfItsKindOnce)
 {
     auto* first = create<EditText>("one", TextOptions{.width = 200});
@@ -194,6 +223,7 @@ TEST_F(Controls, TheEditorClosesIntoTheLastFieldOfItsKindOnce)
     auto* view = create<EditTextView>("three", TextOptions{.width = 200, .height = 100});
     first->openImeEdit();
     second->openImeEdit();
+    EXPECT_EQ(std::ranges::count(texts(), "Done"), 1);
     event_ime_close_global("Bo", 1);
     event_ime_close_global("again", 1);
     EXPECT_EQ(first->getText(), "one");

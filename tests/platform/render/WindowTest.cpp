@@ -41,6 +41,24 @@ TEST(Window, TheKeysOfARemoteArriveAsDesktopCodesAndTheMouseAsAFinger)
     EXPECT_EQ(up->position, (Point{5, 7}));
 }
 
+TEST(Window, WhileTextIsTypedTheRemotesBackHasACodeOfItsOwnAndCtrlVPastes)
+{
+    Window window({.width = 64, .height = 36});
+    window.setTextInput(true);
+    const auto back = send<KeyInput>(window, {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_AC_BACK}}});
+    EXPECT_EQ(back.value_or(KeyInput{}).code, kDesktopBrowserBack);
+    EXPECT_EQ(send<KeyInput>(window, {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}})->code,
+        kDesktopEscape);
+
+    ASSERT_EQ(SDL_SetClipboardText("GIFT-2026"), 0);
+    const SDL_Event paste{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}};
+    EXPECT_EQ(send<TextInput>(window, paste).value_or(TextInput{}).text, "GIFT-2026");
+
+    window.setTextInput(false);
+    EXPECT_EQ(send<KeyInput>(window, {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_AC_BACK}}})->code,
+        kDesktopQ);
+}
+
 /// A window whose top left corner shows a bitmap.
 struct WindowPixels : testing::Test {
     void show(const Bitmap& bitmap)
