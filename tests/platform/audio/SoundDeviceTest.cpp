@@ -204,8 +204,11 @@ TEST_F(SoundDevice, ClipsLoudEffectsRatherThanWrapping)
     std::this_thread::sleep_for(100ms);
     const Samples out = output();
 
-    ASSERT_GT(out.size(), 10'000);
-    EXPECT_THAT(Samples(out.end() - 4000, out.end()), testing::Each(testing::AnyOf(32'767, -32'768)));
+    // A busy machine may let the device write a buffer of silence while it closes; a wrapped sum is never 0.
+    const auto end =
+        std::ranges::find_if(out.rbegin(), out.rend(), [](int16_t sample) { return sample != 0; }).base();
+    ASSERT_GT(end - out.begin(), 10'000);
+    EXPECT_THAT(Samples(end - 4000, end), testing::Each(testing::AnyOf(32'767, -32'768)));
 }
 
 struct MusicFiles : SoundDevice, testing::WithParamInterface<const char*> {};
