@@ -332,6 +332,12 @@ TEST_F(FeatureFaults, TheReceiversPanelTellsTheLatestRedPacketsOutsideTheRoomsAn
     driver().wait(7000);
     EXPECT_TRUE(shows("Cy handed out") && shows("Bo gave you"));
     EXPECT_FALSE(shows("Al handed out") || shows("Only for rooms"));
+    // A line far longer than a row is cut.
+    practiceServer().sendToAll(sentRedPacket({{"hallMsg", std::string(200'000, 'W')}}));
+    ASSERT_TRUE(driver().until(3000, "WWWWWW"));
+    driver().wait(7000);
+    EXPECT_TRUE(shows("WWWWWW") && shows("Cy handed out"));
+    EXPECT_FALSE(shows("Bo gave you"));
 
     // Menu opens the sending, which hides the panel; back in the hall it shows again and the arrows lead on.
     press({"menu"});

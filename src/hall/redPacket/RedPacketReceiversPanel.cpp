@@ -5,6 +5,7 @@
 #include "VeskEngine/ui/Text.h"
 #include "hall/common/language/Language.h"
 #include "hall/common/ui/Message.h"
+#include "hall/common/util/ToolsUtil.h"
 #include "hall/feature/FeatureLook.h"
 
 namespace gamehall {
@@ -24,6 +25,7 @@ constexpr double kTextWidth = kSize.width - kTextLeft - 14;
 constexpr double kLineHeight = 24;
 constexpr double kNewsSize = 19;
 constexpr double kHintSize = 17;
+constexpr int kMaxNewsLength = 60;
 
 } // namespace
 
@@ -46,11 +48,12 @@ RedPacketReceiversPanel::RedPacketReceiversPanel()
     showSendHint(false);
 }
 
-void RedPacketReceiversPanel::addNews(std::string line)
+void RedPacketReceiversPanel::addNews(std::string_view line)
 {
     if (line.empty())
         return;
-    m_news.push_front(std::move(line));
+    // More than a row can hold is of no use, and a server's very long line would only cost its fitting.
+    m_news.push_front(ToolsUtil::formatNick(line, kMaxNewsLength));
     if (m_news.size() > kMaxNews)
         m_news.pop_back();
     showNews();

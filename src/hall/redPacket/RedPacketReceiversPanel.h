@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gamehall {
@@ -19,7 +20,7 @@ public:
     RedPacketReceiversPanel();
 
     /// The oldest news beyond `kMaxNews` goes. An empty line is left out.
-    void addNews(std::string line);
+    void addNews(std::string_view line);
     /// The way to hand out a red packet, where the hall offers that.
     void showSendHint(bool offered);
 
