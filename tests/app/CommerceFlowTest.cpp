@@ -33,13 +33,16 @@ TEST_F(CommerceFlow, TheStoreListsItsPacksAndSaysThatNothingCanBePaidHere)
     press({"up", "right", "enter"});
     ASSERT_EQ(scene(), "MarketScene");
     ASSERT_TRUE(driver().until(3000, "Handful of coins"));
+    // The card, the pay screen and the purse show their amounts as the toolbar does.
     EXPECT_TRUE(shows("Chest of coins") && shows("¥30"));
+    EXPECT_TRUE(shows("10,000"));
+    EXPECT_FALSE(shows("10k"));
 
     // Every pack is paid by its QR code, which this server does not make.
     press({"right", "enter"});
     EXPECT_EQ(scene(), "PayScene");
     EXPECT_TRUE(driver().until(3000, "takes no payments"));
-    EXPECT_TRUE(shows("Pouch of coins") && shows("No payment code is available."));
+    EXPECT_TRUE(shows("Pouch of coins") && shows("Price: ¥5") && shows("No payment code is available."));
     press({"back"});
     EXPECT_EQ(scene(), "MarketScene");
     press({"back"});

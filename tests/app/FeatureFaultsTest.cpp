@@ -3,6 +3,7 @@
 // in floods or name what they hold. Through the driver, against the practice server with a tap on its
 // replies.
 #include "Rivulon/TVHandler/KeyManager.h"
+#include "config/KeysConfig.h"
 #include "hall/common/php/PHPCMD.h"
 #include "hall/gameData/UserInfo.h"
 #include "platform/Platform.h"
@@ -108,6 +109,12 @@ protected:
             {"info", {{"tip", {{"hallMsg", tip}}}, {"pNum", amount}, {"fromNick", "Bo"}, {"pid", pid}}}};
         return wire::PacketWriter(0x7850).writeString(toJsonText(push)).bytes();
     }
+    /// The bytes of the push that tells of a red packet that somebody handed out.
+    static std::string sentRedPacket(const Json& tip)
+    {
+        const Json push = {{"mtype", 10002}, {"info", {{"tip", tip}}}};
+        return wire::PacketWriter(0x7850).writeString(toJsonText(push)).bytes();
+    }
     /// From now on, counts the receipts of red packets by their sound.
     void countReceipts()
     {
@@ -157,6 +164,34 @@ TEST_F(FeatureFaults, TheRedPacketsSayWhenTheirListCouldNotBeHadAndEnterAsksAgai
     ASSERT_TRUE(driver().until(3000, "Jackpot"));
     EXPECT_FALSE(shows(kCouldNotLoad));
     press({"right", "left"});
+    EXPECT_NE(g_KeyManager->getCurEntry(), 0);
+    leaveForTheHall();
+}
+
+TEST_F(FeatureFaults, ARedPacketOfOneCoinForOnePlayerSaysSoInTheSingular)
+{
+    startInHall();
+    practiceServer().setTap([](wire::Packet& packet) {
+        if (packet.command != kWebReply)
+            return true;
+        wire::PacketReader reader(packet);
+        reader.readInt();
+        if (const int subCommand = reader.readInt(); subCommand == PHPCMD::REDPACKET_LIST.subCommand()) {
+            const Json kinds = {{{"hid", 1}, {"name", "Penny"}, {"money", 1}, {"num", 1}},
+                {{"hid", 2}, {"name", "Pair"}, {"money", 2}, {"num", 2}}};
+            packet = webReply(subCommand, {{"status", 0}, {"info", {{"list", kinds}}}});
+        }
+        return true;
+    });
+    press({"up", "right", "right", "right", "down", "enter"});
+    ASSERT_TRUE(driver().until(3000, "Penny"));
+    EXPECT_TRUE(shows("1 for 1 player") && shows("2 for 2 players"));
+    EXPECT_FALSE(shows("1 players"));
+    press({"enter"});
+    EXPECT_TRUE(shows("Hand out 1 coin to 1 player?"));
+    press({"back", "right", "enter"});
+    EXPECT_TRUE(shows("Hand out 2 coins to 2 players?"));
+    press({"back", "left"});
     EXPECT_NE(g_KeyManager->getCurEntry(), 0);
     leaveForTheHall();
 }
@@ -263,12 +298,77 @@ TEST_F(FeatureFaults, AFloodOfRedPacketsPlaysOneReceiptAndQueuesAFewBanners)
     EXPECT_EQ(receipts, 1);
     EXPECT_TRUE(shows("Gift 0"));
 
-    // A few banners wait behind the first, the last of the flood among them, and then the banner goes.
-    EXPECT_TRUE(driver().until(2 * 60'000, "Gift 1999"));
-    EXPECT_TRUE(driver().until(10'000, [&] { return !shows("Gift 1999"); }));
+    // A few banners wait behind the first, the last of the flood among them, and then the banner goes; the
+    // receivers panel alone still tells the last one.
+    const auto told = [&](std::string_view text) {
+        return std::ranges::count_if(driver().texts(), [&](const auto& shown) { return shown.text == text; });
+    };
+    EXPECT_TRUE(driver().until(2 * 60'000, [&] { return told("Gift 1999") == 2; }));
+    EXPECT_TRUE(driver().until(10'000, [&] { return told("Gift 1999") == 1; }));
+    EXPECT_FALSE(shows("Gift 1997"));
     EXPECT_EQ(scene(), "HallScene");
     press({"down", "up"});
     EXPECT_NE(g_KeyManager->getCurEntry(), 0);
+}
+
+TEST_F(FeatureFaults, TheReceiversPanelTellsTheLatestRedPacketsOutsideTheRoomsAndMenuHandsOneOut)
+{
+    constexpr std::string_view kSendHint = "Press MENU to send a red packet";
+    startInHall();
+    EXPECT_TRUE(shows("No red packets yet.") && shows(kSendHint));
+
+    // The newest two are told; a tip that is no text, or has no hall line, tells nothing.
+    practiceServer().sendToAll(sentRedPacket({{"hallMsg", "Al handed out 5,000 coins"}}));
+    practiceServer().sendToAll(redPacket(1, 50, "Bo gave you 50 coins"));
+    practiceServer().sendToAll(sentRedPacket({{"roomMsg", "Only for rooms"}}));
+    practiceServer().sendToAll(sentRedPacket("garbled"));
+    practiceServer().sendToAll(sentRedPacket({{"hallMsg", Json::array({"x"})}}));
+    ASSERT_TRUE(
+        driver().until(3000, [&] { return shows("Bo gave you 50 coins") && !shows("No red packets"); }));
+    driver().wait(6000);
+    EXPECT_TRUE(shows("Al handed out 5,000 coins"));
+    practiceServer().sendToAll(sentRedPacket({{"hallMsg", "Cy handed out 1,000 coins"}}));
+    ASSERT_TRUE(driver().until(3000, "Cy handed out"));
+    driver().wait(7000);
+    EXPECT_TRUE(shows("Cy handed out") && shows("Bo gave you"));
+    EXPECT_FALSE(shows("Al handed out") || shows("Only for rooms"));
+    // A line far longer than a row is cut.
+    practiceServer().sendToAll(sentRedPacket({{"hallMsg", std::string(200'000, 'W')}}));
+    ASSERT_TRUE(driver().until(3000, "WWWWWW"));
+    driver().wait(7000);
+    EXPECT_TRUE(shows("WWWWWW") && shows("Cy handed out"));
+    EXPECT_FALSE(shows("Bo gave you"));
+
+    // Menu opens the sending, which hides the panel; back in the hall it shows again and the arrows lead on.
+    press({"menu"});
+    ASSERT_EQ(scene(), "RedPacketSendScene");
+    EXPECT_FALSE(shows(kSendHint));
+    ASSERT_TRUE(driver().until(3000, "Jackpot"));
+    EXPECT_EQ(g_KeyManager->getCurEntry(), HallKeys::kRedPacket1);
+    leaveForTheHall();
+    EXPECT_TRUE(shows(kSendHint) && shows("Cy handed out"));
+
+    // Over a dialog Menu is the dialog's.
+    press({"up", "down", "enter"});
+    ASSERT_EQ(dialog(), "FeedBackDialog");
+    press({"menu"});
+    EXPECT_EQ(dialog(), "FeedBackDialog");
+    EXPECT_EQ(scene(), "HallScene");
+    press({"enter"});
+    EXPECT_EQ(dialog(), "");
+
+    // The lobby shows it too; a game room hides it, and there Menu is the room's.
+    for (int step = 0; step < 6 && g_KeyManager->getCurEntry() != HallKeys::kQuickStart; ++step)
+        press({"down"});
+    ASSERT_EQ(g_KeyManager->getCurEntry(), HallKeys::kQuickStart);
+    press({"right", "enter"});
+    ASSERT_EQ(scene(), "TexasMainEnScene");
+    EXPECT_TRUE(shows(kSendHint));
+    press({"enter"});
+    ASSERT_TRUE(driver().until(5000, [&] { return scene() == "TexasRoomScene"; }));
+    EXPECT_FALSE(shows(kSendHint) || shows("Cy handed out"));
+    press({"menu"});
+    EXPECT_EQ(scene(), "TexasRoomScene");
 }
 
 } // namespace

@@ -214,10 +214,14 @@ TEST_F(FeatureScreens, TheRedPacketsAreChosenWithTheRemoteAndThePracticeServerRe
     press({"left"});
     EXPECT_EQ(focus(), HallKeys::kRedPacket4);
 
-    // The jackpot would leave the user bankrupt, so it is not offered.
+    // The jackpot holds more than the user has: the screen says so, and Back keeps the kind in focus.
     press({"enter"});
+    ASSERT_EQ(dialog(), "TVActionDialog");
+    EXPECT_TRUE(shows("This red packet holds 100,000 coins") && shows("have 10,000 coins."));
+    EXPECT_FALSE(shows("keep at least"));
+    press({"back"});
     EXPECT_EQ(dialog(), "");
-    EXPECT_TRUE(shows("You must keep at least"));
+    EXPECT_EQ(focus(), HallKeys::kRedPacket4);
 
     press({"right", "enter"});
     ASSERT_EQ(dialog(), "TVActionDialog");
@@ -241,6 +245,42 @@ TEST_F(FeatureScreens, TheRedPacketsAreChosenWithTheRemoteAndThePracticeServerRe
     press({"back"});
     EXPECT_EQ(scene(), "HallScene");
     EXPECT_TRUE(shows("Red packets"));
+}
+
+TEST_F(FeatureScreens, ARedPacketThatTheUserCannotAffordLeadsToTheStore)
+{
+    startInHall();
+    const auto reported = [this] { return log.count(R"("op_list":{"hongbao_to_store":1})"); };
+    press({"up", "right", "right", "right", "down", "enter"});
+    ASSERT_TRUE(driver().until(1000, "Jackpot"));
+
+    // Lucky would leave too few coins: the store is offered, and Cancel stays.
+    inApp([] { g_UserInfo->setMoney(1'100); });
+    press({"enter"});
+    ASSERT_EQ(dialog(), "TVActionDialog");
+    EXPECT_TRUE(shows("You must keep at least 200 coins.") && shows("Store"));
+    press({"right", "enter"});
+    EXPECT_EQ(scene(), "RedPacketSendScene");
+    EXPECT_EQ(reported(), 0);
+
+    // Treasure holds more than the user has; OK on "Store" opens it, and Back comes back to the kind.
+    press({"right", "right", "enter"});
+    ASSERT_TRUE(shows("This red packet holds 20,000 coins") && shows("have 1,100 coins."));
+    press({"enter"});
+    ASSERT_EQ(scene(), "MarketScene");
+    EXPECT_EQ(reported(), 1);
+    EXPECT_TRUE(driver().until(3000, "Handful of coins"));
+    press({"back"});
+    ASSERT_EQ(scene(), "RedPacketSendScene");
+    EXPECT_EQ(focus(), HallKeys::kRedPacket3);
+    press({"left", "right", "right"});
+    EXPECT_EQ(focus(), HallKeys::kRedPacket4);
+    press({"back"});
+    ASSERT_EQ(scene(), "HallScene");
+    for (const char* arrow : {"up", "left", "right", "down"}) {
+        press({arrow});
+        EXPECT_NE(focus(), 0) << arrow;
+    }
 }
 
 } // namespace

@@ -35,7 +35,11 @@ TEST_F(HallFlow, AGuestReachesTheHallAndLeavesItOnEveryPlatform)
         EXPECT_TRUE(shows("10,000"));
 
         EXPECT_EQ(focus(), HallKeys::kQuickStart);
-        press({"left", "down", "menu", "right", "right"});
+        // Menu opens the sending of a red packet, and Back gives the focus back to the page.
+        press({"left", "down", "menu"});
+        EXPECT_EQ(scene(), "RedPacketSendScene");
+        press({"back", "right", "right"});
+        EXPECT_EQ(scene(), "HallScene");
         EXPECT_EQ(focus(), HallKeys::kLobby);
 
         // The drop-down is entered, and left sideways by a key that takes the platform's own path.

@@ -14,7 +14,6 @@
 #include "hall/common/report/Report.h"
 #include "hall/common/socket/TVSocket.h"
 #include "hall/common/ui/Message.h"
-#include "hall/common/util/ToolsUtil.h"
 #include "hall/common/util/UIUtil.h"
 #include "hall/exchange/PhoneInputDialog.h"
 #include "hall/feature/FeatureLook.h"
@@ -23,6 +22,7 @@
 #include "hall/gameData/DataManager.h"
 #include "hall/gameData/PropInfo.h"
 #include "hall/gameData/UserInfo.h"
+#include "hall/main/ToolBarLook.h"
 #include "wire/WholeNumber.h"
 
 #include <algorithm>
@@ -207,7 +207,7 @@ void ExchangeSceneCtr::onConvert(const Json& reply)
     std::string message = checkstring(field(field(reply, "info"), "msg"));
     if (message.empty() && goods)
         message = g_Language->format(
-            "exchange_done", goods->name, ToolsUtil::formatMoney(goods->cost), currencyName(goods->ptype));
+            "exchange_done", goods->name, ToolBarLook::coinsText(goods->cost), currencyName(goods->ptype));
     if (!message.empty())
         UIUtil::showToast({.msg = message});
     const std::vector<ExchangeGoods> changed =
@@ -462,7 +462,7 @@ std::optional<GoodsCardData> ExchangeScene::cardOf(int id) const
             return GoodsCardData{.id = goods.id,
                 .title = goods.name,
                 .detail = goods.needsPhone ? g_Language->get("exchange_to_phone") : std::string(),
-                .price = ToolsUtil::formatMoney(goods.cost),
+                .price = ToolBarLook::coinsText(goods.cost),
                 .priceIcon = PropInfo::PropIconMap(goods.ptype)};
         }
     }
@@ -574,7 +574,7 @@ void ExchangeScene::showRecords(std::optional<ExchangeRecordPage> page)
             image->setPos(costX, 0);
             costX += kRecordIcon + 8;
         }
-        cell(ToolsUtil::formatMoney(record.cost), costX, 120, kIvory);
+        cell(ToolBarLook::coinsText(record.cost), costX, 120, kIvory);
         cell(record.status, 900, 180, kLavender);
     }
     auto* pageText = find<Text>("page");

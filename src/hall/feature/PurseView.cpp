@@ -8,6 +8,7 @@
 #include "hall/common/util/ToolsUtil.h"
 #include "hall/feature/FeatureLook.h"
 #include "hall/gameData/UserInfo.h"
+#include "hall/main/ToolBarLook.h"
 
 namespace gamehall {
 namespace {
@@ -52,7 +53,7 @@ void PurseView::setBalances(const std::vector<int64_t>& amounts)
     for (size_t i = 0; i < amounts.size() && i < m_amounts.size(); ++i) {
         m_icons[i]->setPos(x, kBalancesTop + 2);
         x += kIconSize + kIconGap;
-        m_amounts[i]->setTextToFit(ToolsUtil::formatMoney(amounts[i]));
+        m_amounts[i]->setTextToFit(ToolBarLook::coinsText(amounts[i]));
         m_amounts[i]->setPos(x, kBalancesTop);
         x += m_amounts[i]->getSize().width + kBalanceGap;
     }

@@ -11,14 +11,13 @@
 #include "hall/common/report/Report.h"
 #include "hall/common/socket/TVSocket.h"
 #include "hall/common/util/UIUtil.h"
+#include "hall/feature/FeatureLook.h"
 #include "hall/feature/GoodsShelf.h"
 #include "hall/feature/PurseView.h"
 #include "hall/gameData/DataManager.h"
 #include "hall/gameData/UserInfo.h"
 #include "platform/Log.h"
 #include "wire/WholeNumber.h"
-
-#include <fmt/format.h>
 
 namespace gamehall {
 namespace {
@@ -191,7 +190,7 @@ void MarketScene::showGoods(std::optional<std::vector<MarketGoods>> goods)
         cards.push_back({.id = pack.gid,
             .title = pack.name,
             .detail = pack.desc,
-            .price = fmt::format("¥{}", pack.price),
+            .price = priceText(pack.price),
             .priceIcon = {}});
     }
     m_shelf = find("shelf")->add<GoodsShelf>(std::move(cards),

@@ -1,17 +1,26 @@
 #include "hall/redPacket/RedPacketGlobalCtr.h"
 
 #include "Rivulon/api/Director.h"
+#include "Rivulon/ui/dialog/DialogManager.h"
+#include "config/ModleConfig.h"
+#include "config/Scenes.h"
+#include "hall/common/audio/AudioManager.h"
 #include "hall/common/event/Event.h"
 #include "hall/common/native/NativeEvent.h"
+#include "hall/common/php/PHPCMD.h"
+#include "hall/common/report/Report.h"
 #include "hall/common/util/ToolsUtil.h"
 #include "hall/common/util/UIUtil.h"
 #include "hall/gameData/BroadcastType.h"
+#include "hall/gameData/DataManager.h"
 #include "hall/gameData/PropInfo.h"
 #include "hall/gameData/UserInfo.h"
 #include "hall/redPacket/RedPacketAnim.h"
+#include "hall/redPacket/RedPacketReceiversPanel.h"
 #include "hall/socket/HallSocketCMD.h"
 #include "wire/WholeNumber.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace gamehall {
@@ -72,34 +81,115 @@ bool inGameRoom()
     return scene && scene->isGameRoom();
 }
 
-void onPhpPushMessage(const Json& push)
+/// The scenes that show the receivers panel: the hall and the lobbies of the games that this edition ships.
+bool showsReceivers(const GameScene& scene)
 {
-    const int type = checkint(field(push, "mtype"));
-    if (type != BroadcastType::PHP_RECV_REDPACKET && type != BroadcastType::PHP_SEND_REDPACKET)
-        return;
-    const Json& info = field(push, "info");
-    UIUtil::showBroadcast(
-        {.msg = checkstring(field(field(info, "tip"), inGameRoom() ? "roomMsg" : "hallMsg")),
-            .loopNum = kNoticeLoops,
-            .displayTime = kNoticeTime});
-    if (type == BroadcastType::PHP_RECV_REDPACKET)
-        receive(info);
+    constexpr SceneKey kListed[] = {Scenes::HallScene, SceneKey{"games/texas/main_en/TexasMainEnScene"},
+        SceneKey{"games/texas/gameList/GameListScene"}};
+    return !scene.isGameRoom() && std::ranges::find(kListed, scene.getKey()) != std::end(kListed);
+}
+
+bool dialogShows()
+{
+    const TVDialogBase* dialog = g_DialogManager->getCurDialog();
+    return dialog && dialog->getVisible();
 }
 
 } // namespace
 
+bool isRedPacketSendingOffered()
+{
+    const HallConfig* config = g_DataManager->getHallData().getHallConfigInfo();
+    if (!config)
+        return false;
+    const auto offers = [](const HallEntry& entry, int id) {
+        return entry.id == id && entry.display && entry.enabled;
+    };
+    return std::ranges::any_of(config->toolbar, [&](const HallEntry& menu) {
+        return offers(menu, ModleConfig::RedPacket)
+            && std::ranges::any_of(
+                menu.lists, [&](const HallEntry& item) { return offers(item, ModleConfig::SendRedPacket); });
+    });
+}
+
 RedPacketGlobalCtr::RedPacketGlobalCtr()
 {
-    events().registerListener(HallSocketCMD::PHP_MSG_TO_CLIENT, this, onPhpPushMessage);
+    events().registerListener(HallSocketCMD::PHP_MSG_TO_CLIENT, this, &RedPacketGlobalCtr::onPhpPushMessage);
+    events().registerListener(g_Event->konSceneRun, this, &RedPacketGlobalCtr::onSceneRun);
+    // Heard after the global socket handler has stored the hall's configuration, which says whether sending
+    // is offered.
+    events().registerListener(PHPCMD::GET_HALL_CONFIG, this, [this] {
+        if (m_panel && m_panel->getVisible())
+            m_panel->showSendHint(isRedPacketSendingOffered());
+    });
     events().registerListener(g_Event->kRecvRedPacket, this, &RedPacketGlobalCtr::onRecvRedPacket);
     events().registerListener(g_Event->kRedPacketAninPlayFinish, this, &RedPacketGlobalCtr::onAnimFinish);
 }
 
 KeyAnswer RedPacketGlobalCtr::onKeyDown(int key, int)
 {
-    if (key == kBackKey && m_anim)
-        m_anim->finish();
+    if (m_anim) {
+        if (key == kBackKey)
+            m_anim->finish();
+        return KeyAnswer::Consumed;
+    }
+    if (key != kMenuKey || !m_panel || !m_panel->getVisible() || dialogShows()
+        || !isRedPacketSendingOffered())
+        return KeyAnswer::NoAnswer;
+    g_AudioManager->playEffect(AudioConfig::Hall::ENTER);
+    g_Report->reportD(ReportEvent::kClickPutoutHongbao);
+    g_Director->runWithScene(Scenes::RedPacketSendScene);
     return KeyAnswer::Consumed;
+}
+
+void RedPacketGlobalCtr::onPhpPushMessage(const Json& push)
+{
+    const int type = checkint(field(push, "mtype"));
+    if (type != BroadcastType::PHP_RECV_REDPACKET && type != BroadcastType::PHP_SEND_REDPACKET)
+        return;
+    const Json& info = field(push, "info");
+    const Json& tip = field(info, "tip");
+    UIUtil::showBroadcast({.msg = checkstring(field(tip, inGameRoom() ? "roomMsg" : "hallMsg")),
+        .loopNum = kNoticeLoops,
+        .displayTime = kNoticeTime});
+    panel().addNews(checkstring(field(tip, "hallMsg")));
+    if (type == BroadcastType::PHP_RECV_REDPACKET)
+        receive(info);
+}
+
+void RedPacketGlobalCtr::onSceneRun(GameScene* scene)
+{
+    const bool shown = scene && showsReceivers(*scene);
+    if (!shown && !m_panel)
+        return;
+    panel().setVisible(shown);
+    panel().showSendHint(shown && isRedPacketSendingOffered());
+    if (shown)
+        holdKeys();
+    else if (!m_anim)
+        releaseKeys();
+}
+
+RedPacketReceiversPanel& RedPacketGlobalCtr::panel()
+{
+    if (!m_panel) {
+        auto* panel = create<RedPacketReceiversPanel>();
+        panel->setVisible(false);
+        panel->addToRoot();
+        m_panel = panel;
+    }
+    return *m_panel;
+}
+
+void RedPacketGlobalCtr::holdKeys()
+{
+    g_NativeEvent->setKeyDownDelegate(this);
+}
+
+void RedPacketGlobalCtr::releaseKeys()
+{
+    if (g_NativeEvent->getKeyDownDelegate() == this)
+        g_NativeEvent->clearKeyDownDelegate();
 }
 
 void RedPacketGlobalCtr::onRecvRedPacket(const RedPacketCoins& coins)
@@ -120,14 +210,14 @@ void RedPacketGlobalCtr::playReceipt()
     if (m_anim)
         m_anim->finish();
     m_anim = RedPacketAnim::play(*coins);
-    g_NativeEvent->setKeyDownDelegate(this);
+    holdKeys();
 }
 
 void RedPacketGlobalCtr::onAnimFinish()
 {
     m_anim = nullptr;
-    if (g_NativeEvent->getKeyDownDelegate() == this)
-        g_NativeEvent->clearKeyDownDelegate();
+    if (!m_panel || !m_panel->getVisible())
+        releaseKeys();
 }
 
 } // namespace gamehall

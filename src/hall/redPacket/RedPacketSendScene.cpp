@@ -8,6 +8,7 @@
 #include "hall/common/ui/CircleImage.h"
 #include "hall/common/ui/Message.h"
 #include "hall/common/util/ToolsUtil.h"
+#include "hall/feature/FeatureLook.h"
 #include "hall/gameData/UserInfo.h"
 #include "hall/main/ToolBarLook.h"
 
@@ -48,8 +49,21 @@ RedPacketSendScene::RedPacketSendScene()
 void RedPacketSendScene::run()
 {
     FeatureScene::run();
-    if (!m_kinds.empty())
-        g_KeyManager->pushEntry(HallKeys::kRedPacket1);
+    takeFocus();
+}
+
+void RedPacketSendScene::takeFocus()
+{
+    if (m_kinds.empty() || !isRunning())
+        return;
+    // Once taken, the focus comes back to the kind that had it when a screen above this one closes.
+    if (m_tookFocus) {
+        if (!g_KeyManager->checkEntery(g_KeyManager->getCurEntry()))
+            g_KeyManager->setCurEntry(HallKeys::kRedPacket1);
+        return;
+    }
+    m_tookFocus = true;
+    g_KeyManager->pushEntry(HallKeys::kRedPacket1);
 }
 
 KeyAnswer RedPacketSendScene::onKeyDown(int key, int action)
@@ -86,13 +100,13 @@ void RedPacketSendScene::showKinds(std::vector<RedPacketKind> kinds)
         const std::string name = kind.name.empty() ? ToolsUtil::skipMoney(kind.money) : kind.name;
         setFittedText(*slot->find<Text>("name"), name, kNameSize, kNameWidth);
         setFittedText(*slot->find<Text>("share"),
-            g_Language->format("redPacket_share", ToolsUtil::skipMoney(kind.money), kind.num), kHintSize - 4,
-            kNameWidth);
+            g_Language->format(
+                "redPacket_share", ToolsUtil::skipMoney(kind.money), countText("players", kind.num)),
+            kHintSize - 4, kNameWidth);
         g_KeyManager->bind(
             slot, HallKeys::kRedPacket1 + static_cast<int>(index), this, &RedPacketSendScene::onKindEvent);
     }
-    if (!m_kinds.empty() && isRunning())
-        g_KeyManager->pushEntry(HallKeys::kRedPacket1);
+    takeFocus();
 }
 
 void RedPacketSendScene::showCoins(std::optional<int64_t> coins)

@@ -27,11 +27,13 @@ public:
     void showListFailed();
 
 private:
+    void takeFocus();
     void onKindEvent(const FocusParam& param);
 
     RedPacketSendSceneCtr* m_ctr = nullptr;
     std::vector<RedPacketKind> m_kinds;
     bool m_listFailed = false;
+    bool m_tookFocus = false;
 };
 
 } // namespace gamehall

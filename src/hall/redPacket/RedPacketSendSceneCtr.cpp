@@ -1,15 +1,19 @@
 #include "hall/redPacket/RedPacketSendSceneCtr.h"
 
+#include "Rivulon/api/Director.h"
 #include "Rivulon/ui/dialog/DialogManager.h"
 #include "config/DialogConfig.h"
+#include "config/Scenes.h"
 #include "hall/bankrupt/BankruptDialogCtr.h"
 #include "hall/common/audio/AudioManager.h"
 #include "hall/common/dialog/TVActionDialog.h"
 #include "hall/common/event/Event.h"
 #include "hall/common/language/Language.h"
+#include "hall/common/report/Report.h"
+#include "hall/common/report/ReportEvent.h"
 #include "hall/common/socket/TVSocket.h"
-#include "hall/common/util/ToolsUtil.h"
 #include "hall/common/util/UIUtil.h"
+#include "hall/feature/FeatureLook.h"
 #include "hall/gameData/UserInfo.h"
 #include "hall/global/GlobalManager.h"
 #include "hall/redPacket/RedPacketSendScene.h"
@@ -20,6 +24,10 @@ namespace gamehall {
 namespace {
 
 constexpr size_t kMaxNameBytes = 60;
+/// The store's offer wraps within the dialog.
+constexpr double kOfferSize = 26;
+constexpr double kOfferWidth = 600;
+constexpr double kOfferRowSpace = 8;
 
 bool succeeded(const Json& reply)
 {
@@ -76,18 +84,38 @@ void RedPacketSendSceneCtr::send(const RedPacketKind& kind)
 {
     const int64_t coins = g_UserInfo->getMoney();
     const int64_t keep = lowestMoney();
-    if (coins - kind.money < keep) {
-        UIUtil::showToast({.msg = g_Language->format("redPacket_keep_coins", ToolsUtil::skipMoney(keep))});
-        return;
-    }
+    if (kind.money > coins)
+        return offerStore(g_Language->format(
+            "redPacket_too_dear", countText("coins", kind.money), countText("coins", coins)));
+    if (coins - kind.money < keep)
+        return offerStore(g_Language->format("redPacket_keep_coins", countText("coins", keep)));
     g_DialogManager->showDialog(DialogConfig::TVActionDialog,
         {.title = g_Language->get("redPacket_title"),
-            .msg = g_Language->format("redPacket_confirm", ToolsUtil::skipMoney(kind.money), kind.num),
+            .msg = g_Language->format(
+                "redPacket_confirm", countText("coins", kind.money), countText("players", kind.num)),
             .firstBtnText = g_Language->get("redPacket_send"),
             .secondBtnText = g_Language->get("redPacket_cancel"),
             .firstBtnCB =
                 [hid = kind.hid] {
                     g_TVSocket->sendMsg(PHPCMD::REDPACKET_SEND, {{"hid", hid}});
+                },
+            .focus = TVActionDialogData::Focus::first});
+}
+
+void RedPacketSendSceneCtr::offerStore(std::string reason)
+{
+    g_DialogManager->showDialog(DialogConfig::TVActionDialog,
+        {.title = g_Language->get("redPacket_title"),
+            .msg = RichTextOptions{.str = std::move(reason),
+                .fontSize = kOfferSize,
+                .rowWidth = kOfferWidth,
+                .rowSpace = kOfferRowSpace},
+            .firstBtnText = g_Language->get("redPacket_to_store"),
+            .secondBtnText = g_Language->get("redPacket_cancel"),
+            .firstBtnCB =
+                [] {
+                    g_Report->reportD(ReportEvent::kHongbaoToStore);
+                    g_Director->runWithScene(Scenes::MarketScene, {.type = "prop"});
                 },
             .focus = TVActionDialogData::Focus::first});
 }

@@ -32,10 +32,12 @@ public:
 
     /// Says so while it waits, and when the list cannot be had.
     void requestKinds();
-    /// Asks first, and sends nothing that would leave the user bankrupt.
+    /// Asks first, and sends nothing that the user cannot afford or that would leave them bankrupt: for such
+    /// a kind it says why, and offers the store.
     void send(const RedPacketKind& kind);
 
 private:
+    void offerStore(std::string reason);
     void onMoneyScroll(MoneyScroll action);
     void onRefresh(const HallRefresh& data);
     void onKinds(const Json& reply);

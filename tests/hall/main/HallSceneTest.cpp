@@ -294,9 +294,11 @@ TEST_F(HallWithGame, AReceivedRedPacketRainsPacketsThenPoursItsCoinsAndBackEndsI
     EXPECT_EQ(dialog(), "");
     EXPECT_EQ(scene(), "HallScene");
 
-    // The notice goes after one showing of 6 s, not the banner's usual 15 s.
+    // The notice goes after one showing of 6 s, not the banner's usual 15 s; the receivers panel still tells
+    // it.
+    EXPECT_EQ(std::ranges::count(texts(), "Lucky you!"), 2);
     advance(5500);
-    EXPECT_FALSE(shows("Lucky you!"));
+    EXPECT_EQ(std::ranges::count(texts(), "Lucky you!"), 1);
 }
 
 TEST_F(HallWithGame, ARedPacketPlaysItsReceiptToTheEndAndALaterOneTakesOver)
@@ -496,7 +498,7 @@ TEST_F(HallWithGame, ThePayScreenAsksForItsProductsCode)
 {
     enterHall();
     inApp([] { g_Director->runWithScene(Scenes::PayScene, {.name = "Coin bag", .amount = 6, .gid = 31}); });
-    EXPECT_TRUE(shows("Coin bag") && shows("Price: 6"));
+    EXPECT_TRUE(shows("Coin bag") && shows("Price: ¥6"));
     EXPECT_EQ(webRequests(PHPCMD::PHP_GETMENDRAQRCODE).at(0)["gid"], 31);
     EXPECT_TRUE(shows("Loading the payment code"));
     const std::string url = "http://127.0.0.1:1/code.png";

@@ -7,6 +7,7 @@
 #include "hall/common/language/Language.h"
 #include "hall/common/socket/TVSocket.h"
 #include "hall/common/ui/Message.h"
+#include "hall/feature/FeatureLook.h"
 
 namespace gamehall {
 namespace {
@@ -24,7 +25,7 @@ PayScene::PayScene(const PaySceneData& product)
         setFittedText(*find<Text>(view), std::move(text), kFontSize, kTextWidth);
     };
     show("name", g_Language->format("shop_show_name", product.name));
-    show("amount", g_Language->format("shop_show_price", product.amount));
+    show("amount", g_Language->format("shop_show_price", priceText(product.amount)));
     showHint("pay_code_loading");
     // The hint promises a code only once its picture is here.
     events().registerListener(kOnHttpDownloadImage, this, &PayScene::onCodeDownloaded);

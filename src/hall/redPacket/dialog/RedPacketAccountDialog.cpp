@@ -5,14 +5,13 @@
 #include "VeskEngine/core/SceneLoader.h"
 #include "VeskEngine/ui/Image.h"
 #include "VeskEngine/ui/Text.h"
-#include "config/ModleConfig.h"
 #include "config/Scenes.h"
 #include "hall/common/audio/AudioManager.h"
 #include "hall/common/language/Language.h"
 #include "hall/common/ui/NumImage.h"
 #include "hall/common/util/ToolsUtil.h"
 #include "hall/common/util/UIUtil.h"
-#include "hall/gameData/DataManager.h"
+#include "hall/redPacket/RedPacketGlobalCtr.h"
 #include "hall/redPacket/dialog/RedPacketAccountDialogCtr.h"
 
 #include <algorithm>
@@ -59,21 +58,6 @@ SpriteSheet glyphSet(std::string_view look)
     return glyphs;
 }
 
-bool isRedPacketSendingOffered()
-{
-    const HallConfig* config = g_DataManager->getHallData().getHallConfigInfo();
-    if (!config)
-        return false;
-    const auto offers = [](const HallEntry& entry, int id) {
-        return entry.id == id && entry.display && entry.enabled;
-    };
-    return std::ranges::any_of(config->toolbar, [&](const HallEntry& menu) {
-        return offers(menu, ModleConfig::RedPacket)
-            && std::ranges::any_of(
-                menu.lists, [&](const HallEntry& item) { return offers(item, ModleConfig::SendRedPacket); });
-    });
-}
-
 } // namespace
 
 RedPacketAccountDialog::RedPacketAccountDialog(RedPacketAccountData data)
@@ -84,8 +68,6 @@ RedPacketAccountDialog::RedPacketAccountDialog(RedPacketAccountData data)
     createGameDataView();
     showResult();
     refreshUI(m_data);
-    // An empty name leaves the picture.
-    find<Image>("person")->setFile(m_data.personIcon);
     find<Image>("gold_icon")->setFile(m_data.goldIcon);
     if (!m_data.title.empty())
         find<Text>("title")->setTextToFit(ToolsUtil::formatNick(m_data.title, kTitleLength));
@@ -95,6 +77,11 @@ RedPacketAccountDialog::RedPacketAccountDialog(RedPacketAccountData data)
         setTipText(m_data.tipText);
 }
 
+bool RedPacketAccountDialog::checkFunctionOpen()
+{
+    return !isRedPacketSendingOffered();
+}
+
 RedPacketAccountDialogCtr* RedPacketAccountDialog::getCtr() const
 {
     return m_ctr;
@@ -102,22 +89,25 @@ RedPacketAccountDialogCtr* RedPacketAccountDialog::getCtr() const
 
 void RedPacketAccountDialog::createGameDataView()
 {
-    DrawingBase* view = find("data_view");
     const size_t rows = std::min(m_data.gameData.size(), kMaxRows);
-    Point place = kFirstRow;
-    for (size_t i = 0; i < rows; ++i, place.y += kRowHeight) {
-        const auto& [label, value] = m_data.gameData[i];
-        auto* line = view->add<Node>();
-        line->setPos(place);
-        line->setSize(view->getSize().width, kRowHeight);
-        auto* labelText = line->add<Text>(ToolsUtil::formatNick(label, kLabelLength) + ": ",
-            TextOptions{.fontSize = kRowFontSize, .color = kLabelColor});
-        labelText->setAlign(kAlignLeft);
-        auto* valueText =
-            line->add<Text>(value, TextOptions{.fontSize = kRowFontSize, .color = Color{255, 255, 255}});
-        valueText->setAlign(kAlignLeft);
-        valueText->setPos(labelText->getSize().width, 0);
-    }
+    for (size_t i = 0; i < rows; ++i)
+        createGameDataItem(
+            m_data.gameData[i], {kFirstRow.x, kFirstRow.y + static_cast<double>(i) * kRowHeight});
+}
+
+void RedPacketAccountDialog::createGameDataItem(const RedPacketAccountData::Row& row, Point place)
+{
+    DrawingBase* view = find("data_view");
+    auto* line = view->add<Node>();
+    line->setPos(place);
+    line->setSize(view->getSize().width, kRowHeight);
+    auto* labelText = line->add<Text>(ToolsUtil::formatNick(row.label, kLabelLength) + ": ",
+        TextOptions{.fontSize = kRowFontSize, .color = kLabelColor});
+    labelText->setAlign(kAlignLeft);
+    auto* valueText =
+        line->add<Text>(row.value, TextOptions{.fontSize = kRowFontSize, .color = Color{255, 255, 255}});
+    valueText->setAlign(kAlignLeft);
+    valueText->setPos(labelText->getSize().width, 0);
 }
 
 void RedPacketAccountDialog::showResult()
@@ -125,7 +115,7 @@ void RedPacketAccountDialog::showResult()
     const bool won = m_data.goldNum > 0;
     const bool lost = m_data.goldNum < 0;
     find<Image>("game_bg")->setFile(spriteFrame(kSheet, lost ? "gold_fail_bg.png" : "gold_suc_bg.png"));
-    find<Image>("person")->setFile(spriteFrame(kSheet, lost ? "_204.png" : "204.png"));
+    setPersonImage();
     find("gold_view")->setVisible(won || lost);
     find("light")->setVisible(won);
     if (won)
@@ -136,6 +126,15 @@ void RedPacketAccountDialog::showResult()
     auto* tag = find<Image>("tag_icon");
     tag->setFile("hall/redpacket/draw.png");
     tag->setVisible(true);
+}
+
+void RedPacketAccountDialog::setPersonImage()
+{
+    auto* person = find<Image>("person");
+    if (!m_data.personIcon.empty())
+        person->setFile(m_data.personIcon);
+    else
+        person->setFile(spriteFrame(kSheet, m_data.goldNum < 0 ? "_204.png" : "204.png"));
 }
 
 void RedPacketAccountDialog::showAmount()
@@ -159,16 +158,25 @@ void RedPacketAccountDialog::startScrollNumView()
         const int64_t value = amount % step + (count - 1) * step;
         m_numView->setNum("+" + ToolsUtil::formatMoney2(value));
         if (value == amount)
-            m_scroll.stop();
+            stopScrollNumView();
     }));
+}
+
+void RedPacketAccountDialog::stopScrollNumView()
+{
+    m_scroll.stop();
 }
 
 void RedPacketAccountDialog::refreshUI(const RedPacketAccountData& data)
 {
-    if (!data.config)
-        return;
+    if (data.config)
+        refreshViewFromConfig(*data.config);
+}
+
+void RedPacketAccountDialog::refreshViewFromConfig(const GameAccountConfig& settings)
+{
     const int64_t result = m_data.goldNum;
-    const auto& entry = result > 0 ? data.config->gt : result < 0 ? data.config->lt : data.config->eq;
+    const auto& entry = result > 0 ? settings.gt : result < 0 ? settings.lt : settings.eq;
     if (entry.tipTxt)
         setTipText(*entry.tipTxt);
     if (entry.butTxt)
@@ -198,10 +206,8 @@ void RedPacketAccountDialog::setTipText(const std::string& text)
 KeyAnswer RedPacketAccountDialog::onKeyDown(int key, int)
 {
     if (key == kBackKey) {
-        if (!m_data.ignoreBack) {
-            close();
-            m_data.backKeyCB();
-        }
+        if (!m_data.ignoreBack)
+            onBackKeyClick();
         g_AudioManager->playEffect(AudioConfig::Hall::BACK);
     } else if (key == kEnterKey) {
         g_AudioManager->playEffect(AudioConfig::Hall::ENTER);
@@ -210,10 +216,16 @@ KeyAnswer RedPacketAccountDialog::onKeyDown(int key, int)
     return KeyAnswer::Consumed;
 }
 
+void RedPacketAccountDialog::onBackKeyClick()
+{
+    close();
+    m_data.backKeyCB();
+}
+
 void RedPacketAccountDialog::onEnterKeyClick()
 {
     if (btnAction_ == kSendAction) {
-        if (!isRedPacketSendingOffered()) {
+        if (checkFunctionOpen()) {
             UIUtil::showToast({.msg = g_Language->get("function_develping"), .color = {255, 255, 0}});
             return;
         }

@@ -52,12 +52,22 @@ public:
     RedPacketAccountDialogCtr* getCtr() const;
 
 private:
+    /// True when the hall's toolbar does not offer the sending of red packets, shown and enabled.
+    static bool checkFunctionOpen();
+
     void createGameDataView();
+    void createGameDataItem(const RedPacketAccountData::Row& row, Point place);
     void showResult();
+    /// The given figure, or the one of the result.
+    void setPersonImage();
     void showAmount();
     void startScrollNumView();
+    void stopScrollNumView();
+    /// The settings of the dialog's result: its tip, its button's text and action.
+    void refreshViewFromConfig(const GameAccountConfig& settings);
     void setButtonText(const std::string& text);
     void setTipText(const std::string& text);
+    void onBackKeyClick();
     void onEnterKeyClick();
 
     RedPacketAccountData m_data;
