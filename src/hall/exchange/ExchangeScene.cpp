@@ -67,16 +67,17 @@ int currencyOf(Panel panel)
 }
 
 /// As the edition's texts name it in a sentence.
-std::string currencyName(int ptype)
+/// The noun of `countText` for what the goods cost.
+std::string_view currencyNoun(int ptype)
 {
     switch (ptype) {
     case PropInfo::PhoneTicket:
-        return g_Language->get("exchange_currency_ticket");
+        return "tickets";
     case PropInfo::Diamond:
     case PropInfo::DiamondNew:
-        return g_Language->get("exchange_currency_diamond");
+        return "diamonds";
     default:
-        return g_Language->get("exchange_currency_coin");
+        return "coins";
     }
 }
 
@@ -207,7 +208,7 @@ void ExchangeSceneCtr::onConvert(const Json& reply)
     std::string message = checkstring(field(field(reply, "info"), "msg"));
     if (message.empty() && goods)
         message = g_Language->format(
-            "exchange_done", goods->name, ToolBarLook::coinsText(goods->cost), currencyName(goods->ptype));
+            "exchange_done", goods->name, countText(currencyNoun(goods->ptype), goods->cost));
     if (!message.empty())
         UIUtil::showToast({.msg = message});
     const std::vector<ExchangeGoods> changed =

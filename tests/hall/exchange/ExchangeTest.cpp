@@ -91,7 +91,7 @@ TEST_F(Exchange, SendsPhoneCreditToTheNumberTypedInItsDialog)
     advance(2000);
     EXPECT_TRUE(shows("Loading the goods..."));
     answer(PHPCMD::EXCHANGE_LIST,
-        {{"ptype", 15}, {"goods", {offer(5, "Coins", 10, 15), offer(6, "Phone credit", 50, 15, 1)}}});
+        {{"ptype", 15}, {"goods", {offer(5, "Coins", 1, 15), offer(6, "Phone credit", 50, 15, 1)}}});
     EXPECT_TRUE(shows("Coins") && shows("Sent to your phone"));
 
     // An item without a number goes at once, and its success brings fresh balances.
@@ -103,7 +103,8 @@ TEST_F(Exchange, SendsPhoneCreditToTheNumberTypedInItsDialog)
     EXPECT_FALSE(plain[0].contains("phone"));
     answer(PHPCMD::EXCHANGE_CONVERT, {{"goods", offer(5, "Coins, 2 left", 12, 15)}});
     advance(kFadeInMs);
-    EXPECT_TRUE(shows("You got Coins for 10 tickets."));
+    // A count of one reads in the singular.
+    EXPECT_TRUE(shows("You got Coins for 1 ticket."));
     EXPECT_EQ(webRequests(PHPCMD::PHP_GET_USERINFO).size(), 1u);
     answer(PHPCMD::PHP_GET_USERINFO, {{"money", 4321}, {"feecard", 37}, {"diamond", 6}});
     EXPECT_TRUE(shows("4,321") && shows("37"));
