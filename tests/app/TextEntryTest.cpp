@@ -2,6 +2,7 @@
 // every key path, against the practice server, and with a look at what the server was sent.
 #include "Rivulon/TVHandler/KeyManager.h"
 #include "config/KeysConfig.h"
+#include "hall/common/util/clickFilter.h"
 #include "hall/gameData/UserInfo.h"
 #include "platform/Platform.h"
 #include "support/PlayerFixture.h"
@@ -83,11 +84,14 @@ TEST_P(TextEntry, ANicknameIsChosenWithTheArrowsAndOkAndBackAndDoneWorkEmptyFull
     ASSERT_EQ(scene(), "UserInfoScene");
     ASSERT_EQ(focus(), HallKeys::kUserNick);
 
-    // Back deletes the name letter by letter, and on nothing leaves it as it was.
+    // Back deletes the name letter by letter, and on nothing leaves it as it was. While the name is being
+    // entered, the screen is shielded from the Apple TV remote's keys, which the keyboard takes first.
     openKeyboard();
+    EXPECT_TRUE(ClickFilter::getInstance().getShieldKeyDown());
     EXPECT_EQ(editor().text(), before);
     clear();
     driver().key("back");
+    EXPECT_FALSE(ClickFilter::getInstance().getShieldKeyDown());
     expectFocusLeadsOnFrom(HallKeys::kUserNick);
     EXPECT_TRUE(shows(before));
 
@@ -100,6 +104,7 @@ TEST_P(TextEntry, ANicknameIsChosenWithTheArrowsAndOkAndBackAndDoneWorkEmptyFull
     driver().key("back");
     EXPECT_TRUE(shows("15 / 16"));
     typist().press(Action::Done);
+    EXPECT_FALSE(ClickFilter::getInstance().getShieldKeyDown());
     expectFocusLeadsOnFrom(HallKeys::kUserNick);
     EXPECT_TRUE(shows(std::string(15, 'W')));
 

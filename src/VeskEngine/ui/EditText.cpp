@@ -97,10 +97,13 @@ bool EditField::openEditor(
     return true;
 }
 
-void EditField::takeEnteredText(const std::string& text)
+void EditField::closedEditor(const std::optional<std::string>& accepted)
 {
-    showTextOrHint(text, {});
-    m_onTextChange(getText());
+    m_onEditorClose();
+    if (accepted) {
+        showTextOrHint(*accepted, {});
+        m_onTextChange(getText());
+    }
 }
 
 void EditField::closeEditor()
@@ -211,16 +214,14 @@ void EditTextView::setDefaultMaxClickOffset(std::optional<double> offset)
 
 void event_ime_close_global(const std::string& newText, int flag)
 {
-    EditText* field = std::exchange(beingEdited().EditTextGlobal, {});
-    if (field && flag == 1)
-        field->takeEnteredText(newText);
+    if (EditText* field = std::exchange(beingEdited().EditTextGlobal, {}))
+        field->closedEditor(flag == 1 ? std::optional(newText) : std::nullopt);
 }
 
 void event_ime_close_global_view(const std::string& newText, int flag)
 {
-    EditTextView* field = std::exchange(beingEdited().EditTextViewGlobal, {});
-    if (field && flag == 1)
-        field->takeEnteredText(newText);
+    if (EditTextView* field = std::exchange(beingEdited().EditTextViewGlobal, {}))
+        field->closedEditor(flag == 1 ? std::optional(newText) : std::nullopt);
 }
 
 } // namespace gamehall

@@ -18,6 +18,8 @@ public:
     {
         m_onTextChange = std::move(callback);
     }
+    /// Called when the editor of this field closes, whether the text was accepted or not.
+    void setOnEditorClose(Callback<void()> callback) { m_onEditorClose = std::move(callback); }
 
     /// In characters; absent for no limit.
     void setMaxLength(std::optional<int> length) { m_maxLength = length; }
@@ -49,8 +51,8 @@ protected:
     bool openEditor(
         const Object& field, std::string defaultText, void (*closeEntry)(const std::string&, int));
     static void closeEditor();
-    /// Takes what the player accepted.
-    void takeEnteredText(const std::string& text);
+    /// Takes what the player accepted, or with nothing only tells of the close.
+    void closedEditor(const std::optional<std::string>& accepted);
 
 private:
     const EditDefaults& m_defaults;
@@ -64,6 +66,7 @@ private:
     EditBoxInputFlag m_inputFlag = kEditBoxInputFlagInitialCapsSentence;
     KeyboardReturnType m_inputReturnType = kKeyboardReturnTypeDone;
     Callback<void(const std::string&)> m_onTextChange;
+    Callback<void()> m_onEditorClose;
 };
 
 /// A field of one line. Its click callback runs on a tap, just before the editor opens. A text too long for

@@ -18,6 +18,7 @@
 #include "hall/common/ui/CircleImage.h"
 #include "hall/common/ui/Message.h"
 #include "hall/common/util/UIUtil.h"
+#include "hall/common/util/clickFilter.h"
 #include "hall/gameData/UserInfo.h"
 #include "hall/main/ToolBarLook.h"
 #include "hall/userinfo/NameLib.h"
@@ -76,6 +77,8 @@ UserInfoScene::UserInfoScene(int)
         m_nick = text;
         showFields();
     }));
+    // The Apple TV remote's keys are kept from the screen while the name is being entered.
+    nick->setOnEditorClose([] { ClickFilter::getInstance().setShieldKeyDown(false); });
     find("heads")->setVisible(false);
     showFields();
     bindControls();
@@ -170,7 +173,9 @@ void UserInfoScene::onEnter(int entry)
         return;
     case HallKeys::kUserNick:
         g_Report->reportD(ReportEvent::kClickNicknameModify);
-        return find<EditText>("nickText")->openImeEdit();
+        find<EditText>("nickText")->openImeEdit();
+        ClickFilter::getInstance().setShieldKeyDown(EditField::getInputState());
+        return;
     case HallKeys::kUserDice:
         g_Report->reportD(ReportEvent::kClickNicknameDice);
         m_nick = NameLib::getRandomName("en");
