@@ -13,7 +13,7 @@ namespace {
 
 using namespace FeaturePalette;
 
-constexpr std::string_view kSheet = "hall/redPacket/redpacket_pin";
+constexpr std::string_view kSheet = "hall/redPacket/receivers_pin";
 /// Below the first dialog and the receipt, above every scene.
 constexpr int kLevel = 990;
 constexpr Size kSize{380, 88};
