@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/host/LinuxHost.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
 #include "server/PracticeServer.h"
 
 namespace gamehall {
@@ -132,6 +133,9 @@ std::optional<std::string> Application::attempt(const std::function<void()>& ste
         const Runtime::EventScope event;
         step();
         return std::nullopt;
+    } catch (const platform::GraphicsError&) {
+        // Nothing could show an error screen: the program ends with the message.
+        throw;
     } catch (const std::exception& error) {
         logError("{}", error.what());
         // The error screen may show it, and reports it.

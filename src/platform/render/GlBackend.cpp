@@ -50,12 +50,6 @@ ProgramDefinition standardProgram(std::string name, const std::string& color)
         kFragmentStart + ("void main() { gl_FragColor = " + color + "; }"), {{"u_color"}}};
 }
 
-GlFeatures featuresOf(Window& window)
-{
-    window.makeCurrent();
-    return GlFeatures::query();
-}
-
 std::array<float, 16> projection(float width, float firstRow, float lastRow)
 {
     return std::bit_cast<std::array<float, 16>>(glm::ortho(0.0F, width, firstRow, lastRow));
@@ -133,7 +127,7 @@ GlBackend::KeptFrame::KeptFrame(const GlFeatures& features, int width, int heigh
 
 GlBackend::GlBackend(Window& window, int width, int height)
     : m_window(window)
-    , m_features(featuresOf(window))
+    , m_features(GlFeatures::query())
     , m_width(width)
     , m_height(height)
     , m_kept(std::make_unique<KeptFrame>(m_features, width, height))

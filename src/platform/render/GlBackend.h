@@ -19,7 +19,8 @@ class Window;
 /// Draws lists with OpenGL ES 2 into a frame that it keeps, so that only what changed is drawn again.
 class GlBackend {
 public:
-    /// Throws GraphicsError when the context cannot hold a frame of that size.
+    /// With the window's context current, on any thread. Throws GraphicsError when the context cannot hold a
+    /// frame of that size.
     GlBackend(Window& window, int width, int height);
     ~GlBackend();
 

@@ -22,7 +22,8 @@ constexpr int64_t kUnusedBytesKept = int64_t{1280} * 720 * sizeof(Pixel);
 /// Of these, the pictures not used again so far, such as those of the screen that has just been left or of
 /// the loading screen before a table: half a screenful.
 constexpr int64_t kUnusedOnceBytesKept = kUnusedBytesKept / 2;
-/// A smaller picture is decoded in about a millisecond.
+/// A smaller picture is decoded in about a millisecond, and is decoded by the frame that draws it: but for
+/// the first, whose thread has the window's opening to wait for meanwhile.
 constexpr int kLeastPixelsForThread = 256 * 256;
 /// A screen may load dozens of large pictures at once. Decoded together, each would hold its file's pixels
 /// and its own at the same time, and each thread would keep an allocator arena of its own.
@@ -155,6 +156,13 @@ public:
             }
         }
         m_waiting.notify_one();
+    }
+
+    /// Until the first frame has been drawn.
+    bool starting()
+    {
+        const std::scoped_lock lock(m_mutex);
+        return !m_started;
     }
 
     /// The first frame has been drawn: the threads beyond the usual few end once they find nothing to do.
@@ -293,8 +301,8 @@ PictureStore::Entry* PictureStore::entryOf(
         const double shrink = std::min(layoutScale / density, 1.0);
         const int width = std::max(static_cast<int>(std::lround(header->width * shrink)), 1);
         const int height = std::max(static_cast<int>(std::lround(header->height * shrink)), 1);
-        const bool ahead =
-            m_decoding == Decoding::WhenLoaded && header->width * header->height >= kLeastPixelsForThread;
+        const bool ahead = m_decoding == Decoding::WhenLoaded
+            && (header->width * header->height >= kLeastPixelsForThread || m_decodingThreads->starting());
         auto job = std::make_shared<DecodeJob>(
             [path = file.path, width, height] { return Bitmap::load(path, width, height); });
         if (ahead)

@@ -43,8 +43,27 @@ struct Renderer::Parts {
               window ? PictureStore::Decoding::WhenLoaded : PictureStore::Decoding::WhenDrawn)
     {
         damage.add(Placement::screen(screen).clip);
+        // Compiling the programs takes a while, which the thread that opens the window can spend instead.
+        if (window)
+            window->prepare([this] { makeBackend(*window); });
+    }
+    Parts(const Parts&) = delete;
+    Parts& operator=(const Parts&) = delete;
+    ~Parts()
+    {
+        if (window)
+            window->waitForOpening();
     }
 
+    void makeBackend(Window& context)
+    {
+        backend.emplace(context, static_cast<int>(screen.width), static_cast<int>(screen.height));
+    }
+    /// Once the window is open: the thread that opens it may be making the backend until then.
+    const GlBackend* openBackend() const
+    {
+        return backend && (!window || window->isOpen()) ? &*backend : nullptr;
+    }
     GlBackend& drawDamage();
 
     Size screen;
@@ -75,12 +94,12 @@ struct Renderer::Parts {
 
 GlBackend& Renderer::Parts::drawDamage()
 {
-    if (!backend) {
-        Window& context = window
-            ? *window
-            : offscreenWindow.emplace(Window::Options{.width = 1, .height = 1, .offscreen = true});
-        backend.emplace(context, static_cast<int>(screen.width), static_cast<int>(screen.height));
-    }
+    if (!window && !offscreenWindow)
+        offscreenWindow.emplace(Window::Options{.width = 1, .height = 1, .offscreen = true});
+    Window& context = window ? *window : *offscreenWindow;
+    context.finishOpening();
+    if (!backend)
+        makeBackend(context);
     if (!damage.boxes().empty()) {
         damagedPixels = 0;
         damagedBounds = damage.boxes().front();
@@ -180,6 +199,7 @@ std::vector<VisibleText> Renderer::visibleTexts()
 RenderStats Renderer::stats() const
 {
     const Parts& parts = *m_parts;
+    const GlBackend* backend = parts.openBackend();
     return {
         .drawings = parts.handles.drawings.live,
         .resources = parts.handles.resources.live,
@@ -187,11 +207,11 @@ RenderStats Renderer::stats() const
         .props = parts.handles.props.live,
         .framesDrawn = parts.framesDrawn,
         .missingPictures = static_cast<int>(parts.pictures.missingNames().size()),
-        .textureBytes = parts.backend ? parts.backend->textureBytes() : 0,
-        .textureSwitches = parts.backend ? parts.backend->textureSwitches() : 0,
+        .textureBytes = backend ? backend->textureBytes() : 0,
+        .textureSwitches = backend ? backend->textureSwitches() : 0,
         .damagedPixels = parts.damagedPixels,
         .damagedBounds = parts.damagedBounds,
-        .drawsInWindow = parts.backend && parts.backend->drawsInWindow(),
+        .drawsInWindow = backend && backend->drawsInWindow(),
     };
 }
 

@@ -10,8 +10,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace gamehall::platform {
 namespace {
@@ -167,33 +173,128 @@ std::optional<InputEvent> pasted()
 
 struct Window::Native {
     explicit Native(const Options& options)
-        : video(options.offscreen)
+        : options(options)
+        , video(options.offscreen)
     {
-        // Under X11, SDL takes GLX for OpenGL ES wherever GLX offers it, and a GLX window tells nothing of
-        // its back buffer and shows it whole. Through EGL the buffer keeps its pixels or tells their age, and
-        // takes only the boxes that changed where the driver can, so that a screen at rest costs little. GLX
-        // stays for where EGL makes no window. A user's own setting of the hint wins over both. With alpha in
-        // its buffer the window can be drawn into straight; not every driver has such a buffer.
-        for (const char* egl : {"1", "0"}) {
-            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
-            for (const int alpha : {8, 0}) {
-                SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, alpha);
-                context.reset();
-                window.reset(openWindow(options));
-                if (window)
-                    context.reset(SDL_GL_CreateContext(window.get()));
-                if (context)
-                    break;
+    }
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+    ~Native() { join(); }
+
+    /// Under X11, SDL takes GLX for OpenGL ES wherever GLX offers it, and a GLX window tells nothing of its
+    /// back buffer and shows it whole. Through EGL the buffer keeps its pixels or tells their age, and takes
+    /// only the boxes that changed where the driver can, so that a screen at rest costs little. GLX stays for
+    /// where EGL makes no window. A user's own setting of the hint wins over both. The hint is set only while
+    /// no other thread opens the window, since SDL's hints must not change while another thread reads them.
+    static void preferEgl(bool egl) { SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl ? "1" : "0"); }
+
+    /// Opens the window and its context, which is then current on the calling thread; false when the way
+    /// that the hint gives makes neither. With alpha in its buffer the window can be drawn into straight; not
+    /// every driver has such a buffer.
+    bool open()
+    {
+        for (const int alpha : {8, 0}) {
+            SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, alpha);
+            context.reset();
+            window.reset(openWindow(options));
+            if (window)
+                context.reset(SDL_GL_CreateContext(window.get()));
+            if (context) {
+                backBuffer.emplace(window.get());
+                return true;
             }
-            if (context)
-                break;
+        }
+        return false;
+    }
+
+    /// On the thread that opens the window, after `open`: the work given to it so far, and then all that
+    /// comes until the queue is found empty, which ends its taking work.
+    void runWork()
+    {
+        for (;;) {
+            std::vector<std::function<void()>> taken;
+            {
+                const std::scoped_lock lock(mutex);
+                if (work.empty()) {
+                    takesWork = false;
+                    return;
+                }
+                taken.swap(work);
+            }
+            for (auto& each : taken) {
+                if (failure)
+                    return;
+                try {
+                    each();
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            }
+        }
+    }
+
+    /// The thread that opens the window.
+    static int openOnThread(void* data)
+    {
+        Native& native = *static_cast<Native*>(data);
+        try {
+            if (native.open()) {
+                native.runWork();
+                SDL_GL_MakeCurrent(native.window.get(), nullptr);
+            } else {
+                const std::scoped_lock lock(native.mutex);
+                native.takesWork = false;
+            }
+            native.opened.set_value();
+        } catch (...) {
+            native.opened.set_exception(std::current_exception());
+        }
+        return 0;
+    }
+
+    void join()
+    {
+        if (opener)
+            SDL_WaitThread(std::exchange(opener, nullptr), nullptr);
+    }
+
+    /// Whether the window is open, or has failed to open, so that waiting for it would not wait.
+    bool settled() const
+    {
+        using namespace std::chrono_literals;
+        return ready || !opening.valid() || opening.wait_for(0s) == std::future_status::ready;
+    }
+
+    /// Waits for a window that opens on a thread of its own, opens it through GLX where EGL made none, makes
+    /// its context current here, on the thread that draws, and runs the work that the other thread could not.
+    /// Throws GraphicsError, or what the work threw.
+    void finish()
+    {
+        join();
+        if (opening.valid())
+            opening.get();
+        if (failure)
+            std::rethrow_exception(failure);
+        if (ready)
+            return;
+        if (!context) {
+            preferEgl(false);
+            open();
         }
         if (!window)
             fail("open a window with OpenGL ES 2");
         if (!context)
             fail("create an OpenGL ES 2 context");
-        screen = drawableSize();
-        backBuffer.emplace(window.get());
+        if (screen.width == 0)
+            screen = drawableSize();
+        if (SDL_GL_MakeCurrent(window.get(), context.get()) != 0)
+            fail("use the OpenGL ES 2 context");
+        SDL_GL_SetSwapInterval(1);
+        SDL_StopTextInput();
+        ready = true;
+        runWork();
+        if (failure)
+            std::rethrow_exception(failure);
     }
 
     Size drawableSize() const;
@@ -202,13 +303,26 @@ struct Window::Native {
     std::optional<InputEvent> translate(const SDL_Event& event);
     std::optional<InputEvent> translate(const SDL_WindowEvent& event);
 
+    Options options;
     VideoSystem video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, &SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, &SDL_GL_DeleteContext};
     Size screen;
     std::optional<BackBuffer> backBuffer;
+    /// Open, with its context current on the thread that draws.
+    bool ready = false;
     bool exposed = false;
     bool hidden = false;
+    std::mutex mutex;
+    /// What waits for the window to be open; guarded by the mutex, as is whether the thread that opens it
+    /// still takes such work.
+    std::vector<std::function<void()>> work;
+    bool takesWork = false;
+    /// What the work threw on the thread that opens the window.
+    std::exception_ptr failure;
+    std::promise<void> opened;
+    std::future<void> opening;
+    SDL_Thread* opener = nullptr;
 };
 
 Size Window::Native::drawableSize() const
@@ -286,14 +400,81 @@ std::optional<InputEvent> Window::Native::translate(const SDL_WindowEvent& event
     return std::nullopt;
 }
 
+namespace {
+
+/// Where a window's pixels are its size, the screen is known before the window opens, and the window opens
+/// on a thread of its own while the first screen is made: loading the driver takes about as long as decoding
+/// that screen's pictures. Elsewhere (Wayland's scaled outputs, for one) only the open window tells.
+std::optional<Size> sizeBeforeOpening(const Window::Options& options)
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver != "x11" && driver != "offscreen")
+        return std::nullopt;
+    SDL_DisplayMode mode{.w = options.width, .h = options.height};
+    if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        return std::nullopt;
+    return Size{static_cast<double>(mode.w), static_cast<double>(mode.h)};
+}
+
+} // namespace
+
 Window::Window(const Options& options)
     : m_native(std::make_unique<Native>(options))
 {
-    SDL_GL_SetSwapInterval(1);
-    SDL_StopTextInput();
+    Native& native = *m_native;
+    Native::preferEgl(true);
+    if (const auto size = sizeBeforeOpening(options)) {
+        native.screen = *size;
+        // Until it has been waited for, nothing else calls into SDL's video, so the thread has it alone.
+        // SDL's own kind of thread, since SDL keeps things of each thread that calls it, and frees them only
+        // with its own threads.
+        native.takesWork = true;
+        native.opening = native.opened.get_future();
+        native.opener = SDL_CreateThread(&Native::openOnThread, "window", &native);
+        if (native.opener)
+            return;
+        // No thread to be had: the window opens here.
+        native.takesWork = false;
+        native.opening = {};
+    }
+    native.open();
+    native.finish();
+}
+Window::~Window() = default;
+
+void Window::finishOpening()
+{
+    native();
 }
 
-Window::~Window() = default;
+void Window::prepare(std::function<void()> work)
+{
+    {
+        const std::scoped_lock lock(m_native->mutex);
+        if (m_native->takesWork) {
+            m_native->work.push_back(std::move(work));
+            return;
+        }
+    }
+    native();
+    work();
+}
+
+bool Window::isOpen() const
+{
+    return m_native->ready;
+}
+
+void Window::waitForOpening() noexcept
+{
+    m_native->join();
+}
+
+Window::Native& Window::native() const
+{
+    m_native->finish();
+    return *m_native;
+}
 
 Size Window::screenSize() const
 {
@@ -302,13 +483,17 @@ Size Window::screenSize() const
 
 Rect Window::viewport() const
 {
-    return m_native->viewport();
+    return native().viewport();
 }
 
 std::optional<InputEvent> Window::pollEvent()
 {
+    // A window that is still opening has no events, and SDL's video belongs to the thread that opens it.
+    if (!m_native->settled())
+        return std::nullopt;
+    Native& native = this->native();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-        if (auto input = m_native->translate(event))
+        if (auto input = native.translate(event))
             return input;
     }
     return std::nullopt;
@@ -316,6 +501,7 @@ std::optional<InputEvent> Window::pollEvent()
 
 void Window::setTextInput(bool enable)
 {
+    native();
     if (enable)
         SDL_StartTextInput();
     else
@@ -324,6 +510,7 @@ void Window::setTextInput(bool enable)
 
 void Window::waitForEvent(int milliseconds)
 {
+    native();
     // With its other drivers SDL waits by looking every millisecond, which costs more than running frames.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (driver == "x11" || driver == "wayland")
@@ -334,30 +521,33 @@ void Window::waitForEvent(int milliseconds)
 
 bool Window::takeExposure()
 {
-    return std::exchange(m_native->exposed, false);
+    return std::exchange(native().exposed, false);
 }
 
 void Window::makeCurrent()
 {
-    SDL_GL_MakeCurrent(m_native->window.get(), m_native->context.get());
+    const Native& native = this->native();
+    SDL_GL_MakeCurrent(native.window.get(), native.context.get());
 }
 
 int Window::backBufferAge()
 {
-    return m_native->backBuffer->age();
+    return native().backBuffer->age();
 }
 
 bool Window::tellsBackBuffer() const
 {
-    return m_native->backBuffer->keeps || m_native->backBuffer->tellsAge;
+    const BackBuffer& backBuffer = *native().backBuffer;
+    return backBuffer.keeps || backBuffer.tellsAge;
 }
 
 void Window::swap(std::span<const Box> changed)
 {
-    const BackBuffer& backBuffer = *m_native->backBuffer;
+    Native& native = this->native();
+    const BackBuffer& backBuffer = *native.backBuffer;
     if (backBuffer.keeps && backBuffer.subBuffers) {
         const SubBufferCopy& subBuffers = *backBuffer.subBuffers;
-        const Size size = m_native->drawableSize();
+        const Size size = native.drawableSize();
         const Box whole{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
         for (const Box& box : changed.empty() ? std::span(&whole, 1) : changed)
             subBuffers.copy(
@@ -365,7 +555,7 @@ void Window::swap(std::span<const Box> changed)
         return;
     }
     if (changed.empty() || !backBuffer.swapWithDamage) {
-        SDL_GL_SwapWindow(m_native->window.get());
+        SDL_GL_SwapWindow(native.window.get());
         return;
     }
     std::vector<EGLint> rectangles;
@@ -374,7 +564,7 @@ void Window::swap(std::span<const Box> changed)
     if (backBuffer.swapWithDamage(
             backBuffer.display, backBuffer.surface, rectangles.data(), static_cast<EGLint>(changed.size()))
         != EGL_TRUE)
-        SDL_GL_SwapWindow(m_native->window.get());
+        SDL_GL_SwapWindow(native.window.get());
 }
 
 } // namespace gamehall::platform

@@ -3,6 +3,7 @@
 #include "platform/input/InputEvent.h"
 #include "platform/render/Box.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -28,11 +29,26 @@ public:
         bool offscreen = false;
     };
 
-    /// Throws GraphicsError.
+    /// Throws GraphicsError. Where the window's size in pixels can be known before it opens, it opens on a
+    /// thread of its own: until then `pollEvent` finds no events, and every other call but `screenSize`
+    /// waits for it.
     explicit Window(const Options& options);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
+
+    /// Waits until the window is open, and makes its context current here. Throws GraphicsError, or what the
+    /// work given to `prepare` threw.
+    void finishOpening();
+    /// Runs `work` once the window is open, with its context current: on the thread that opens the window,
+    /// while the first screen is being made, or here if the window is open already. The work may use the
+    /// context, but no call of the window. What it throws comes out of `finishOpening`, or of this call.
+    void prepare(std::function<void()> work);
+    /// Whether `finishOpening` has been done, without waiting for it.
+    bool isOpen() const;
+    /// Waits for the thread that opens the window, if any, without taking its context: for the owners of
+    /// what the work given to `prepare` uses, before it goes.
+    void waitForOpening() noexcept;
 
     /// The size in pixels at which the window opened, which the renderer draws at for the whole run.
     Size screenSize() const;
@@ -58,6 +74,9 @@ public:
 
 private:
     struct Native;
+    /// Once the window is open.
+    Native& native() const;
+
     std::unique_ptr<Native> m_native;
 };
 

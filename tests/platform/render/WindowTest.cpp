@@ -22,9 +22,40 @@ std::optional<Input> send(Window& window, SDL_Event event)
     return last;
 }
 
+TEST(Window, OpensWhileTheCallerGoesOnAndRunsWhatWaitsForItWithItsContext)
+{
+    Window window({.width = 64, .height = 36});
+    EXPECT_EQ(window.screenSize(), (Size{64, 36}));
+    std::string drawnBy;
+    window.prepare([&] {
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        drawnBy = name ? name : "";
+    });
+    window.finishOpening();
+    EXPECT_TRUE(window.isOpen());
+    EXPECT_FALSE(drawnBy.empty()) << "the work had a context";
+    EXPECT_NE(glGetString(GL_RENDERER), nullptr) << "and the context is current here now";
+    // Once the window is open, the work is done at once.
+    bool done = false;
+    window.prepare([&] { done = glGetString(GL_RENDERER) != nullptr; });
+    EXPECT_TRUE(done);
+}
+
+TEST(Window, WhatTheWorkForTheOpenWindowThrowsEndsItsOpening)
+{
+    Window window({.width = 64, .height = 36});
+    const auto openWithFailingWork = [&] {
+        window.prepare([] { throw GraphicsError("no frame of this size"); });
+        window.finishOpening();
+    };
+    EXPECT_THROW(openWithFailingWork(), GraphicsError);
+    EXPECT_THROW(window.finishOpening(), GraphicsError) << "nor can it be drawn into later";
+}
+
 TEST(Window, TheKeysOfARemoteArriveAsDesktopCodesAndTheMouseAsAFinger)
 {
     Window window({.width = 64, .height = 36});
+    window.finishOpening();
     const std::pair<SDL_Keycode, int> keys[] = {{SDLK_AC_BACK, 81}, {SDLK_q, 81}, {SDLK_ESCAPE, 27},
         {SDLK_MENU, 32}, {SDLK_SELECT, 13}, {SDLK_LEFT, 37}, {SDLK_DOWN, 40}, {SDLK_VOLUMEUP, 187},
         {SDLK_F5, 0}};
@@ -44,6 +75,7 @@ TEST(Window, TheKeysOfARemoteArriveAsDesktopCodesAndTheMouseAsAFinger)
 TEST(Window, WhileTextIsTypedTheRemotesBackHasACodeOfItsOwnAndCtrlVPastes)
 {
     Window window({.width = 64, .height = 36});
+    window.finishOpening();
     window.setTextInput(true);
     const auto back = send<KeyInput>(window, {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_AC_BACK}}});
     EXPECT_EQ(back.value_or(KeyInput{}).code, kDesktopBrowserBack);
@@ -61,6 +93,8 @@ TEST(Window, WhileTextIsTypedTheRemotesBackHasACodeOfItsOwnAndCtrlVPastes)
 
 /// A window whose top left corner shows a bitmap.
 struct WindowPixels : testing::Test {
+    WindowPixels() { window.finishOpening(); }
+
     void show(const Bitmap& bitmap)
     {
         const Rect extent{0, 0, static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
