@@ -211,6 +211,9 @@ public:
         int passes = 0;
         const bool started = pngGuarded(png, [png, info, file, wide, high, &passes] {
             png_init_io(png, file);
+            // Each chunk's CRC already covers its compressed pixels, so zlib's own sum over the inflated
+            // bytes, a tenth of the time of decoding a large picture, proves nothing more.
+            png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
             // A file changed since its header was read is refused before anything is made for its size.
             png_set_user_limits(png, wide, high);
             png_read_info(png, info);
