@@ -9,6 +9,7 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Image REQUIRED IMPORTED_TARGET SDL2_image)
 # The decoders of pictures, which Bitmap reads a row at a time.
 pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(Jpeg REQUIRED IMPORTED_TARGET libjpeg)
 # The sound library's device and decoders.
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET sdl2 vorbisfile libmpg123)

@@ -4,11 +4,15 @@
 
 #include <SDL_image.h>
 #include <librsvg/rsvg.h>
+#include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <span>
 
 namespace gamehall::art {
@@ -28,6 +32,12 @@ constexpr double kLeastSaving = 0.1;
 constexpr size_t kPngSignatureAndHeader = 8 + 25;
 constexpr std::string_view kCanvasChunk = "caNv";
 constexpr std::string_view kFramesChunk = "frAm";
+constexpr std::string_view kStripsChunk = "stRp";
+/// Smaller pictures decode in a few milliseconds, and stay in one piece.
+constexpr int64_t kLeastPixelsInStrips = int64_t{512} * 512;
+constexpr int kLeastRowsOfStrip = 64;
+constexpr int kMostStrips = 16;
+constexpr size_t kMostBytesOfChunk = size_t{1} << 18;
 
 template <typename T, typename Release>
 std::unique_ptr<T, Release> owned(T* object, Release release)
@@ -94,21 +104,180 @@ uint32_t crcOf(std::string_view bytes)
     return crc ^ 0xFFFFFFFFU;
 }
 
+/// One chunk of a PNG, with its length before and its CRC after.
+std::string chunkOf(std::string_view name, std::string_view data)
+{
+    std::string chunk;
+    putBigEndian(chunk, static_cast<uint32_t>(data.size()));
+    std::string body(name);
+    body += data;
+    chunk += body;
+    putBigEndian(chunk, crcOf(body));
+    return chunk;
+}
+
 /// Puts a chunk of these numbers right after the file's header.
 void addChunk(const Path& file, std::string_view name, const std::vector<int>& numbers)
 {
     std::string png = readFile(file);
     if (png.size() < kPngSignatureAndHeader)
         throw std::runtime_error("cannot read back " + file.string());
-    std::string body(name);
+    std::string data;
     for (const int value : numbers)
-        putBigEndian(body, static_cast<uint32_t>(value));
-    std::string chunk;
-    putBigEndian(chunk, static_cast<uint32_t>(body.size() - name.size()));
-    chunk += body;
-    putBigEndian(chunk, crcOf(body));
-    png.insert(kPngSignatureAndHeader, chunk);
+        putBigEndian(data, static_cast<uint32_t>(value));
+    png.insert(kPngSignatureAndHeader, chunkOf(name, data));
     writeFile(file, png);
+}
+
+/// The rows of an 8-bit RGB or RGBA PNG that is not interlaced, as they are, or nothing for another kind.
+struct RawRows {
+    int width = 0;
+    int height = 0;
+    int pixelBytes = 0;
+    std::string header;
+    std::vector<std::vector<uint8_t>> rows;
+};
+
+std::optional<RawRows> rawRowsOf(const std::string& png)
+{
+    struct Reading {
+        std::string_view bytes;
+        size_t at = 0;
+    } reading{png, 0};
+    png_structp reader = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = reader ? png_create_info_struct(reader) : nullptr;
+    RawRows raw;
+    bool read = info && setjmp(png_jmpbuf(reader)) == 0;
+    if (read) {
+        png_set_read_fn(reader, &reading, [](png_structp png, png_bytep into, size_t count) {
+            auto& from = *static_cast<Reading*>(png_get_io_ptr(png));
+            if (count > from.bytes.size() - from.at)
+                png_error(png, "the file ends early");
+            std::memcpy(into, from.bytes.data() + from.at, count);
+            from.at += count;
+        });
+        png_read_info(reader, info);
+        const int type = png_get_color_type(reader, info);
+        read = png_get_bit_depth(reader, info) == 8
+            && png_get_interlace_type(reader, info) == PNG_INTERLACE_NONE
+            && (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_RGBA)
+            && !png_get_valid(reader, info, PNG_INFO_tRNS);
+        if (read) {
+            raw.width = static_cast<int>(png_get_image_width(reader, info));
+            raw.height = static_cast<int>(png_get_image_height(reader, info));
+            raw.pixelBytes = type == PNG_COLOR_TYPE_RGB ? 3 : 4;
+            for (int y = 0; y < raw.height; ++y) {
+                raw.rows.emplace_back(static_cast<size_t>(raw.width) * raw.pixelBytes);
+                png_read_row(reader, raw.rows.back().data(), nullptr);
+            }
+        }
+    }
+    png_destroy_read_struct(&reader, &info, nullptr);
+    if (!read)
+        return std::nullopt;
+    raw.header = png.substr(8, kPngSignatureAndHeader - 8);
+    return raw;
+}
+
+uint8_t paeth(int left, int up, int upLeft)
+{
+    const int estimate = left + up - upLeft;
+    const int toLeft = std::abs(estimate - left);
+    const int toUp = std::abs(estimate - up);
+    const int toUpLeft = std::abs(estimate - upLeft);
+    if (toLeft <= toUp && toLeft <= toUpLeft)
+        return static_cast<uint8_t>(left);
+    return static_cast<uint8_t>(toUp <= toUpLeft ? up : upLeft);
+}
+
+/// The row with its filter in front: of those that may be used, the one whose bytes, taken as signed, sum
+/// least, which is the usual guess at what compresses best. Without a row above, only those that refer to
+/// none may be used, so that a strip inflates by itself.
+std::string filtered(const std::vector<uint8_t>& row, const std::vector<uint8_t>* above, int pixelBytes)
+{
+    std::string best;
+    int64_t bestSum = 0;
+    for (int type = 0; type <= (above ? 4 : 1); ++type) {
+        std::string candidate(1, static_cast<char>(type));
+        int64_t sum = 0;
+        for (size_t i = 0; i < row.size(); ++i) {
+            const int left = i >= static_cast<size_t>(pixelBytes) ? row[i - pixelBytes] : 0;
+            const int up = above ? (*above)[i] : 0;
+            const int upLeft = above && i >= static_cast<size_t>(pixelBytes) ? (*above)[i - pixelBytes] : 0;
+            const int predicted =
+                std::array{0, left, up, (left + up) / 2, int{paeth(left, up, upLeft)}}[type];
+            const auto value = static_cast<uint8_t>(row[i] - predicted);
+            candidate += static_cast<char>(value);
+            sum += value < 128 ? value : 256 - value;
+        }
+        if (best.empty() || sum < bestSum) {
+            best = std::move(candidate);
+            bestSum = sum;
+        }
+    }
+    return best;
+}
+
+/// A large PNG written again with its rows compressed in strips that inflate apart, so that the game decodes
+/// it on several threads at once: each strip's first row refers to no row above it, and the compression
+/// starts afresh at each strip. A chunk `stRp` before the pixels says where: the number of strips, then for
+/// each its first row and where it begins in the pixels' compressed bytes, as big-endian 32-bit numbers. The
+/// file stays a PNG like any other.
+void compressInStrips(const Path& file)
+{
+    const std::string png = readFile(file);
+    const auto raw = rawRowsOf(png);
+    if (!raw || int64_t{raw->width} * raw->height < kLeastPixelsInStrips
+        || raw->height < 2 * kLeastRowsOfStrip)
+        return;
+    const int strips = std::min(kMostStrips, raw->height / kLeastRowsOfStrip);
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS, 8, Z_FILTERED) != Z_OK)
+        throw std::runtime_error("cannot compress " + file.string());
+    std::string compressed;
+    std::string table;
+    putBigEndian(table, static_cast<uint32_t>(strips));
+    const auto deflateAll = [&](std::string_view bytes, int flush) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+        stream.avail_in = static_cast<uInt>(bytes.size());
+        std::array<char, 1 << 16> out{};
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out.data());
+            stream.avail_out = out.size();
+            deflate(&stream, flush);
+            compressed.append(out.data(), out.size() - stream.avail_out);
+        } while (stream.avail_out == 0 || stream.avail_in > 0);
+    };
+    for (int strip = 0; strip < strips; ++strip) {
+        const int first = raw->height * strip / strips;
+        const int end = raw->height * (strip + 1) / strips;
+        putBigEndian(table, static_cast<uint32_t>(first));
+        // The first strip begins after the stream's header of two bytes.
+        putBigEndian(table, static_cast<uint32_t>(strip == 0 ? 2 : compressed.size()));
+        std::string rows;
+        for (int y = first; y < end; ++y)
+            rows += filtered(raw->rows[y], y > first ? &raw->rows[y - 1] : nullptr, raw->pixelBytes);
+        deflateAll(rows, strip + 1 < strips ? Z_FULL_FLUSH : Z_FINISH);
+    }
+    deflateEnd(&stream);
+
+    std::string written = png.substr(0, 8) + raw->header;
+    // Whatever the file held between its header and its pixels stays, the canvas's chunk among it.
+    for (size_t at = kPngSignatureAndHeader; at + 8 <= png.size();) {
+        const uint32_t length = (uint32_t{static_cast<uint8_t>(png[at])} << 24)
+            | (uint32_t{static_cast<uint8_t>(png[at + 1])} << 16)
+            | (uint32_t{static_cast<uint8_t>(png[at + 2])} << 8) | static_cast<uint8_t>(png[at + 3]);
+        const std::string_view name(png.data() + at + 4, 4);
+        if (name == "IDAT" || name == "IEND")
+            break;
+        written += png.substr(at, size_t{length} + 12);
+        at += size_t{length} + 12;
+    }
+    written += chunkOf(kStripsChunk, table);
+    for (size_t at = 0; at < compressed.size(); at += kMostBytesOfChunk)
+        written += chunkOf("IDAT", std::string_view(compressed).substr(at, kMostBytesOfChunk));
+    written += chunkOf("IEND", "");
+    writeFile(file, written);
 }
 
 /// The ink's box with a clear edge, widened to the steps, within `all`.
@@ -140,6 +309,7 @@ void writePart(cairo_surface_t* whole, const std::vector<std::pair<Box, Box>>& p
     cairo_surface_flush(packed.get());
     if (cairo_surface_write_to_png(packed.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot write " + file.string());
+    compressInStrips(file);
 }
 
 } // namespace
@@ -182,6 +352,8 @@ void Canvas::save(const Path& file, Border border) const
         : cairo_surface_write_to_png(m_surface.get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
     if (!saved)
         throw std::runtime_error("cannot write " + file.string());
+    if (!isJpeg)
+        compressInStrips(file);
 }
 
 void Canvas::saveCropped(const Path& file) const

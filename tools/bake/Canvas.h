@@ -22,7 +22,8 @@ public:
     /// height, then the left and top of the file's pixels, as four big-endian 32-bit numbers.
     enum class Border { Kept, Cropped };
 
-    /// Writes a JPEG when the name ends in ".jpg", else a PNG.
+    /// Writes a JPEG when the name ends in ".jpg", else a PNG, whose rows are compressed in strips when it is
+    /// large (a chunk `stRp`; see `compressInStrips`).
     void save(const Path& file, Border border = Border::Kept) const;
 
     /// In 1x pixels.

@@ -26,6 +26,8 @@ constexpr uint32_t kCanvasChunkLength = 16;
 constexpr std::string_view kFramesChunk = "frAm";
 constexpr uint32_t kFrameLength = 40;
 constexpr uint32_t kMostFrames = 4096;
+/// The pixels are compressed in strips that inflate apart.
+constexpr std::string_view kStripsChunk = "stRp";
 /// Chunks that may come before the pixels, looked through for the ones above.
 constexpr int kMostChunksBeforePixels = 8;
 
@@ -106,17 +108,19 @@ void readPlacing(std::istream& stream, PictureHeader& header)
 {
     stream.ignore(kRestOfPngHeader);
     for (int chunk = 0; chunk < kMostChunksBeforePixels && stream; ++chunk) {
+        const std::streampos start = stream.tellg();
         const uint32_t length = readBigEndian(stream, 4);
         std::string name(kCanvasChunk.size(), '\0');
         if (!stream.read(name.data(), std::ssize(name)) || name == "IDAT" || name == "IEND")
             return;
-        if (name == kCanvasChunk && length == kCanvasChunkLength)
-            return readCanvas(stream, header);
         const bool framesFit =
             length > 8 && (length - 8) % kFrameLength == 0 && (length - 8) / kFrameLength <= kMostFrames;
-        if (name == kFramesChunk && framesFit)
-            return readFrames(stream, length, header);
-        stream.ignore(std::streamsize{length} + 4);
+        if (name == kCanvasChunk && length == kCanvasChunkLength)
+            readCanvas(stream, header);
+        else if (name == kFramesChunk && framesFit)
+            readFrames(stream, length, header);
+        header.inStrips = header.inStrips || name == kStripsChunk;
+        stream.seekg(start + static_cast<std::streamoff>(int64_t{length} + 12));
     }
 }
 
