@@ -47,7 +47,10 @@ Session::Session(Options options, Application::Mode mode)
     : m_application(seeded(std::move(options), m_dataFolder.path), mode,
         {.prepareServer = [](server::Hall::Options& rules) { rules.startingCoins = kCoins; }})
 {
-    SDL_GL_SetSwapInterval(0);
+    // Frames are not held to the display's refresh, as the baseline's are not. The window may still be
+    // opening, with its context on a thread of its own.
+    if (platform::Window* window = platform().window())
+        window->prepare([] { SDL_GL_SetSwapInterval(0); });
 }
 
 void Session::setPace(platform::Clock::Duration step, int framesPerShown)

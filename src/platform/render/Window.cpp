@@ -188,9 +188,9 @@ struct Window::Native {
     /// no other thread opens the window, since SDL's hints must not change while another thread reads them.
     static void preferEgl(bool egl) { SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl ? "1" : "0"); }
 
-    /// Opens the window and its context, which is then current on the calling thread; false when the way
-    /// that the hint gives makes neither. With alpha in its buffer the window can be drawn into straight; not
-    /// every driver has such a buffer.
+    /// Opens the window and its context, which is then current on the calling thread and waits for the
+    /// display's refresh to show a frame; false when the way that the hint gives makes neither. With alpha in
+    /// its buffer the window can be drawn into straight; not every driver has such a buffer.
     bool open()
     {
         for (const int alpha : {8, 0}) {
@@ -200,6 +200,7 @@ struct Window::Native {
             if (window)
                 context.reset(SDL_GL_CreateContext(window.get()));
             if (context) {
+                SDL_GL_SetSwapInterval(1);
                 backBuffer.emplace(window.get());
                 return true;
             }
@@ -289,7 +290,6 @@ struct Window::Native {
             screen = drawableSize();
         if (SDL_GL_MakeCurrent(window.get(), context.get()) != 0)
             fail("use the OpenGL ES 2 context");
-        SDL_GL_SetSwapInterval(1);
         SDL_StopTextInput();
         ready = true;
         runWork();
