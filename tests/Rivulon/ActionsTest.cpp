@@ -157,5 +157,31 @@ TEST_F(ActionsTest, FramesLoadedAheadAreHeldUntilShownOrStopped)
     EXPECT_EQ(resources(), before + 3) << "the frame shown before is not loaded again";
 }
 
+/// A streamed run, such as a winner's effect of large frames, shows the same frames at the same times, but
+/// holds only the frame shown and the next two: each is let go once the next one is shown, and the last one
+/// stays.
+TEST_F(ActionsTest, AStreamedRunHoldsOnlyTheFrameShownAndTheNextTwo)
+{
+    Image* image = create<Image>("ui/black.png");
+    constexpr int kFrames = 6;
+    const std::vector<ImageSource> frames(kFrames, "ui/black.png");
+    const auto resources = [this] { return services().renderer().stats().resources; };
+    const int before = resources();
+    bool completed = false;
+    image->playAnimation(
+        {.frames = frames, .time = 600, .onComplete = [&] { completed = true; }, .streamed = true});
+    EXPECT_EQ(resources(), before + 2) << "two frames ahead";
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        advance(100);
+        EXPECT_EQ(image->getImageIndex(), frame);
+        EXPECT_EQ(resources(), before + 1 + std::min(2, kFrames - frame)) << "at frame " << frame;
+    }
+    EXPECT_FALSE(completed);
+    advance(100);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(image->getImageIndex(), kFrames);
+    EXPECT_EQ(resources(), before + 1) << "the last frame stays";
+}
+
 } // namespace
 } // namespace gamehall

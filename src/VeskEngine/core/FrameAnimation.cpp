@@ -3,7 +3,15 @@
 #include "VeskEngine/core/DrawingImage.h"
 #include "VeskEngine/core/ResImage.h"
 
+#include <algorithm>
+
 namespace gamehall {
+namespace {
+
+/// Of a streamed run: a frame is loaded this many frame intervals before it is shown, ample for decoding it.
+constexpr size_t kStreamedAhead = 2;
+
+} // namespace
 
 FrameAnimation::FrameAnimation(DrawingImage& image)
     : m_image(image)
@@ -22,10 +30,7 @@ void FrameAnimation::play(FrameAnimationOptions options)
         return;
     // Loading a picture starts its decoding, which then is done by the time its frame comes.
     m_ahead.resize(m_options.frames.size());
-    for (size_t frame = 0; frame < m_options.frames.size(); ++frame) {
-        if (!isCached(frame))
-            m_ahead[frame] = std::make_unique<ResImage>(m_options.frames[frame]);
-    }
+    loadAhead(0);
     if (m_options.delay > 0)
         m_timer.once(m_options.delay, [this] { startFrames(); });
     else
@@ -41,6 +46,16 @@ void FrameAnimation::stop()
 bool FrameAnimation::isCached(size_t frame) const
 {
     return frame < m_reses.size() && m_reses[frame].res && m_reses[frame].source == m_options.frames[frame];
+}
+
+void FrameAnimation::loadAhead(size_t first)
+{
+    const size_t count = m_options.frames.size();
+    const size_t end = m_options.streamed ? std::min(count, first + kStreamedAhead) : count;
+    for (size_t frame = first; frame < end; ++frame) {
+        if (!isCached(frame) && !m_ahead[frame])
+            m_ahead[frame] = std::make_unique<ResImage>(m_options.frames[frame]);
+    }
 }
 
 void FrameAnimation::startFrames()
@@ -75,6 +90,14 @@ void FrameAnimation::showFrame(size_t frame)
     const int index = static_cast<int>(frame) + 1;
     m_image.addImage(*cached.res, index);
     m_image.setImageIndex(index);
+    if (!m_options.streamed)
+        return;
+    const size_t count = m_options.frames.size();
+    if (const size_t before = (frame + count - 1) % count; before != frame && before < m_reses.size()) {
+        m_image.removeImage(static_cast<int>(before) + 1);
+        m_reses[before].res.reset();
+    }
+    loadAhead(frame + 1);
 }
 
 } // namespace gamehall

@@ -21,10 +21,13 @@ struct FrameAnimationOptions {
     double delay = 0;
     /// Comes one frame interval after the last frame, which stays.
     Callback<void()> onComplete;
+    /// For large frames that are seen once, such as a winner's effect: only the next few are loaded ahead,
+    /// and each frame is let go when the next one is shown, so that a few frames are held and not all.
+    bool streamed = false;
 };
 
 /// Shows frames one after another as the pictures 1 to n of an image. Each frame is loaded when it is first
-/// shown and kept for later runs; another frame in its place replaces it.
+/// shown and kept for later runs, unless the run is streamed; another frame in its place replaces it.
 class FrameAnimation {
 public:
     explicit FrameAnimation(DrawingImage& image);
@@ -40,6 +43,8 @@ private:
     };
 
     bool isCached(size_t frame) const;
+    /// From `first` on: all frames, or the next few of a streamed run.
+    void loadAhead(size_t first);
     void startFrames();
     void onTick();
     void showFrame(size_t frame);

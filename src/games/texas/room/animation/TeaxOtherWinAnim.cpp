@@ -28,7 +28,7 @@ void TeaxOtherWinAnim::play()
         m_seat->m_iconView->addChild(glow);
     else
         glow->setVisible(false);
-    glow->playAnimation({.frames = frames, .time = m_param.time, .onComplete = finisher()});
+    glow->playAnimation({.frames = frames, .time = m_param.time, .onComplete = finisher(), .streamed = true});
 }
 
 } // namespace gamehall

@@ -132,7 +132,7 @@ void playSheen(DrawingBase& parent, std::string_view stem, const Finish& finish)
 {
     const auto frames = numberedFrames(path(stem), 9);
     parent.add<Image>(frames.front())
-        ->playAnimation({.frames = frames, .time = kDecorationTime, .onComplete = finish});
+        ->playAnimation({.frames = frames, .time = kDecorationTime, .onComplete = finish, .streamed = true});
 }
 
 // What follows the main frames of each effect.
@@ -218,7 +218,8 @@ void TeaxsSelfWinAnim::play()
     root->setAlign(effect.align);
     picture->playAnimation({.frames = frames,
         .time = effect.units * kFrameUnit,
-        .onComplete = handler(this, [this, picture, &effect] { effect.decorate(*picture, finisher()); })});
+        .onComplete = handler(this, [this, picture, &effect] { effect.decorate(*picture, finisher()); }),
+        .streamed = true});
 }
 
 } // namespace gamehall
