@@ -1160,7 +1160,20 @@ Bitmap Bitmap::resampled(int toWidth, int toHeight) const
 
 bool Bitmap::isOpaque() const
 {
-    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
+    // A block at a time, each taken whole and without a branch, so that many pixels go at once: the
+    // first frame asks this of every picture that it shows.
+    constexpr size_t kBlock = 1024;
+    static_assert(sizeof(Pixel) == sizeof(uint32_t));
+    constexpr auto kOpaque = std::bit_cast<uint32_t>(Pixel{.a = 255});
+    const std::span<const Pixel> all(pixels);
+    for (size_t start = 0; start < all.size(); start += kBlock) {
+        uint32_t common = ~uint32_t{0};
+        for (const Pixel pixel : all.subspan(start, std::min(kBlock, all.size() - start)))
+            common &= std::bit_cast<uint32_t>(pixel);
+        if ((common & kOpaque) != kOpaque)
+            return false;
+    }
+    return true;
 }
 
 void Bitmap::swapRedAndBlue()

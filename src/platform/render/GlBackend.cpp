@@ -101,6 +101,25 @@ void forEachTexture(const DrawList& list, Visit&& visit)
     }
 }
 
+/// Over an opaque pixel, most blendings leave it opaque: those that keep all of what lies under it, and
+/// those that lay a premultiplied colour over it. A mask's steps write no colour.
+bool mayLowerAlpha(const DrawState& state, bool opaque, bool ownProgram)
+{
+    if (state.maskStep != MaskStep::None)
+        return false;
+    if (opaque)
+        return ownProgram;
+    const auto isWhole = [](BlendFactor factor) {
+        return factor == BlendFactor::One || factor == BlendFactor::DstAlpha || factor == BlendFactor::DstColor;
+    };
+    const BlendFactor destination = state.blend.destination;
+    if (isWhole(destination))
+        return false;
+    const bool keepsTheRest =
+        destination == BlendFactor::OneMinusSrcAlpha || destination == BlendFactor::OneMinusSrcColor;
+    return !keepsTheRest || !isWhole(state.blend.source);
+}
+
 bool isMask(const DrawItem& item)
 {
     return item.state.maskStep != MaskStep::None || item.state.maskDepth > 0;
@@ -130,7 +149,6 @@ GlBackend::GlBackend(Window& window, int width, int height)
     , m_features(GlFeatures::query())
     , m_width(width)
     , m_height(height)
-    , m_kept(std::make_unique<KeptFrame>(m_features, width, height))
     , m_white(m_features, Bitmap(1, 1, {255, 255, 255, 255}))
     , m_copying(standardProgram("copying", "texture2D(texture0, v_tex_coord)"))
     , m_tinted(standardProgram("tinted", "texture2D(texture0, v_tex_coord) * u_color"))
@@ -138,8 +156,8 @@ GlBackend::GlBackend(Window& window, int width, int height)
     // it.
     , m_shaded(standardProgram("shaded", "min(texture2D(texture0, v_tex_coord) * v_color, 1.0)"))
 {
-    if (!m_kept->target.isComplete() || !m_copying.isUsable() || !m_tinted.isUsable() || !m_shaded.isUsable())
-        throw GraphicsError("the OpenGL ES 2 driver cannot draw a frame of this size");
+    if (!m_copying.isUsable() || !m_tinted.isUsable() || !m_shaded.isUsable())
+        throw GraphicsError("the OpenGL ES 2 driver cannot draw a frame");
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     GLint alphaBits = 0;
     glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
@@ -169,10 +187,16 @@ void GlBackend::draw(const DrawList& list, std::span<const Box> boxes)
         drawInWindow(list, wasKept ? std::span(&frame, 1) : boxes);
         return;
     }
+    // Made only once the window's buffer cannot be drawn into.
     const bool fresh = !m_kept;
-    if (fresh)
-        m_kept = std::make_unique<KeptFrame>(m_features, m_width, m_height);
+    if (fresh) {
+        auto kept = std::make_unique<KeptFrame>(m_features, m_width, m_height);
+        if (!kept->target.isComplete())
+            throw GraphicsError("the OpenGL ES 2 driver cannot draw a frame of this size");
+        m_kept = std::move(kept);
+    }
     m_drawnInWindow.reset();
+    m_alphaLowered.clear();
     // Opaque black, because circular pictures blend against the alpha of what lies under them.
     render(list, &m_kept->target, fresh ? std::span(&frame, 1) : boxes, 1);
 }
@@ -304,12 +328,13 @@ void GlBackend::renderBox(const DrawList& list, Box box, float clearAlpha)
         std::span(covered ? std::prev(cover.base()) : list.items.begin(), list.items.end())) {
         if (!item.bounds.overlaps(box))
             continue;
-        const Batch next{&item, list.verticesOf(item), isOpaque(item)};
+        const Batch next{&item, list.verticesOf(item), isOpaque(item), item.bounds};
         const bool continues = batch.item && !batch.item->call && !item.call
             && batch.item->state == item.state && batch.opaque == next.opaque
             && batch.vertices.data() + batch.vertices.size() == next.vertices.data();
         if (continues) {
             batch.vertices = {batch.vertices.data(), batch.vertices.size() + next.vertices.size()};
+            batch.bounds = batch.bounds.united(item.bounds);
         } else {
             drawBatch(batch, box);
             batch = next;
@@ -328,7 +353,13 @@ void GlBackend::drawBatch(const Batch& batch, Box box)
     if (!batch.item)
         return;
     const DrawState& state = batch.item->state;
-    clip(state.clip.intersected(box));
+    const Box clipped = state.clip.intersected(box);
+    clip(clipped);
+    // Only the window's buffer is shown, and must be shown opaque.
+    if (m_rowsUpFrom > 0 && mayLowerAlpha(state, batch.opaque, batch.item->call != nullptr)) {
+        if (const Box touched = clipped.intersected(batch.bounds); !touched.empty())
+            m_alphaLowered.add(touched);
+    }
     setMasking(state);
     setEnabled(GL_BLEND, !batch.opaque);
     glBlendFunc(static_cast<GLenum>(state.blend.source), static_cast<GLenum>(state.blend.destination));
@@ -412,7 +443,13 @@ void GlBackend::present(const DrawList& list, std::span<const Box> changed, bool
     std::vector<Box> inWindow;
     for (const Box& box : m_drawnInWindow->boxes())
         inWindow.push_back(upwards(box, m_height));
-    makeOpaque(inWindow);
+    if (!m_alphaLowered.boxes().empty()) {
+        std::vector<Box> lowered;
+        for (const Box& box : m_alphaLowered.boxes())
+            lowered.push_back(upwards(box, m_height));
+        makeOpaque(lowered);
+        m_alphaLowered.clear();
+    }
     m_drawnInWindow.reset();
     remember(changed, frame);
     m_window.swap(inWindow);

@@ -53,6 +53,8 @@ private:
         const DrawItem* item = nullptr;
         std::span<const Vertex> vertices;
         bool opaque = false;
+        /// The pixels that its items may touch.
+        Box bounds;
     };
 
     void upload(const DrawList& list);
@@ -86,6 +88,8 @@ private:
     std::unique_ptr<KeptFrame> m_kept;
     /// Once the window's buffer has been brought up to date after it was last shown: the boxes drawn into it.
     std::optional<Damage> m_drawnInWindow;
+    /// Of those, where a blending may have left the alpha below opaque, in the rows of the drawing.
+    Damage m_alphaLowered;
     /// The rows of the target that is drawn into go up from its bottom when this is not 0: its height.
     int m_rowsUpFrom = 0;
     GlTexture m_white;

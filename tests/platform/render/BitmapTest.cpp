@@ -136,6 +136,20 @@ TEST_F(PictureFiles, ADrawingInDisguiseIsNotRendered)
 }
 
 /// A red ramp across four pixels, as a texture's linear sampling reads it at the centres of three.
+/// The pixels are taken a block at a time: a single clear one counts wherever it lies, in the last and
+/// shorter block too.
+TEST(Opacity, OneTranslucentPixelAnywhereMakesAPictureTranslucent)
+{
+    Bitmap picture(67, 40, {.b = 9, .g = 8, .r = 7, .a = 255});
+    EXPECT_TRUE(picture.isOpaque());
+    EXPECT_TRUE(Bitmap().isOpaque());
+    for (const size_t place : {size_t{0}, size_t{1023}, size_t{1024}, picture.pixels.size() - 1}) {
+        Bitmap spoilt = picture;
+        spoilt.pixels[place].a = 254;
+        EXPECT_FALSE(spoilt.isOpaque()) << place;
+    }
+}
+
 TEST(Resampling, EachPixelBlendsTheTwoNearestToItsCentre)
 {
     Bitmap ramp(4, 2);

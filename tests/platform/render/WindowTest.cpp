@@ -238,5 +238,46 @@ TEST_F(WindowPixels, BlendAgainstTheAlphaOfTheFrameAndShowItOpaque)
     EXPECT_EQ(pixelsUnlikeFrame(), 0);
 }
 
+/// Whatever a blending does to the alpha beneath it, the window is shown opaque: where the pictures first
+/// appear, and where one of them has moved since.
+TEST_F(WindowPixels, ShowEveryBlendingOpaque)
+{
+    show(Bitmap(1, 1, kRed));
+    topLeft.edit().size = {64, 36};
+    const auto grey = std::make_shared<Texture>(Texture{1, 1, [] {
+                                                            return Bitmap(1, 1, {64, 64, 64, 128});
+                                                        }});
+    using enum BlendFactor;
+    const std::vector<Blend> blends{{One, OneMinusSrcAlpha}, {SrcAlpha, OneMinusSrcAlpha},
+        {Zero, OneMinusSrcAlpha}, {DstColor, Zero}, {Zero, SrcColor}, {One, One}, {OneMinusDstAlpha, One},
+        {DstAlpha, OneMinusSrcAlpha}};
+    std::vector<std::unique_ptr<SceneNode>> nodes;
+    for (const Blend& blend : blends) {
+        auto& node = *nodes.emplace_back(std::make_unique<SceneNode>(renderer.scene()));
+        node.setParent(&renderer.scene().root());
+        node.edit().position = {7.0 * static_cast<double>(nodes.size()), 4};
+        node.edit().size = {6, 6};
+        node.edit().images[0].picture = std::make_shared<Picture>(Picture{grey, {0, 0, 1, 1}, {0, 0, 1, 1}});
+        node.edit().blend = blend;
+    }
+    const auto translucentPixels = [] {
+        std::vector<uint8_t> shown(64 * 36 * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, 64, 36, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+        int translucent = 0;
+        for (size_t alpha = 3; alpha < shown.size(); alpha += 4)
+            translucent += shown[alpha] != 255;
+        return translucent;
+    };
+    renderer.present();
+    ASSERT_TRUE(renderer.stats().drawsInWindow);
+    EXPECT_EQ(translucentPixels(), 0) << "as first drawn";
+    for (auto& node : nodes)
+        node->edit().position.y = 20;
+    renderer.present();
+    EXPECT_EQ(translucentPixels(), 0) << "once moved";
+    EXPECT_EQ(pixelsUnlikeFrame(), 0);
+}
+
 } // namespace
 } // namespace gamehall::platform
