@@ -7,6 +7,7 @@
 #include "platform/render/Window.h"
 
 #include <algorithm>
+#include <malloc.h>
 #include <thread>
 
 namespace gamehall {
@@ -20,6 +21,11 @@ using platform::Platform;
 constexpr auto kStayAwake = 250ms;
 /// Bounds the delay of what cannot wake the loop: packets, the workers' reports and the practice server.
 constexpr double kLongestSleepMs = 60;
+
+/// The allocator keeps what is freed for later, and each thread's arena keeps it for good: the compiler's
+/// tables once the programs are made, the pictures of a screen that has gone, the decoding of a hand's
+/// animations. Giving it back to the system takes about half a millisecond.
+constexpr int64_t kMemoryReturnIntervalMs = 2000;
 
 /// What the program has asked for, within reason.
 Clock::Duration frameInterval(Platform& platform)
@@ -62,6 +68,19 @@ void FrameLoop::runFrame()
     active |= m_application.frame();
     if (active)
         m_lastActivity = SteadyClock::now();
+    returnFreedMemory();
+}
+
+/// From the frame after the first, whose start-up freed the most.
+void FrameLoop::returnFreedMemory()
+{
+    const int64_t now = m_application.platform().clock().nowMs();
+    if (m_framesRun++ == 0 || now < m_memoryReturnDueMs)
+        return;
+    m_memoryReturnDueMs = now + kMemoryReturnIntervalMs;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void FrameLoop::waitForNextFrame()

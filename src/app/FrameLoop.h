@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 namespace gamehall {
 
@@ -22,9 +23,14 @@ public:
 private:
     using SteadyClock = std::chrono::steady_clock;
 
+    void returnFreedMemory();
+
     Application& m_application;
     SteadyClock::time_point m_frameDue = SteadyClock::now();
     SteadyClock::time_point m_lastActivity = m_frameDue;
+    int64_t m_framesRun = 0;
+    /// On the platform's clock, which the benchmarks and the tests step.
+    int64_t m_memoryReturnDueMs = 0;
 };
 
 } // namespace gamehall

@@ -110,7 +110,8 @@ bool mayLowerAlpha(const DrawState& state, bool opaque, bool ownProgram)
     if (opaque)
         return ownProgram;
     const auto isWhole = [](BlendFactor factor) {
-        return factor == BlendFactor::One || factor == BlendFactor::DstAlpha || factor == BlendFactor::DstColor;
+        return factor == BlendFactor::One || factor == BlendFactor::DstAlpha
+            || factor == BlendFactor::DstColor;
     };
     const BlendFactor destination = state.blend.destination;
     if (isWhole(destination))
@@ -119,6 +120,9 @@ bool mayLowerAlpha(const DrawState& state, bool opaque, bool ownProgram)
         destination == BlendFactor::OneMinusSrcAlpha || destination == BlendFactor::OneMinusSrcColor;
     return !keepsTheRest || !isWhole(state.blend.source);
 }
+
+/// The whole of the viewport, and of the picture drawn over it, for a projection of 1 by 1.
+constexpr std::array<Vertex, 4> kCorners{{{0, 0, 0, 0}, {1, 0, 1, 0}, {0, 1, 0, 1}, {1, 1, 1, 1}}};
 
 bool isMask(const DrawItem& item)
 {
@@ -158,6 +162,8 @@ GlBackend::GlBackend(Window& window, int width, int height)
 {
     if (!m_copying.isUsable() || !m_tinted.isUsable() || !m_shaded.isUsable())
         throw GraphicsError("the OpenGL ES 2 driver cannot draw a frame");
+    // The compiler's own tables, several MiB, are made again for the next program, which seldom comes.
+    glReleaseShaderCompiler();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     GLint alphaBits = 0;
     glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
@@ -394,7 +400,10 @@ void GlBackend::useStandardProgram(const std::optional<VertexColor>& tint)
 
 void GlBackend::drawCall(const ProgramCall& call, const Batch& batch)
 {
-    GlProgram& program = m_programs.try_emplace(call.program, *call.program).first->second;
+    const auto [found, isNew] = m_programs.try_emplace(call.program, *call.program);
+    if (isNew)
+        glReleaseShaderCompiler();
+    GlProgram& program = found->second;
     (program.isUsable() ? program : m_shaded).use(m_projection);
 
     unsigned lastUnit = 0;
@@ -457,16 +466,22 @@ void GlBackend::present(const DrawList& list, std::span<const Box> changed, bool
 
 void GlBackend::makeOpaque(std::span<const Box> inWindow)
 {
-    // The frame blends against its alpha, which a compositor would take for the window's.
+    // The frame blends against its alpha, which a compositor would take for the window's. The alpha is
+    // drawn rather than cleared: a clear of some channels only takes a program of the driver's own, which
+    // the software rasteriser makes on the first frame, while this one is made already.
+    setMasking({});
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
+    glDisable(GL_BLEND);
+    m_white.bind(0, Sampling::Nearest);
+    m_copying.use(projection(1, 1, 0));
+    pointAt(kCorners);
     setEnabled(GL_SCISSOR_TEST, !inWindow.empty());
     for (const Box& box : inWindow) {
         scissor(box);
-        glClear(GL_COLOR_BUFFER_BIT);
+        drawVertices(Primitive::TriangleStrip, kCorners);
     }
     if (inWindow.empty())
-        glClear(GL_COLOR_BUFFER_BIT);
+        drawVertices(Primitive::TriangleStrip, kCorners);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
@@ -508,7 +523,6 @@ void GlBackend::presentKeptFrame(std::span<const Box> changed, bool whole)
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    constexpr std::array<Vertex, 4> kCorners{{{0, 0, 0, 0}, {1, 0, 1, 0}, {0, 1, 0, 1}, {1, 1, 1, 1}}};
     m_kept->texture.bind(0, sameSize ? Sampling::Nearest : Sampling::Linear);
     m_copying.use(projection(1, 1, 0));
     pointAt(kCorners);
