@@ -1,13 +1,13 @@
 #include "app/FrameLoop.h"
 
 #include "app/Application.h"
+#include "app/Memory.h"
 #include "platform/net/SocketClient.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 
 #include <algorithm>
-#include <malloc.h>
 #include <thread>
 
 namespace gamehall {
@@ -22,9 +22,7 @@ constexpr auto kStayAwake = 250ms;
 /// Bounds the delay of what cannot wake the loop: packets, the workers' reports and the practice server.
 constexpr double kLongestSleepMs = 60;
 
-/// The allocator keeps what is freed for later, and each thread's arena keeps it for good: the compiler's
-/// tables once the programs are made, the pictures of a screen that has gone, the decoding of a hand's
-/// animations. Giving it back to the system takes about half a millisecond.
+/// How often freed memory goes back to the system.
 constexpr int64_t kMemoryReturnIntervalMs = 2000;
 
 /// What the program has asked for, within reason.
@@ -71,16 +69,16 @@ void FrameLoop::runFrame()
     returnFreedMemory();
 }
 
-/// From the frame after the first, whose start-up freed the most.
+/// On the two frames after the first, when the start has freed the most, and then every so often.
 void FrameLoop::returnFreedMemory()
 {
+    constexpr int64_t kFramesOfTheStart = 3;
     const int64_t now = m_application.platform().clock().nowMs();
-    if (m_framesRun++ == 0 || now < m_memoryReturnDueMs)
+    const int64_t frame = m_framesRun++;
+    if (frame == 0 || (frame >= kFramesOfTheStart && now < m_memoryReturnDueMs))
         return;
     m_memoryReturnDueMs = now + kMemoryReturnIntervalMs;
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    gamehall::returnFreedMemory();
 }
 
 void FrameLoop::waitForNextFrame()

@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 
+#include "app/Memory.h"
 #include "platform/render/Window.h"
 
 #include <algorithm>
@@ -9,20 +10,8 @@
 #include <string>
 #include <thread>
 
-#include <malloc.h>
-
 namespace gamehall {
 namespace {
-
-/// Left to itself, glibc raises this threshold after the first large picture, and from then on keeps the
-/// memory of all the later ones when they are freed.
-void returnLargeBlocksToTheSystem()
-{
-#ifdef M_MMAP_THRESHOLD
-    constexpr int kLargeBlock = 256 << 10;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-#endif
-}
 
 /// Mesa's software rasteriser wakes a thread for every core at each flush. Past a few, they cost more in
 /// waking than they save in drawing, even in a frame that is drawn whole; other drivers ignore this. It is
@@ -40,10 +29,11 @@ int launch(int argc, char** argv, const std::function<bool(const Options&)>& run
 {
     // A peer or a reader that has gone shows as a failed write.
     std::signal(SIGPIPE, SIG_IGN);
-    returnLargeBlocksToTheSystem();
     limitSoftwareRasterThreads();
     try {
         const auto options = parseOptions({argv, argv + argc}, std::cout);
+        if (options)
+            prepareMemoryForStart(options->width, options->height);
         return !options || run(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::runtime_error& error) {
         std::cerr << "gamehall: " << error.what() << '\n';

@@ -5,6 +5,8 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <sys/mman.h>
+
 #include <csetjmp>
 #include <cstdio>
 // After <cstdio>, which it needs.
@@ -1156,6 +1158,19 @@ Bitmap Bitmap::resampled(int toWidth, int toHeight) const
     return resample(
         width, height, toWidth, toHeight, [this] { return [this](int y) { return &at(0, y); }; },
         bandsFor(toWidth, toHeight));
+}
+
+void* mapPages(size_t bytes)
+{
+    void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED)
+        throw std::bad_alloc();
+    return pages;
+}
+
+void unmapPages(void* pages, size_t bytes) noexcept
+{
+    munmap(pages, bytes);
 }
 
 bool Bitmap::isOpaque() const

@@ -1,0 +1,105 @@
+#include "app/Memory.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+namespace gamehall {
+namespace {
+
+#ifdef __GLIBC__
+/// Left to itself, glibc raises this threshold after the first large picture, and from then on keeps the
+/// memory of all the later ones when they are freed.
+constexpr int kLargeBlock = 256 << 10;
+/// glibc's own.
+constexpr int kTrimThreshold = 128 << 10;
+/// The most that glibc takes from its heap for a single block on a 64-bit system.
+constexpr int kLargestHeapBlock = 32 << 20;
+/// For the first screen's pictures and the driver's copies of them, per pixel of the screen; the room stays
+/// below a single block's most.
+constexpr size_t kStartRoomPerPixel = 16;
+constexpr size_t kMostStartRoom = 30 << 20;
+
+/// The room is touched a piece at a time, so that the start's end can stop the thread that touches it.
+constexpr size_t kPiece = 1 << 20;
+
+struct Start {
+    Start() = default;
+    Start(const Start&) = delete;
+    Start& operator=(const Start&) = delete;
+    ~Start() { stopTouching(); }
+
+    void stopTouching()
+    {
+        ended = true;
+        if (toucher.joinable())
+            toucher.join();
+    }
+
+    std::atomic<bool> starting = false;
+    std::atomic<bool> ended = false;
+    std::thread toucher;
+};
+
+Start& start()
+{
+    static Start start;
+    return start;
+}
+#endif
+
+} // namespace
+
+void prepareMemoryForStart(int screenWidth, int screenHeight)
+{
+#ifdef __GLIBC__
+    const size_t pixels =
+        static_cast<size_t>(std::max(screenWidth, 1)) * static_cast<size_t>(std::max(screenHeight, 1));
+    const size_t room = std::min(kStartRoomPerPixel * pixels, kMostStartRoom);
+    // Large blocks come from the heap, and what is freed there stays there.
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * room));
+    start().starting = true;
+    void* block = std::malloc(room);
+    if (!block)
+        return;
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(block) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + room) & ~(page - 1);
+    std::free(block);
+#ifdef MADV_POPULATE_WRITE
+    // This takes the pages without writing into them, so the allocator may hand them out meanwhile. Where the
+    // system cannot, the room is taken as it is used, as it would be otherwise.
+    start().toucher = std::thread([first, end] {
+        for (uintptr_t piece = first; piece < end && !start().ended; piece += kPiece) {
+            if (madvise(reinterpret_cast<void*>(piece), std::min(kPiece, end - piece), MADV_POPULATE_WRITE)
+                != 0)
+                return;
+        }
+    });
+#endif
+#endif
+}
+
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    if (start().starting.exchange(false)) {
+        start().stopTouching();
+        mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+        mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+    }
+    malloc_trim(0);
+#endif
+}
+
+} // namespace gamehall
