@@ -178,7 +178,9 @@ TEST_F(FeatureFaults, ARedPacketOfOneCoinForOnePlayerSaysSoInTheSingular)
         reader.readInt();
         if (const int subCommand = reader.readInt(); subCommand == PHPCMD::REDPACKET_LIST.subCommand()) {
             const Json kinds = {{{"hid", 1}, {"name", "Penny"}, {"money", 1}, {"num", 1}},
-                {{"hid", 2}, {"name", "Pair"}, {"money", 2}, {"num", 2}}};
+                {{"hid", 2}, {"name", "Pair"}, {"money", 2}, {"num", 2}},
+                {{"hid", 3}, {"name", "Nobody"}, {"money", 100}, {"num", 0}},
+                {{"hid", 4}, {"name", "Debt"}, {"money", 100}, {"num", -4}}};
             packet = webReply(subCommand, {{"status", 0}, {"info", {{"list", kinds}}}});
         }
         return true;
@@ -187,6 +189,7 @@ TEST_F(FeatureFaults, ARedPacketOfOneCoinForOnePlayerSaysSoInTheSingular)
     ASSERT_TRUE(driver().until(3000, "Penny"));
     EXPECT_TRUE(shows("1 for 1 player") && shows("2 for 2 players"));
     EXPECT_FALSE(shows("1 players"));
+    EXPECT_FALSE(shows("Nobody") || shows("Debt") || shows("for 0 players") || shows("for -4 players"));
     press({"enter"});
     EXPECT_TRUE(shows("Hand out 1 coin to 1 player?"));
     press({"back", "right", "enter"});
@@ -277,6 +280,27 @@ TEST_F(FeatureFaults, ARedPacketChangesWhatItsKindNamesAndOnlyCoinsPlayTheReceip
     push("1", 50);
     ASSERT_TRUE(driver().until(1000, "+50"));
     EXPECT_EQ(g_UserInfo->money, coins + 50);
+    EXPECT_EQ(receipts, 1);
+    driver().wait(5000);
+    EXPECT_EQ(scene(), "HallScene");
+    EXPECT_NE(g_KeyManager->getCurEntry(), 0);
+}
+
+TEST_F(FeatureFaults, RedPacketsThatComeTogetherShowWhatTheyHoldInAll)
+{
+    startInHall();
+    countReceipts();
+    const int64_t coins = g_UserInfo->money;
+    const auto from = [](const char* nick, int amount) {
+        const Json push = {{"mtype", 10001},
+            {"info", {{"tip", {{"hallMsg", "A gift"}}}, {"pNum", amount}, {"fromNick", nick}, {"pid", 1}}}};
+        return wire::PacketWriter(0x7850).writeString(toJsonText(push)).bytes();
+    };
+    practiceServer().sendToAll(from("Al", 100) + from("Bo", 200) + from("Cy", 300));
+    ASSERT_TRUE(driver().until(2000, "+600"));
+    EXPECT_TRUE(shows("From 3 players"));
+    EXPECT_FALSE(shows("+300") || shows("From Cy"));
+    EXPECT_EQ(g_UserInfo->money, coins + 600);
     EXPECT_EQ(receipts, 1);
     driver().wait(5000);
     EXPECT_EQ(scene(), "HallScene");
