@@ -4,13 +4,18 @@
 // replies.
 #include "Rivulon/TVHandler/KeyManager.h"
 #include "config/KeysConfig.h"
+#include "config/ModleConfig.h"
 #include "hall/common/php/PHPCMD.h"
 #include "hall/gameData/UserInfo.h"
+#include "hall/global/GameModule.h"
+#include "hall/global/GlobalManager.h"
 #include "platform/Platform.h"
 #include "platform/audio/Audio.h"
 #include "server/Protocol.h"
+#include "support/Cjk.h"
 #include "support/HttpPeer.h"
 #include "support/PlayerFixture.h"
+#include "support/Words.h"
 
 #include <set>
 
@@ -248,6 +253,47 @@ TEST_F(FeatureFaults, ThePayScreenSaysWhenItsCodeCouldNotBeHad)
     press({"back"});
     EXPECT_EQ(scene(), "MarketScene");
     leaveForTheHall();
+}
+
+TEST_F(FeatureFaults, TheBuyOfferAndItsOrderSpeakEnglishAndShowNoFigureThatIsNoPrice)
+{
+    startInHall();
+    Json offer = {{"item_val", "coins"}, {"item_id", 12}, {"item_price", 1e300}, {"item_number", 60000},
+        {"pmodes", "[352]"}};
+    practiceServer().setTap([&](wire::Packet& packet) {
+        if (packet.command != kWebReply)
+            return true;
+        wire::PacketReader reader(packet);
+        reader.readInt();
+        const int subCommand = reader.readInt();
+        if (subCommand == PHPCMD::PHP_GUIDE_GOOD.subCommand())
+            packet = webReply(subCommand, {{"status", 0}, {"info", {{"data", offer}}}});
+        else if (subCommand == PHPCMD::PHP_CREATE_PAY_ORDER.subCommand())
+            packet = server::packet(server::Reply::Heartbeat).packet();
+        return true;
+    });
+    const auto askForTheOffer = [&] {
+        inApp([] { g_GlobalManager->loadGame(ModleConfig::Texas)->offerCoins(1, 1'000'000'000); });
+        ASSERT_TRUE(driver().until(3000, "Not enough coins"));
+        driver().wait(300);
+        EXPECT_THAT(withCjk(driver().texts()), testing::IsEmpty());
+        EXPECT_TRUE(shows("Lower tables"));
+        EXPECT_THAT(wordsOf(driver().texts()), testing::HasSubstr("Buy 60,000 coins now"));
+    };
+    askForTheOffer();
+    EXPECT_FALSE(shows("1e+300") || shows("¥") || shows("￥"));
+    press({"back"});
+
+    // Its order waits behind the loading view, which says so in English too.
+    offer["item_price"] = 6;
+    askForTheOffer();
+    EXPECT_TRUE(shows("¥6"));
+    press({"right", "enter"});
+    ASSERT_TRUE(driver().until(2000, "Loading..."));
+    EXPECT_FALSE(shows("……"));
+    EXPECT_THAT(withCjk(driver().texts()), testing::IsEmpty());
+    giveUp();
+    EXPECT_EQ(driver().stats().errors, 0);
 }
 
 TEST_F(FeatureFaults, ARedPacketChangesWhatItsKindNamesAndOnlyCoinsPlayTheReceipt)

@@ -496,7 +496,7 @@ TEST_F(HallWithGame, AnUpdatesVersionFileHoldsOverTheBuiltInVersion)
         std::ofstream(file) << text;
         modules.reloadConfig();
         EXPECT_EQ(modules.getConfigByModuleId(ModleConfig::Texas)->updateVersionCode, code) << text;
-        EXPECT_EQ(modules.getConfigByModuleId(ModleConfig::Texas)->name, "德州");
+        EXPECT_EQ(modules.getConfigByModuleId(ModleConfig::Texas)->name, "Texas Hold'em");
     }
     EXPECT_EQ(g_ProjectConfig->appid, 1103016);
 }
