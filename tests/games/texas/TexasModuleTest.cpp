@@ -152,7 +152,7 @@ TEST_F(TexasModule, TheBuyOfferSpeaksTheEditionsWordsAndShowsOnlyFiguresThatHold
         advance(300);
         EXPECT_THAT(withCjk(texts()), IsEmpty()) << price;
         EXPECT_TRUE(shows("Not enough coins") && shows("Lower tables") && shows("Buy"));
-        EXPECT_TRUE(showsWords("the higher tables need more coins"));
+        EXPECT_TRUE(showsWords("Higher tables need more coins."));
         for (const std::string_view text : shown)
             EXPECT_TRUE(showsWords(text)) << text;
         for (const std::string_view text : hidden)
