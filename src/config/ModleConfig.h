@@ -31,16 +31,17 @@ inline constexpr int SendRedPacket = 8000001;
 
 struct GameModule {
     int id = 0;
+    /// The key in the text tables of its name, for a version record that names none.
     std::string_view defaultName;
     /// Module path of the game's version record.
     std::string_view config;
 };
 
 inline constexpr GameModule GAME_CONFIG[] = {
-    {DDZ, "斗地主", "games/ddz/config/GameConfig"},
-    {SCMJ, "麻将", "games/scmj/config/GameConfig"},
-    {Texas, "德州", "games/texas/config/GameConfig"},
-    {Chess, "象棋", "games/chess/config/GameConfig"},
+    {DDZ, "game_name_ddz", "games/ddz/config/GameConfig"},
+    {SCMJ, "game_name_scmj", "games/scmj/config/GameConfig"},
+    {Texas, "game_name_texas", "games/texas/config/GameConfig"},
+    {Chess, "game_name_chess", "games/chess/config/GameConfig"},
 };
 
 } // namespace gamehall::ModleConfig

@@ -4,13 +4,18 @@
 // replies.
 #include "Rivulon/TVHandler/KeyManager.h"
 #include "config/KeysConfig.h"
+#include "config/ModleConfig.h"
 #include "hall/common/php/PHPCMD.h"
 #include "hall/gameData/UserInfo.h"
+#include "hall/global/GameModule.h"
+#include "hall/global/GlobalManager.h"
 #include "platform/Platform.h"
 #include "platform/audio/Audio.h"
 #include "server/Protocol.h"
+#include "support/Cjk.h"
 #include "support/HttpPeer.h"
 #include "support/PlayerFixture.h"
+#include "support/Words.h"
 
 #include <set>
 
@@ -178,7 +183,9 @@ TEST_F(FeatureFaults, ARedPacketOfOneCoinForOnePlayerSaysSoInTheSingular)
         reader.readInt();
         if (const int subCommand = reader.readInt(); subCommand == PHPCMD::REDPACKET_LIST.subCommand()) {
             const Json kinds = {{{"hid", 1}, {"name", "Penny"}, {"money", 1}, {"num", 1}},
-                {{"hid", 2}, {"name", "Pair"}, {"money", 2}, {"num", 2}}};
+                {{"hid", 2}, {"name", "Pair"}, {"money", 2}, {"num", 2}},
+                {{"hid", 3}, {"name", "Nobody"}, {"money", 100}, {"num", 0}},
+                {{"hid", 4}, {"name", "Debt"}, {"money", 100}, {"num", -4}}};
             packet = webReply(subCommand, {{"status", 0}, {"info", {{"list", kinds}}}});
         }
         return true;
@@ -187,6 +194,7 @@ TEST_F(FeatureFaults, ARedPacketOfOneCoinForOnePlayerSaysSoInTheSingular)
     ASSERT_TRUE(driver().until(3000, "Penny"));
     EXPECT_TRUE(shows("1 for 1 player") && shows("2 for 2 players"));
     EXPECT_FALSE(shows("1 players"));
+    EXPECT_FALSE(shows("Nobody") || shows("Debt") || shows("for 0 players") || shows("for -4 players"));
     press({"enter"});
     EXPECT_TRUE(shows("Hand out 1 coin to 1 player?"));
     press({"back", "right", "enter"});
@@ -247,6 +255,47 @@ TEST_F(FeatureFaults, ThePayScreenSaysWhenItsCodeCouldNotBeHad)
     leaveForTheHall();
 }
 
+TEST_F(FeatureFaults, TheBuyOfferAndItsOrderSpeakEnglishAndShowNoFigureThatIsNoPrice)
+{
+    startInHall();
+    Json offer = {{"item_val", "coins"}, {"item_id", 12}, {"item_price", 1e300}, {"item_number", 60000},
+        {"pmodes", "[352]"}};
+    practiceServer().setTap([&](wire::Packet& packet) {
+        if (packet.command != kWebReply)
+            return true;
+        wire::PacketReader reader(packet);
+        reader.readInt();
+        const int subCommand = reader.readInt();
+        if (subCommand == PHPCMD::PHP_GUIDE_GOOD.subCommand())
+            packet = webReply(subCommand, {{"status", 0}, {"info", {{"data", offer}}}});
+        else if (subCommand == PHPCMD::PHP_CREATE_PAY_ORDER.subCommand())
+            packet = server::packet(server::Reply::Heartbeat).packet();
+        return true;
+    });
+    const auto askForTheOffer = [&] {
+        inApp([] { g_GlobalManager->loadGame(ModleConfig::Texas)->offerCoins(1, 1'000'000'000); });
+        ASSERT_TRUE(driver().until(3000, "Not enough coins"));
+        driver().wait(300);
+        EXPECT_THAT(withCjk(driver().texts()), testing::IsEmpty());
+        EXPECT_TRUE(shows("Lower tables"));
+        EXPECT_THAT(wordsOf(driver().texts()), testing::HasSubstr("Buy 60,000 coins now"));
+    };
+    askForTheOffer();
+    EXPECT_FALSE(shows("1e+300") || shows("¥") || shows("￥"));
+    press({"back"});
+
+    // Its order waits behind the loading view, which says so in English too.
+    offer["item_price"] = 6;
+    askForTheOffer();
+    EXPECT_TRUE(shows("¥6"));
+    press({"right", "enter"});
+    ASSERT_TRUE(driver().until(2000, "Loading..."));
+    EXPECT_FALSE(shows("……"));
+    EXPECT_THAT(withCjk(driver().texts()), testing::IsEmpty());
+    giveUp();
+    EXPECT_EQ(driver().stats().errors, 0);
+}
+
 TEST_F(FeatureFaults, ARedPacketChangesWhatItsKindNamesAndOnlyCoinsPlayTheReceipt)
 {
     startInHall();
@@ -277,6 +326,27 @@ TEST_F(FeatureFaults, ARedPacketChangesWhatItsKindNamesAndOnlyCoinsPlayTheReceip
     push("1", 50);
     ASSERT_TRUE(driver().until(1000, "+50"));
     EXPECT_EQ(g_UserInfo->money, coins + 50);
+    EXPECT_EQ(receipts, 1);
+    driver().wait(5000);
+    EXPECT_EQ(scene(), "HallScene");
+    EXPECT_NE(g_KeyManager->getCurEntry(), 0);
+}
+
+TEST_F(FeatureFaults, RedPacketsThatComeTogetherShowWhatTheyHoldInAll)
+{
+    startInHall();
+    countReceipts();
+    const int64_t coins = g_UserInfo->money;
+    const auto from = [](const char* nick, int amount) {
+        const Json push = {{"mtype", 10001},
+            {"info", {{"tip", {{"hallMsg", "A gift"}}}, {"pNum", amount}, {"fromNick", nick}, {"pid", 1}}}};
+        return wire::PacketWriter(0x7850).writeString(toJsonText(push)).bytes();
+    };
+    practiceServer().sendToAll(from("Al", 100) + from("Bo", 200) + from("Cy", 300));
+    ASSERT_TRUE(driver().until(2000, "+600"));
+    EXPECT_TRUE(shows("From 3 players"));
+    EXPECT_FALSE(shows("+300") || shows("From Cy"));
+    EXPECT_EQ(g_UserInfo->money, coins + 600);
     EXPECT_EQ(receipts, 1);
     driver().wait(5000);
     EXPECT_EQ(scene(), "HallScene");

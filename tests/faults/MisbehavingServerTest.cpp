@@ -66,7 +66,7 @@ protected:
     /// with its notice or its time-out view.
     bool showsTwoDialogs()
     {
-        const bool loading = shows("Loading") || shows(kTimeoutView) || shows("正在重连");
+        const bool loading = shows("Loading") || shows(kTimeoutView) || shows("Reconnecting");
         return showsNetworkDialog() && loading;
     }
     bool showsNetworkDialog() { return shows(kNetworkTip) || shows(kSessionEnded) || shows(kOtherDevice); }

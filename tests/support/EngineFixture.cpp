@@ -3,6 +3,7 @@
 #include "VeskEngine/core/System.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Renderer.h"
+#include "support/Words.h"
 
 namespace gamehall {
 
@@ -71,6 +72,11 @@ bool EngineFixture::shows(std::string_view text)
 {
     return std::ranges::any_of(
         texts(), [&](const std::string& visible) { return visible.find(text) != std::string::npos; });
+}
+
+bool EngineFixture::showsWords(std::string_view words)
+{
+    return wordsOf(texts()).find(words) != std::string::npos;
 }
 
 platform::Bitmap EngineFixture::pixels()

@@ -38,6 +38,8 @@ protected:
     std::vector<std::string> texts();
     /// Whether a visible text contains `text`.
     bool shows(std::string_view text);
+    /// Whether the visible texts, read as a sentence (`wordsOf`), contain `words`.
+    bool showsWords(std::string_view words);
     platform::Bitmap pixels();
     /// Writes the screen as a PNG.
     void screenshot(const std::filesystem::path& file);

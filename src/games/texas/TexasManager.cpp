@@ -14,6 +14,7 @@
 #include "hall/common/pay/PayManager.h"
 #include "hall/common/report/Report.h"
 #include "hall/common/socket/TVSocket.h"
+#include "hall/common/util/ToolsUtil.h"
 #include "hall/common/util/UIUtil.h"
 #include "hall/gameData/DataManager.h"
 #include "hall/gameData/UserInfo.h"
@@ -60,19 +61,24 @@ std::optional<PaySceneData> productOf(const Json& offer)
     return product;
 }
 
+/// A count or a price that is no whole number above 0, such as 1e300, leaves its line out rather than show
+/// a figure that the order would not keep to.
 RichTextOptions offerText(const Json& offer)
 {
     constexpr int kCoinsIndent = 10;
     constexpr int kPriceIndent = 15;
-    const std::string coins = checkstring(field(offer, "item_number"));
-    const std::string price = checkstring(field(offer, "item_price"));
-    return {.str = {{.text = "哎呀，想要进高倍场，兜里还缺点金币~"}, RichElement::br(),
-                RichElement::space(kCoinsIndent), {.text = "立即购买" + coins + "金币"}, RichElement::br(),
-                RichElement::space(kPriceIndent), {.text = "￥" + price}},
-        .fontSize = kOfferFontSize,
-        .rowWidth = 550,
-        .rowHeight = 60,
-        .rowSpace = 8};
+    std::vector<RichElement> text = {{.text = g_Language->get("texas_offer_tips")}};
+    const auto addLine = [&](int indent, const char* key, const Json& figure) {
+        if (const std::optional<int64_t> whole = optwhole<int64_t>(figure); whole && *whole > 0) {
+            text.push_back(RichElement::br());
+            text.push_back(RichElement::space(indent));
+            text.push_back({.text = g_Language->format(key, ToolsUtil::skipMoney(*whole))});
+        }
+    };
+    addLine(kCoinsIndent, "texas_offer_coins", field(offer, "item_number"));
+    addLine(kPriceIndent, "texas_offer_price", field(offer, "item_price"));
+    return {
+        .str = std::move(text), .fontSize = kOfferFontSize, .rowWidth = 550, .rowHeight = 60, .rowSpace = 8};
 }
 
 void buy(const PaySceneData& product)
@@ -152,9 +158,10 @@ void TexasManager::onGuideGood(const Json& reply)
 
     const bool mustBuy = g_UserInfo->getMoney() < kLowestTableCoins;
     g_DialogManager->showDialog(DialogConfig::TVActionDialog,
-        {.msg = offerText(offer),
-            .firstBtnText = "充值",
-            .secondBtnText = "去低倍场",
+        {.title = g_Language->get("texas_offer_title"),
+            .msg = offerText(offer),
+            .firstBtnText = g_Language->get("texas_offer_buy"),
+            .secondBtnText = g_Language->get("texas_offer_lower"),
             .firstBtnDisable = !product,
             .secondBtnDisable = mustBuy,
             .firstBtnCB =

@@ -1,6 +1,7 @@
 #include "hall/gameData/PropInfo.h"
 
 #include "VeskEngine/core/SpriteSheet.h"
+#include "hall/common/language/Language.h"
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@ constexpr std::string_view kExchangeSheet = "hall/exchange/exchange_pin";
 
 struct Prop {
     int type;
+    /// The key of its name in the text tables.
     std::string_view name;
     std::string_view icon;
     /// Empty when the icon is a file of its own.
@@ -18,10 +20,10 @@ struct Prop {
 };
 
 constexpr Prop kProps[] = {
-    {PhoneTicket, "话费券", "phone_ticket_small.png", kExchangeSheet},
-    {Diamond, "钻石", "diamond_small.png", kExchangeSheet},
-    {Gold, "金币", "hall/toolbar_en/money.png", {}},
-    {DiamondNew, "钻石", "diamond_small.png", kExchangeSheet},
+    {PhoneTicket, "prop_phone_ticket", "phone_ticket_small.png", kExchangeSheet},
+    {Diamond, "prop_diamond", "diamond_small.png", kExchangeSheet},
+    {Gold, "prop_gold", "hall/toolbar_en/money.png", {}},
+    {DiamondNew, "prop_diamond", "diamond_small.png", kExchangeSheet},
 };
 
 const Prop* findProp(int type)
@@ -32,10 +34,10 @@ const Prop* findProp(int type)
 
 } // namespace
 
-std::optional<std::string_view> PropNameMap(int type)
+std::optional<std::string> PropNameMap(int type)
 {
     const Prop* prop = findProp(type);
-    return prop ? std::optional(prop->name) : std::nullopt;
+    return prop ? std::optional(g_Language->get(prop->name)) : std::nullopt;
 }
 
 std::optional<ImageSource> PropIconMap(int type)

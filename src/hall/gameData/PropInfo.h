@@ -4,14 +4,14 @@
 #include "VeskEngine/core/ImageSource.h"
 
 #include <optional>
-#include <string_view>
+#include <string>
 
 namespace gamehall::PropInfo {
 
 enum PropType : int { Diamond = 0, Gold = 1, DiamondNew = 2, PhoneTicket = 15 };
 
 /// Both give nothing for a type that is not listed.
-std::optional<std::string_view> PropNameMap(int type);
+std::optional<std::string> PropNameMap(int type);
 std::optional<ImageSource> PropIconMap(int type);
 
 } // namespace gamehall::PropInfo

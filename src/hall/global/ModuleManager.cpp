@@ -54,7 +54,7 @@ void ModuleManager::loadConfig()
             logInfo("module {} is not installed: {} is missing or broken", game.id, game.config);
         GameVersion version = installed.value_or(GameVersion{.version = "0.0.0"});
         if (version.name.empty())
-            version.name = game.defaultName;
+            version.name = g_Language->get(game.defaultName);
         m_moduleConfig[game.id] = std::move(version);
     }
     m_moduleConfig[ModleConfig::Hall] = {

@@ -11,6 +11,7 @@
 #include "hall/common/report/Report.h"
 #include "hall/common/util/ToolsUtil.h"
 #include "hall/common/util/UIUtil.h"
+#include "hall/feature/FeatureLook.h"
 #include "hall/gameData/BroadcastType.h"
 #include "hall/gameData/DataManager.h"
 #include "hall/gameData/PropInfo.h"
@@ -196,7 +197,15 @@ void RedPacketGlobalCtr::onRecvRedPacket(const RedPacketCoins& coins)
 {
     if (inGameRoom())
         return;
-    m_next = coins;
+    // Those that come together are told as one: what they hold in all, and who sent them.
+    if (!m_next) {
+        m_next = coins;
+        m_senders = {coins.from};
+    } else {
+        m_next->addMoney += coins.addMoney;
+        m_senders.insert(coins.from);
+        m_next->from = m_senders.size() == 1 ? coins.from : countText("players", std::ssize(m_senders));
+    }
     if (!m_play.isRunning())
         m_play.once(0, handler(this, &RedPacketGlobalCtr::playReceipt));
 }

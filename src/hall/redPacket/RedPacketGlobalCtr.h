@@ -8,6 +8,8 @@
 #include "wire/Json.h"
 
 #include <optional>
+#include <set>
+#include <string>
 
 namespace gamehall {
 
@@ -45,9 +47,11 @@ private:
 
     Ref<RedPacketAnim> m_anim;
     Ref<RedPacketReceiversPanel> m_panel;
-    /// The last of the packets that arrived together: only its receipt plays, at the next frame, so that a
-    /// flood of them makes one receipt and not one each.
+    /// The packets that arrived together, as one: their receipt plays at the next frame, so that a flood of
+    /// them makes one receipt and not one each.
     std::optional<RedPacketCoins> m_next;
+    /// Who sent them.
+    std::set<std::string> m_senders;
     Timer m_play;
 };
 

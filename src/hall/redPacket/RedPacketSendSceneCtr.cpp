@@ -52,13 +52,13 @@ std::vector<RedPacketKind> readRedPacketKinds(const Json& info, size_t limit)
     for (const Json& entry : list) {
         if (kinds.size() == limit)
             break;
-        // An id that is no whole number in range would go out changed, and a sum such as 1e300 is no amount
-        // of coins.
+        // An id that is no whole number in range would go out changed, a sum such as 1e300 is no amount of
+        // coins, and a packet is shared by one player at least.
         RedPacketKind kind{.hid = optwhole<int>(field(entry, "hid")).value_or(0),
             .name = checkstring(field(entry, "name")).substr(0, kMaxNameBytes),
             .money = optwhole<int64_t>(field(entry, "money")).value_or(0),
-            .num = std::max(checkint(field(entry, "num")), 0)};
-        if (kind.hid > 0 && kind.money > 0)
+            .num = optwhole<int>(field(entry, "num")).value_or(0)};
+        if (kind.hid > 0 && kind.money > 0 && kind.num > 0)
             kinds.push_back(std::move(kind));
     }
     return kinds;

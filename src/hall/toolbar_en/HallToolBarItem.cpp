@@ -15,7 +15,9 @@ namespace gamehall {
 namespace {
 
 constexpr double kFontSize = HallToolBarItem::kTitleSize;
-constexpr double kTitleWidth = 88;
+/// From the title's left, so that it ends a few units clear of the focus frame's inner edge, which lies about
+/// eight units inside the item's right side.
+constexpr double kTitleWidth = 84;
 constexpr double kFirstEntryY = 80;
 constexpr Size kEntrySize{169, 78};
 constexpr double kEntryTextWidth = 150;
@@ -34,8 +36,13 @@ ItemText::ItemText(HallEntry data)
     line->setAlign(kAlignBottom);
     line->setPos(0, kLineRaise);
     m_itemTxt = add<Text>("", TextOptions{.color = kEntryColor});
-    setFittedText(*m_itemTxt, m_data.title, kFontSize, kEntryTextWidth);
     m_itemTxt->setAlign(kAlignCenter);
+    fitTitle(kFontSize);
+}
+
+double ItemText::fitTitle(double fontSize)
+{
+    return setFittedText(*m_itemTxt, m_data.title, fontSize, kEntryTextWidth);
 }
 
 void ItemText::setStatus(bool focused)
@@ -71,6 +78,12 @@ void HallToolBarItem::createSpinner()
         line->setPos(0, kFirstEntryY + kEntryPitch * getItemNum());
         m_itemTxt.emplace_back(line);
     }
+    // The entries share the size at which the longest fits, as the titles do.
+    double entrySize = kFontSize;
+    for (ItemText* line : m_itemTxt)
+        entrySize = std::min(entrySize, line->fitTitle(entrySize));
+    for (ItemText* line : m_itemTxt)
+        line->fitTitle(entrySize);
     g_KeyManager->autoBind(m_itemTxt, this, &HallToolBarItem::onKeyHandlerEvent, kVertical,
         [this](int index, int entry, KeyConfig& keys) {
             getItemTxt(index)->setEntry(entry);

@@ -27,6 +27,8 @@ class ItemText : public MenuNode {
 public:
     explicit ItemText(HallEntry data);
 
+    /// Writes the title at `fontSize`, or smaller where it would not fit, and returns the size that it took.
+    double fitTitle(double fontSize);
     void setStatus(bool focused);
     /// Opens the function that the entry's id names.
     void onClick() const;

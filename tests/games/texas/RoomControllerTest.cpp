@@ -13,6 +13,7 @@
 #include "hall/common/voice/VoiceCmd.h"
 #include "hall/gameData/DataManager.h"
 #include "hall/gameData/UserInfo.h"
+#include "support/Cjk.h"
 #include "support/TexasFixture.h"
 
 namespace gamehall {
@@ -366,13 +367,40 @@ TEST_F(RoomController, CountsAHeldSeatDownToZero)
     hear(LEAVESEAT_BROADCAST, {.mid = kSelf, .action = LeaveSeatAction::Hold, .remainLeaveTime = 2});
     ctr().onRequestLeaveSeat();
     EXPECT_THAT(sentHex(), ElementsAre("212c:00000001", "212c:00000002"));
-    EXPECT_TRUE(shows("0分种！"));
+    EXPECT_TRUE(shows("Your seat is held for 0 minutes."));
 
     const auto ticks = listenTo(TeaxsEvent->ROOM_GAME_LEAVE);
     advance(7000);
     ASSERT_EQ(ticks->size(), 2u);
     EXPECT_EQ(ticks->back().remainLeaveTime, 0);
     EXPECT_TRUE(toasts("texas_saveSeat_tips04"));
+}
+
+TEST_F(RoomController, TheRoomsRefusalsAndToastsSpeakTheEditionsWords)
+{
+    const auto errors = listenTo(TeaxsEvent->ROOM_GAME_ERROR);
+    ctr().onLuckyMoneyRet({});
+    ctr().onLuckyMoneyRet({.ret = 1});
+    std::vector<std::string> told;
+    for (const auto& error : *errors)
+        told.push_back(error.str.value_or(""));
+    EXPECT_THAT(told,
+        ElementsAre("The red packet event has ended.",
+            "You have too few coins to open red packets. Buy some more and try again!"));
+
+    hear(LEAVESEAT_BROADCAST, {.mid = kSelf, .action = LeaveSeatAction::Hold, .remainLeaveTime = 300});
+    advance(100);
+    EXPECT_TRUE(shows("Your seat is held for 5 minutes."));
+    EXPECT_THAT(withCjk(texts()), IsEmpty());
+    hear(LEAVESEAT_BROADCAST, {.mid = kSelf, .action = LeaveSeatAction::Hold, .remainLeaveTime = 119});
+    advance(7600);
+    EXPECT_TRUE(shows("Your seat is held for 1 minute."));
+    EXPECT_THAT(withCjk(texts()), IsEmpty());
+
+    User stranger(UserRecord{.mid = 99});
+    EXPECT_EQ(stranger.getCity(), "Shenzhen");
+    stranger.setCity("Lyon");
+    EXPECT_EQ(stranger.getCity(), "Lyon");
 }
 
 TEST_F(RoomController, SpokenBetsStayWithinTheTurn)

@@ -15,6 +15,7 @@
 #include "games/texas/room/subView/Player.h"
 #include "games/texas/socket/TexasSocketCMD.h"
 #include "support/Cards.h"
+#include "support/Cjk.h"
 #include "support/Footprint.h"
 #include "support/TexasFixture.h"
 
@@ -489,6 +490,9 @@ TEST_F(RoomView, TheTutorialChoiceWaitsForTheFoldAndThenOnlyLeaves)
     enter();
     events().dispatch(TeaxsEvent->ROOM_MEUN_SHOW, RoomMenuIndex::Tutorial);
     EXPECT_THAT(sentHex(), testing::Not(Contains("1002:")));
+    advance(100);
+    EXPECT_TRUE(shows("The tutorial cannot start during a hand."));
+    EXPECT_THAT(withCjk(texts()), testing::IsEmpty());
     // The refusal's toast runs out.
     advance(6500);
 
@@ -503,6 +507,10 @@ TEST_F(RoomView, TheControlsThatTheRoomDoesNotOpenStillWork)
 {
     enter();
     view().onShowFeeGirlTips();
+    advance(100);
+    EXPECT_TRUE(showsWords("Press Up , then OK to tip the dealer")
+        || showsWords("Press Up, then OK to tip the dealer"));
+    EXPECT_THAT(withCjk(texts()), testing::IsEmpty());
     view().onShowSitDownController();
     walk(kEnterKey, 1);
     EXPECT_TRUE(g_DialogManager->getDialog(DialogConfig::Texas::BuyChips));
@@ -529,14 +537,15 @@ TEST_F(RoomView, ADerivedViewBetsWithTheDiscAndItsQuickRaise)
     events().dispatch(TeaxsEvent->ROOM_GAME_RECONTROLLER, {.arrows = {{true, "More"}}});
     events().dispatch(TeaxsEvent->ROOM_ROOM_QUICKTIP);
     EXPECT_TRUE(shows("More"));
-    EXPECT_TRUE(shows("上键"));
+    EXPECT_TRUE(showsWords("Hold Up to raise quickly"));
+    EXPECT_THAT(withCjk(texts()), testing::IsEmpty());
 
     scene().getCtr()->setButtonData({.user = Table::getInstance().getUserSelf(),
         .minNeedRaise = 100,
         .maxNeedRaise = 1000,
         .needCall = 50});
     view().onShowQuickPop();
-    EXPECT_FALSE(shows("上键"));
+    EXPECT_FALSE(showsWords("to raise quickly"));
     walk(kEnterKey, 1);
     EXPECT_THAT(sentHex(), Contains(StartsWith("200c:04")));
 }

@@ -15,6 +15,7 @@
 #include "hall/common/language/Language.h"
 #include "hall/common/socket/TVSocket.h"
 #include "hall/gameData/UserInfo.h"
+#include "support/Cjk.h"
 #include "support/TexasFixture.h"
 
 namespace gamehall {
@@ -130,6 +131,37 @@ TEST_F(TexasModule, AnOfferWhoseIdOrPriceIsNoWholeNumberCannotBeBought)
     }
 }
 
+TEST_F(TexasModule, TheBuyOfferSpeaksTheEditionsWordsAndShowsOnlyFiguresThatHold)
+{
+    const struct {
+        Json number;
+        Json price;
+        std::vector<std::string_view> shown;
+        std::vector<std::string_view> hidden;
+    } cases[] = {
+        {60000, 6, {"Buy 60,000 coins now", "¥6"}, {}},
+        {"60000", "6", {"Buy 60,000 coins now", "¥6"}, {}},
+        {60000, 1e300, {"Buy 60,000 coins now"}, {"¥", "1e+300", "e+"}},
+        {2.5, "1e300", {}, {"coins now", "¥", "1e300", "2.5"}},
+        {Json(), -6, {}, {"coins now", "¥", "-6"}},
+    };
+    for (const auto& [number, price, shown, hidden] : cases) {
+        const Json good{{"item_val", "coins"}, {"item_id", 12}, {"item_price", price},
+            {"item_number", number}, {"pmodes", "[352]"}};
+        events().dispatch(PHPCMD::PHP_GUIDE_GOOD, {{"info", {{"data", good}}}});
+        advance(300);
+        EXPECT_THAT(withCjk(texts()), IsEmpty()) << price;
+        EXPECT_TRUE(shows("Not enough coins") && shows("Lower tables") && shows("Buy"));
+        EXPECT_TRUE(showsWords("Higher tables need more coins."));
+        for (const std::string_view text : shown)
+            EXPECT_TRUE(showsWords(text)) << text;
+        for (const std::string_view text : hidden)
+            EXPECT_FALSE(showsWords(text)) << text;
+        press(kBackKey);
+        advance(5000);
+    }
+}
+
 TEST_F(TexasModule, WhileTheStoreRunsItsOrdersArePaidOnceByTheStore)
 {
     const Json order = {{"info", {{"pay_ct", {{"PMODE", "352"}}}}}};
@@ -163,13 +195,17 @@ TEST_F(TexasModule, GroupsLevelsIntoZonesCheapestFirst)
     g_TexasManager->onGetGameLevelList(Json::parse(R"({"info": {"levels": {
         "1": {"levelname": "Dear|1", "base_chip": 50, "min_money": 900, "max_money": 5000},
         "2": {"levelname": "Cheap|1", "base_chip": 5, "min_money": 100, "max_money": 8000},
-        "3": {"levelname": "Stray"}}}})"));
+        "3": {"levelname": "Stray"},
+        "4": {"levelname": ""}}}})"));
     g_TexasManager->onGetGameLevelList({{"status", 1}});
     const Zone& zone = g_TexasManager->getServerList().at(1);
     EXPECT_EQ(std::tie(zone.minMoney, zone.maxMoney), std::tuple(100, 5000));
     const ZoneRoom& first = zone.rooms.at(0);
     EXPECT_EQ(std::tie(first.levelname, first.level, first.id), std::tuple("Cheap", 2, 1));
-    EXPECT_EQ(g_TexasManager->getServerList().at(0).rooms.at(0).levelname, "Stray");
+    std::vector<std::string> strays;
+    for (const ZoneRoom& room : g_TexasManager->getServerList().at(0).rooms)
+        strays.push_back(room.levelname);
+    EXPECT_THAT(strays, testing::UnorderedElementsAre("Stray", "Fortune"));
 }
 
 TEST_F(TexasModule, AnActivityJumpOpensTheLobbyOnceAndTellsItWhereToGo)

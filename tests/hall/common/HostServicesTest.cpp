@@ -8,6 +8,7 @@
 #include "hall/common/voice/GameVoiceCtr.h"
 #include "hall/gameData/UserInfo.h"
 #include "hall/voice/GlobalVoiceCtr.h"
+#include "support/Cjk.h"
 #include "support/HallFixture.h"
 #include "support/HttpPeer.h"
 #include "wire/Md5.h"
@@ -118,7 +119,9 @@ TEST_F(HostServices, OnPlovixTheUserConfirmsOrCancelsInTheHall)
     for (const int key : {kEnterKey, kBackKey}) {
         host().send("showPlovixPayDialog", offer);
         advance(300);
-        EXPECT_TRUE(shows("Chest"));
+        EXPECT_TRUE(shows("Confirm purchase") && shows("Spend ") && shows("30") && shows(" yuan")
+            && shows(" on ") && shows("Chest"));
+        EXPECT_THAT(withCjk(texts()), testing::IsEmpty());
         press(key);
     }
     EXPECT_EQ(host().callsOf("plovix"), (Calls{{{"flag", 0}}, {{"flag", -1}}}));

@@ -1,8 +1,10 @@
 #include "VeskEngine/core/Dict.h"
 #include "hall/common/native/NativeTerminal.h"
 #include "hall/gameData/DataManager.h"
+#include "hall/gameData/PropInfo.h"
 #include "hall/gameData/UserInfo.h"
 #include "platform/host/LinuxHost.h"
+#include "support/Cjk.h"
 #include "support/HallFixture.h"
 
 namespace gamehall {
@@ -33,6 +35,17 @@ TEST_F(GameData, TheUserTakesOnlyItsOwnFieldsFromAServersRecord)
     user.reset();
     EXPECT_FALSE(user.isLogin());
     EXPECT_EQ(user.getMoney(), 0);
+}
+
+TEST_F(GameData, TheGoodsAreNamedInTheEditionsWords)
+{
+    using namespace PropInfo;
+    const std::pair<int, std::optional<std::string>> names[] = {{PhoneTicket, "Phone credit"},
+        {Diamond, "Diamonds"}, {DiamondNew, "Diamonds"}, {Gold, "Coins"}, {7, std::nullopt}};
+    for (const auto& [type, name] : names) {
+        EXPECT_EQ(PropNameMap(type), name) << type;
+        EXPECT_FALSE(hasCjk(PropNameMap(type).value_or(""))) << type;
+    }
 }
 
 TEST_F(GameData, SecretsStayOutOfTheDebugLog)

@@ -310,20 +310,27 @@ TEST_F(HallWithGame, ARedPacketPlaysItsReceiptToTheEndAndALaterOneTakesOver)
     const auto redPacket = [&](const char* from) {
         push(0x7850, {{"mtype", 10001}, {"info", {{"pNum", 100}, {"fromNick", from}, {"pid", "1"}}}});
     };
-    // Of those that come together, the last plays its receipt.
+    // Those that come together play one receipt, of what they hold in all.
     redPacket("Ann");
+    redPacket("Bob");
     redPacket("Bob");
     runFrames(2);
     EXPECT_EQ(*finishes, 0);
-    EXPECT_TRUE(shows("From Bob") && !shows("From Ann"));
+    EXPECT_TRUE(shows("+300") && shows("From 2 players"));
+    EXPECT_FALSE(shows("From Bob") || shows("From Ann") || shows("+100"));
     redPacket("Cy");
     runFrames(2);
     EXPECT_EQ(*finishes, 1);
-    EXPECT_TRUE(shows("From Cy") && !shows("From Bob"));
+    EXPECT_TRUE(shows("+100") && shows("From Cy"));
+    EXPECT_FALSE(shows("+300") || shows("From 2 players"));
     advance(4600);
     EXPECT_EQ(*finishes, 2);
     EXPECT_FALSE(shows("From Cy"));
-    EXPECT_EQ(g_UserInfo->money, 5300);
+    EXPECT_EQ(g_UserInfo->money, 5400);
+    redPacket("Dee");
+    redPacket("Dee");
+    runFrames(2);
+    EXPECT_TRUE(shows("+200") && shows("From Dee"));
 }
 
 TEST_F(HallWithGame, TheRedPacketKindsOfAReplyAreTheSoundOnesInTheirOrder)
@@ -337,14 +344,27 @@ TEST_F(HallWithGame, TheRedPacketKindsOfAReplyAreTheSoundOnesInTheirOrder)
         {{{"list", "none"}}, {}},
         {{{"list", Json::object()}}, {}},
         {{{"list", {nullptr, 7, "x", good}}}, {3}},
-        {{{"list", {{{"hid", "4"}, {"money", 1}}, {{"hid", 0}, {"money", 1}}, {{"hid", 5}, {"money", -1}}}}},
-            {4}},
-        {{{"list", {{{"hid", 6}, {"money", "lots"}}, {{"hid", 7}, {"money", 1e300}}, good}}}, {3}},
         {{{"list",
-             {{{"hid", 8}, {"money", "1e300"}}, {{"hid", 9}, {"money", "12.5"}},
-                 {{"hid", 10}, {"money", 2.0}}, {{"hid", int64_t{1} << 40 | 7}, {"money", 5}},
-                 {{"hid", 11}, {"money", "70"}}}}},
+             {{{"hid", "4"}, {"money", 1}, {"num", 1}}, {{"hid", 0}, {"money", 1}, {"num", 1}},
+                 {{"hid", 5}, {"money", -1}, {"num", 1}}}}},
+            {4}},
+        {{{"list",
+             {{{"hid", 6}, {"money", "lots"}, {"num", 1}}, {{"hid", 7}, {"money", 1e300}, {"num", 1}},
+                 good}}},
+            {3}},
+        {{{"list",
+             {{{"hid", 8}, {"money", "1e300"}, {"num", 1}}, {{"hid", 9}, {"money", "12.5"}, {"num", 1}},
+                 {{"hid", 10}, {"money", 2.0}, {"num", 1}},
+                 {{"hid", int64_t{1} << 40 | 7}, {"money", 5}, {"num", 1}},
+                 {{"hid", 11}, {"money", "70"}, {"num", 1}}}}},
             {11}},
+        // A packet for nobody is no packet.
+        {{{"list",
+             {{{"hid", 12}, {"money", 5}}, {{"hid", 13}, {"money", 5}, {"num", 0}},
+                 {{"hid", 14}, {"money", 5}, {"num", -4}}, {{"hid", 15}, {"money", 5}, {"num", 2.5}},
+                 {{"hid", 16}, {"money", 5}, {"num", "many"}}, {{"hid", 17}, {"money", 5}, {"num", 1e300}},
+                 {{"hid", 18}, {"money", 5}, {"num", "3"}}}}},
+            {18}},
         {{{"list", {good, good, good, good, good}}}, {3, 3, 3, 3}},
     };
     for (const auto& [info, hids] : cases) {
@@ -354,10 +374,10 @@ TEST_F(HallWithGame, TheRedPacketKindsOfAReplyAreTheSoundOnesInTheirOrder)
         EXPECT_EQ(read, hids) << info;
     }
     const Json hostile = {
-        {"list", {{{"hid", 1}, {"money", 1}, {"name", std::string(100'000, 'x')}, {"num", -3}}}}};
+        {"list", {{{"hid", 1}, {"money", 1}, {"name", std::string(100'000, 'x')}, {"num", "3"}}}}};
     const RedPacketKind kind = readRedPacketKinds(hostile, 4).at(0);
     EXPECT_LE(kind.name.size(), 60u);
-    EXPECT_EQ(kind.num, 0);
+    EXPECT_EQ(kind.num, 3);
 }
 
 TEST_F(HallWithGame, TheFeatureScreensOpenFromTheirActivityJumpsAndBackLeavesThem)
@@ -476,7 +496,7 @@ TEST_F(HallWithGame, AnUpdatesVersionFileHoldsOverTheBuiltInVersion)
         std::ofstream(file) << text;
         modules.reloadConfig();
         EXPECT_EQ(modules.getConfigByModuleId(ModleConfig::Texas)->updateVersionCode, code) << text;
-        EXPECT_EQ(modules.getConfigByModuleId(ModleConfig::Texas)->name, "德州");
+        EXPECT_EQ(modules.getConfigByModuleId(ModleConfig::Texas)->name, "Texas Hold'em");
     }
     EXPECT_EQ(g_ProjectConfig->appid, 1103016);
 }

@@ -8,6 +8,7 @@
 #include "hall/redPacket/dialog/RedPacketAccountDialog.h"
 #include "hall/redPacket/dialog/RedPacketAccountDialogCtr.h"
 #include "platform/render/Renderer.h"
+#include "support/Cjk.h"
 #include "support/NetworkFixture.h"
 
 #include <gmock/gmock.h>
@@ -118,7 +119,8 @@ TEST_F(AccountDialog, TheServersSettingsServeForAMinuteAndTheBuiltInOnesWhenItFa
 
     dialog->getCtr()->requestAccountConfig();
     receiveWebReply(PHPCMD::PHP_GET_CONFIG, {{"status", 0}, {"info", {{"id", "CoinStreamConf"}}}});
-    EXPECT_TRUE(shows("确定"));
+    EXPECT_TRUE(shows("OK"));
+    EXPECT_THAT(withCjk(texts()), testing::IsEmpty());
 
     dialog->getCtr()->requestAccountConfig();
     receiveWebReply(PHPCMD::PHP_GET_CONFIG, good);
@@ -127,10 +129,18 @@ TEST_F(AccountDialog, TheServersSettingsServeForAMinuteAndTheBuiltInOnesWhenItFa
     EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(shows("Send"));
 
+    // The built-in settings speak the edition's words.
+    const GameAccountConfig builtIn = RedPacketAccountDialogCtr::getDefaultConfig();
+    for (const auto* entry : {&builtIn.gt, &builtIn.eq, &builtIn.lt}) {
+        EXPECT_FALSE(hasCjk(entry->tipTxt.value_or("")) || hasCjk(entry->butTxt.value_or("")));
+        EXPECT_LE(entry->tipTxt.value_or("").size(), 18u) << "cut short";
+    }
+
     services().clock().advance(std::chrono::seconds(60));
     dialog->getCtr()->requestAccountConfig();
     advance(5100);
-    EXPECT_TRUE(shows("确定"));
+    EXPECT_TRUE(shows("OK"));
+    EXPECT_THAT(withCjk(texts()), testing::IsEmpty());
 }
 
 } // namespace

@@ -149,10 +149,24 @@ TEST_F(EnglishToolBar, TheTitlesShareTheSizeAtWhichTheLongestFits)
     };
     // The practice server's menus, "Exchange" among them, and then ones whose titles all fit.
     enterHall(Json::parse(R"([{"id": 6000000, "title": "More"}, {"id": 2000000, "title": "Store"},
-        {"id": 7000000, "title": "Exchange"}, {"id": 8000000, "title": "Gifts"}])"));
+        {"id": 7000000, "title": "Exchange", "lists": [{"id": 7000001, "title": "Tickets"},
+            {"id": 7000002, "title": "Diamonds"}, {"id": 7000003, "title": "A redeem code of gold"}]},
+        {"id": 8000000, "title": "Gifts"}])"));
     ASSERT_EQ(items().size(), 4u);
     EXPECT_THAT(sizes(), testing::Each(testing::Eq(sizes().front())));
     EXPECT_LT(sizes().front(), HallToolBarItem::kTitleSize);
+    // So do the entries of a drop-down, among themselves.
+    const HallToolBarItem& exchange = *items()[2];
+    std::vector<double> entrySizes;
+    for (int index = 1; index <= exchange.getItemNum(); ++index) {
+        for (DrawingBase* child : exchange.getItemTxt(index)->getChildren()) {
+            if (const auto* text = dynamic_cast<const Text*>(child))
+                entrySizes.push_back(text->getRes().getStyle().fontSize);
+        }
+    }
+    ASSERT_EQ(entrySizes.size(), 3u);
+    EXPECT_THAT(entrySizes, testing::Each(testing::Eq(entrySizes.back())));
+    EXPECT_LT(entrySizes.back(), HallToolBarItem::kTitleSize);
     restartNetwork({});
     enterHall(Json::parse(R"([{"id": 8000000, "title": "Gifts"}, {"id": 2000000, "title": "Store"}])"));
     EXPECT_THAT(sizes(), testing::ElementsAre(HallToolBarItem::kTitleSize, HallToolBarItem::kTitleSize));

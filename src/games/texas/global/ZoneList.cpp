@@ -2,6 +2,7 @@
 
 #include "Rivulon/ProjectConfig.h"
 #include "VeskEngine/util/StringLib.h"
+#include "hall/common/language/Language.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -11,7 +12,8 @@ namespace {
 
 ZoneRoom zoneRoomOf(const RoomLevel& level)
 {
-    const auto pieces = split(level.levelname.empty() ? "财运亨通|0" : level.levelname, "|");
+    const auto pieces =
+        split(level.levelname.empty() ? g_Language->get("texas_default_level") + "|0" : level.levelname, "|");
     ZoneRoom room{level};
     room.levelname = pieces.front();
     room.spot = pieces.size() > 1 ? checkint(pieces[1]) : 0;

@@ -179,9 +179,9 @@ void TexasRoomSceneCtr::onFeeGirl(const FeeBroadcast& fee)
 void TexasRoomSceneCtr::onLuckyMoneyRet(const LuckyMoneyReply& reply)
 {
     if (!reply.ret)
-        showError("红包活动已经结束。");
+        showError(g_Language->get("texas_luckyMoney_over"));
     else if (*reply.ret == kLuckyMoneyTooFewCoins)
-        showError("您的金币太少，请补充金币再来砸红包吧！");
+        showError(g_Language->get("texas_luckyMoney_fewCoins"));
     g_Report->reportD(ReportEvent::kTexasSendRedEnvelope);
 }
 

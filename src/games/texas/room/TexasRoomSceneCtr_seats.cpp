@@ -143,8 +143,10 @@ void TexasRoomSceneCtr::onLeaveSeatBroadcast(const LeaveSeatBroadcast& hold)
         events().dispatch(TeaxsEvent->ROOM_USER_UPDATE,
             {.mid = hold.mid, .isLeave = true, .remainLeaveTime = hold.remainLeaveTime});
         if (isSelf) {
-            g_TexasManager->showToast(fmt::format("{}{}分种！", g_Language->get("texas_saveSeat_tips01"),
-                hold.remainLeaveTime / kSecondsPerMinute));
+            const int minutes = hold.remainLeaveTime / kSecondsPerMinute;
+            g_TexasManager->showToast(g_Language->get("texas_saveSeat_tips01")
+                + g_Language->format(
+                    minutes == 1 ? "texas_saveSeat_minutes_one" : "texas_saveSeat_minutes", minutes));
         }
     } else if (hold.action == LeaveSeatAction::Return) {
         state = {.mid = hold.mid};

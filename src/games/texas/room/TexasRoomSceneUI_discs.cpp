@@ -124,8 +124,11 @@ void TexasRoomSceneUI::onShowFeeGirlTips()
     m_teaxRoomAnimManager->addCall(handler(this, [this] {
         gamehall::destroy(m_girlFeeTips);
         m_girlFeeTips = showHint(*m_addView,
-            {{.text = "按"}, {.text = "上键", .color = kKeyNameColor}, {.text = "再按"},
-                {.text = "确定键", .color = kKeyNameColor}, {.text = "可以打赏荷官哦"}},
+            {{.text = g_Language->get("texas_hint_press")},
+                {.text = g_Language->get("texas_hint_up"), .color = kKeyNameColor},
+                {.text = g_Language->get("texas_hint_then")},
+                {.text = g_Language->get("texas_hint_ok"), .color = kKeyNameColor},
+                {.text = g_Language->get("texas_hint_tip_dealer")}},
             {.x = -760, .y = -210, .removeTime = 3000, .flipX = false});
     }));
 }
@@ -146,7 +149,9 @@ void TexasRoomSceneUI::onShowQuickTips()
     if (!m_controller || m_quickTips)
         return;
     m_quickTips = showHint(*m_controller,
-        {{.text = "长按"}, {.text = "上键", .color = kKeyNameColor}, {.text = "可以快速加注"}},
+        {{.text = g_Language->get("texas_hint_hold")},
+            {.text = g_Language->get("texas_hint_up"), .color = kKeyNameColor},
+            {.text = g_Language->get("texas_hint_quick_raise")}},
         {.x = 500, .y = -85, .removeTime = 1'500'000, .flipX = true});
 }
 

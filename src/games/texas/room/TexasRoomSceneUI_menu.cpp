@@ -88,7 +88,7 @@ void TexasRoomSceneUI::startTutorial()
         ctr().setToWhere(TexasRoomSceneCtr::Destination::Tutorial);
         ctr().onBack();
     } else {
-        g_TexasManager->showToast("牌局中不能进入新手教程，请等待本局结束。");
+        g_TexasManager->showToast(g_Language->get("texas_tutorial_in_hand"));
     }
 }
 

@@ -19,7 +19,6 @@ struct CommandText {
     int32_t closedBy;
 };
 
-constexpr const char* kDefaultText = "Loading……";
 constexpr CommandText kCommandTexts[] = {
     {PHPCMD::PHP_CORE_LOGIN.id(), {}, PHPCMD::GET_HALL_CONFIG.id()},
     {PHPCMD::EXCHANGE_LIST.id(), "exchange_loading", PHPCMD::EXCHANGE_LIST.id()},
@@ -27,7 +26,7 @@ constexpr CommandText kCommandTexts[] = {
 
 std::string textOf(const CommandText& row)
 {
-    return row.textKey.empty() ? std::string(kDefaultText) : g_Language->get(row.textKey);
+    return g_Language->get(row.textKey.empty() ? "loading_default" : row.textKey);
 }
 
 constexpr double kFontSize = 40;
@@ -80,7 +79,7 @@ LoadingNotice::LoadingNotice(std::optional<int32_t> closedBy)
     for (DrawingBase* part : std::initializer_list<DrawingBase*>{m_text, m_spinner, ring})
         part->setAlign(kAlignCenter);
     spin(*ring);
-    changeLoadingText(kDefaultText);
+    changeLoadingText(g_Language->get("loading_default"));
 }
 
 void LoadingNotice::changeLoadingText(std::string text)

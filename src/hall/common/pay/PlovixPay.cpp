@@ -6,6 +6,7 @@
 #include "config/DialogConfig.h"
 #include "hall/common/audio/AudioManager.h"
 #include "hall/common/dialog/TVDialog.h"
+#include "hall/common/language/Language.h"
 #include "hall/common/util/UIUtil.h"
 
 namespace gamehall {
@@ -28,20 +29,21 @@ void showPayDialog(const Json& data)
     const RichTextOptions question{
         .str =
             {
-                {.text = "是否确认花费"},
+                {.text = g_Language->get("plovix_spend")},
                 {.text = checkstring(field(data, "productPrice")), .color = kYellow},
-                {.text = "元"},
-                {.text = "购买"},
+                {.text = g_Language->get("plovix_yuan")},
+                {.text = g_Language->get("plovix_on")},
                 {.text = checkstring(field(data, "productName")), .color = kYellow},
-                {.text = "?"},
+                {.text = g_Language->get("plovix_end")},
             },
         .fontSize = 30,
         .rowWidth = 530,
         .rowHeight = 60,
     };
     g_DialogManager->showDialog(DialogConfig::TVDialog,
-        {.title = "购买提示",
+        {.title = g_Language->get("plovix_title"),
             .msg = question,
+            .btnText = g_Language->get("ok"),
             .callBack = [] { answer(kConfirm); },
             .closeCallBack = [] { answer(kCancel); }});
     g_AudioManager->playEffect(AudioConfig::Hall::BACK);

@@ -6,6 +6,7 @@
 #include "config/DialogConfig.h"
 #include "hall/common/dialog/TVLoadingDialog.h"
 #include "hall/common/event/Event.h"
+#include "hall/common/language/Language.h"
 #include "hall/common/native/NativeTerminal.h"
 #include "hall/common/socket/TVSocket.h"
 #include "hall/common/socket/TVSocketConfig.h"
@@ -100,7 +101,7 @@ void TVSocketReconnect::showAttempt()
 {
     g_DialogManager->closeDialog(DialogConfig::ChcktNetworkTipsDialog);
     g_DialogManager->showDialog(DialogConfig::TVOpenSocketDialog,
-        {.msg = fmt::format("正在重连({}/{}次)...", std::max<size_t>(m_attempts, 1), maxAttempts())});
+        {.msg = g_Language->format("reconnect_attempt", std::max<size_t>(m_attempts, 1), maxAttempts())});
 }
 
 size_t TVSocketReconnect::maxAttempts() const

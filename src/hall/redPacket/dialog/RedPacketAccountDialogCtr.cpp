@@ -1,6 +1,7 @@
 #include "hall/redPacket/dialog/RedPacketAccountDialogCtr.h"
 
 #include "VeskEngine/core/EventDispatcher.h"
+#include "hall/common/language/Language.h"
 #include "hall/common/socket/TVSocket.h"
 #include "hall/gameData/DataManager.h"
 #include "hall/redPacket/dialog/RedPacketAccountDialog.h"
@@ -36,10 +37,12 @@ RedPacketAccountDialogCtr::RedPacketAccountDialogCtr(RedPacketAccountDialog& del
 
 GameAccountConfig RedPacketAccountDialogCtr::getDefaultConfig()
 {
-    const auto okWith = [](const char* tip) { return GameAccountConfig::Entry{tip, "确定", "2"}; };
-    return {.gt = okWith("今天手气真旺，再来几局吧！"),
-        .eq = okWith("今天发挥稳定，再来几局热热手！"),
-        .lt = okWith("失败是成功他妈，再来几局赢回来！")};
+    const auto okWith = [](std::string_view tip) {
+        return GameAccountConfig::Entry{g_Language->get(tip), g_Language->get("redPacket_settle_ok"), "2"};
+    };
+    return {.gt = okWith("redPacket_settle_win"),
+        .eq = okWith("redPacket_settle_draw"),
+        .lt = okWith("redPacket_settle_lose")};
 }
 
 void RedPacketAccountDialogCtr::requestAccountConfig()
@@ -51,7 +54,7 @@ void RedPacketAccountDialogCtr::requestAccountConfig()
     g_TVSocket->sendMsg(PHPCMD::PHP_GET_CONFIG, {{"id", kConfigId}},
         {.time = kRequestTime,
             .delay = kRequestTime - 1,
-            .msg = "拉取红包类型...",
+            .msg = g_Language->get("redPacket_settle_loading"),
             .onTimeout = handler(this, &RedPacketAccountDialogCtr::onTimeout)});
 }
 

@@ -1,11 +1,13 @@
 #include "Rivulon/ui/dialog/DialogManager.h"
 #include "VeskEngine/core/Dict.h"
 #include "VeskEngine/core/System.h"
+#include "VeskEngine/ui/Text.h"
 #include "config/DialogConfig.h"
 #include "hall/common/event/Event.h"
 #include "hall/common/socket/TVSocketConfig.h"
 #include "hall/login/LoginCtr.h"
 #include "hall/socket/HallSocketCMD.h"
+#include "support/Cjk.h"
 #include "support/HttpPeer.h"
 #include "support/NetworkFixture.h"
 
@@ -53,7 +55,7 @@ TEST_F(Connection, OpensOnceBehindTheDialog)
 {
     g_TVSocket->openTVSocket();
     g_TVSocket->openTVSocket();
-    EXPECT_THAT(texts(), ElementsAre("Loading……"));
+    EXPECT_THAT(texts(), ElementsAre("Loading..."));
     settle();
     EXPECT_EQ(g_TVSocket->tryOpenSocket(), TVSocket::TryOpenResult::AlreadyConnected);
     advance(4000);
@@ -134,6 +136,31 @@ TEST_F(Connection, ADroppedConnectionComesBackWithOneRelogin)
     EXPECT_EQ(g_TVSocket->getSocketConfig().getBestHostIndex(), 0u);
     EXPECT_EQ(failures, 0);
     EXPECT_FALSE(isLoading());
+}
+
+TEST_F(Connection, TheReconnectsLineSpeaksTheEditionsWords)
+{
+    connect();
+    logIn();
+    // The relogin goes out and is not answered, so that its loading view comes up; then the line drops, and
+    // the loading dialog tells the attempt.
+    std::vector<std::string> shown;
+    const auto watchFor = [&](int ms) {
+        for (int waited = 0; waited < ms; waited += 100) {
+            advance(100);
+            std::ranges::copy(texts(), std::back_inserter(shown));
+            if (auto* dialog = g_DialogManager->getDialog(DialogConfig::TVOpenSocketDialog))
+                shown.push_back(dialog->find<Text>("msg")->getText());
+        }
+    };
+    peer.disconnect();
+    settle();
+    watchFor(2500);
+    peer.disconnect();
+    settle();
+    watchFor(3000);
+    EXPECT_THAT(shown, testing::Contains("Reconnecting (1/3)..."));
+    EXPECT_THAT(withCjk(shown), testing::IsEmpty());
 }
 
 TEST_F(Connection, AConnectionThatEndsBeforeTheHallLoginIsAFailedAttempt)

@@ -38,11 +38,11 @@ TEST_F(RequestTimeout, TheDialogComesAfterTheDelayAndTheTimeOutViewAfterTheTime)
     advance(1950);
     EXPECT_FALSE(isLoading());
     advance(100);
-    EXPECT_THAT(texts(), ElementsAre("Loading……"));
+    EXPECT_THAT(texts(), ElementsAre("Loading..."));
     for (const int key : {kBackKey, kEnterKey})
         press(key);
     advance(7850);
-    EXPECT_THAT(texts(), ElementsAre("Loading……"));
+    EXPECT_THAT(texts(), ElementsAre("Loading..."));
     advance(200);
     EXPECT_TRUE(showsTimeout());
     EXPECT_FALSE(shows("Loading"));
@@ -239,12 +239,12 @@ TEST_F(RequestTimeout, TheLoginsNoticeLastsUntilTheConfigurationAndNeverForGood)
     const auto logInOnce = [&] {
         g_TVSocket->sendMsg(PHPCMD::PHP_CORE_LOGIN, {}, {.delay = 0});
         receiveWebReply(PHPCMD::PHP_CORE_LOGIN, Json::object());
-        EXPECT_TRUE(shows("Loading……"));
+        EXPECT_TRUE(shows("Loading..."));
     };
     logInOnce();
     g_TVSocket->sendMsg(PHPCMD::GET_HALL_CONFIG, {}, {.delay = 0});
     advance(500);
-    EXPECT_THAT(texts(), ElementsAre("Loading……"));
+    EXPECT_THAT(texts(), ElementsAre("Loading..."));
     receiveWebReply(PHPCMD::GET_HALL_CONFIG, Json::object());
     EXPECT_TRUE(texts().empty());
 

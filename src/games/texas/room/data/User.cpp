@@ -1,5 +1,7 @@
 #include "games/texas/room/data/User.h"
 
+#include "hall/common/language/Language.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -79,6 +81,11 @@ void User::setBestCard(std::string_view historyPai)
         if (comma != std::string_view::npos)
             historyPai.remove_prefix(comma + 1);
     }
+}
+
+std::string User::getCity() const
+{
+    return m_city.value_or(g_Language->get("texas_default_city"));
 }
 
 } // namespace gamehall

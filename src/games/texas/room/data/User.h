@@ -88,7 +88,8 @@ public:
     void setDrawCount(int count) { m_drawCount = count; }
     int getIdentity() const { return m_identity; }
     void setIdentity(int identity) { m_identity = identity; }
-    const std::string& getCity() const { return m_city; }
+    /// The edition's default city while none is set.
+    std::string getCity() const;
     void setCity(std::string city) { m_city = std::move(city); }
 
 private:
@@ -122,7 +123,7 @@ private:
     int64_t m_exp = 0;
     int m_drawCount = 0;
     int m_identity = 0;
-    std::string m_city = "深圳";
+    std::optional<std::string> m_city;
 };
 
 /// Shared, because the views' queued animation steps read a player after the table has let them go.

@@ -1,0 +1,119 @@
+// The hall's toolbar as it is drawn at the sizes of a TV: the words keep clear of the gold frame that lights
+// them. Through the driver, from the pixels of its shots.
+#include "Rivulon/TVHandler/KeyManager.h"
+#include "platform/render/Bitmap.h"
+#include "support/PlayerFixture.h"
+#include "support/TempFolder.h"
+
+#include <optional>
+
+namespace gamehall {
+namespace {
+
+bool isGold(const platform::Pixel& pixel)
+{
+    return pixel.r > 200 && pixel.g > 150 && pixel.g < 235 && pixel.b < 150;
+}
+
+bool isWhite(const platform::Pixel& pixel)
+{
+    return pixel.r > 200 && pixel.g > 200 && pixel.b > 200;
+}
+
+/// The fewest pixels between the white word and the gold frame beside it, in the rows from `top` to `bottom`
+/// and the columns from `left` to `right`. Rows in which the frame runs across, and rows without the word,
+/// are skipped. Nothing when no row holds both the word and a side of the frame.
+std::optional<int> clearance(const platform::Bitmap& shot, int left, int right, int top, int bottom)
+{
+    std::optional<int> fewest;
+    const auto note = [&](int gap) { fewest = std::min(fewest.value_or(gap), gap); };
+    for (int y = top; y < bottom; ++y) {
+        std::optional<int> first;
+        std::optional<int> last;
+        int gold = 0;
+        for (int x = left; x < right; ++x) {
+            gold += isGold(shot.at(x, y));
+            if (isWhite(shot.at(x, y))) {
+                first = first.value_or(x);
+                last = x;
+            }
+        }
+        if (!first || gold > (right - left) / 3)
+            continue;
+        for (int x = *first - 1; x >= left; --x) {
+            if (isGold(shot.at(x, y))) {
+                note(*first - x - 1);
+                break;
+            }
+        }
+        for (int x = *last + 1; x < right; ++x) {
+            if (isGold(shot.at(x, y))) {
+                note(x - *last - 1);
+                break;
+            }
+        }
+    }
+    return fewest;
+}
+
+class ToolBarLook : public PlayerFixture {
+protected:
+    /// Where the text shows, in layout units; it must show.
+    Driver::ScreenText find(std::string_view text)
+    {
+        for (const Driver::ScreenText& shown : driver().texts()) {
+            if (shown.text == text)
+                return shown;
+        }
+        ADD_FAILURE() << text << " is not shown";
+        return {};
+    }
+
+    platform::Bitmap shot()
+    {
+        const std::filesystem::path file = folder.path() / "shot.png";
+        EXPECT_TRUE(driver().shot(file));
+        return platform::Bitmap::load(file).value_or(platform::Bitmap(1, 1));
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(ToolBarLook, NoWordOfTheToolBarOrItsDropDownTouchesTheFrameAtEitherSize)
+{
+    constexpr int kLeastClearance = 2;
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080)}) {
+        SCOPED_TRACE(width);
+        startInHall({.options = {.width = width, .height = height}});
+        const double scale = width / 1280.0;
+        const auto pixels = [&](double layout) { return static_cast<int>(layout * scale); };
+
+        press({"up", "right", "right"});
+        driver().wait(600);
+        const Driver::ScreenText title = find("Exchange");
+        // From just left of the title, so that its icon does not count as the frame.
+        const std::optional<int> titleGap = clearance(
+            shot(), pixels(title.x - 2), pixels(title.x + 130), pixels(title.y), pixels(title.y + 40));
+        ASSERT_TRUE(titleGap) << "no frame beside the title";
+        EXPECT_GE(*titleGap, kLeastClearance);
+
+        for (const std::string_view entry : {"Tickets", "Diamonds", "Redeem code"}) {
+            press({"down"});
+            driver().wait(600);
+            const Driver::ScreenText line = find(entry);
+            const std::optional<int> gap = clearance(
+                shot(), pixels(title.x - 90), pixels(title.x + 130), pixels(line.y), pixels(line.y + 35));
+            ASSERT_TRUE(gap) << entry;
+            EXPECT_GE(*gap, kLeastClearance) << entry;
+        }
+        // Every arrow still leads on from the drop-down and the toolbar.
+        for (const std::string_view arrow : {"left", "right", "up", "up", "up", "right", "left", "down"}) {
+            press({arrow});
+            EXPECT_NE(g_KeyManager->getCurEntry(), 0) << arrow;
+        }
+        EXPECT_EQ(scene(), "HallScene");
+    }
+}
+
+} // namespace
+} // namespace gamehall
