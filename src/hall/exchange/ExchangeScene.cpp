@@ -56,7 +56,7 @@ constexpr double kTabPitch = 240;
 constexpr double kTabLabelSize = 28;
 constexpr double kTabLabelWidth = 196;
 constexpr double kRecordSize = 26;
-constexpr double kRecordPitch = 46;
+constexpr double kRecordPitch = 42;
 constexpr double kRecordIcon = 30;
 using namespace FeaturePalette;
 constexpr std::string_view kSavedPhone = "ExchangeInfo";
@@ -81,6 +81,12 @@ std::string_view currencyNoun(int ptype)
     }
 }
 
+/// The panel of a currency that the exchange deals in.
+Panel panelOf(int ptype)
+{
+    return ptype == PropInfo::PhoneTicket ? Panel::PhoneTicket : Panel::Diamond;
+}
+
 bool isDealtIn(int ptype)
 {
     return ptype == PropInfo::PhoneTicket || ptype == PropInfo::Diamond || ptype == PropInfo::DiamondNew;
@@ -89,6 +95,28 @@ bool isDealtIn(int ptype)
 bool isSuccess(const Json& reply)
 {
     return reply.is_object() && checkint(field(reply, "status")) == 0;
+}
+
+/// More than one page, or a page after the first.
+bool hasPages(const ExchangeRecordPage& page)
+{
+    return page.pages > 1 || page.page > 1;
+}
+
+std::string statusText(const ExchangeRecord& record)
+{
+    if (!record.state)
+        return record.status;
+    switch (*record.state) {
+    case 0:
+        return g_Language->get("exchange_status_pending");
+    case 1:
+        return g_Language->get("exchange_status_done");
+    case 2:
+        return g_Language->get("exchange_status_failed");
+    default:
+        return g_Language->get("exchange_status_unknown");
+    }
 }
 
 std::string savedPhone()
@@ -132,11 +160,14 @@ std::optional<ExchangeRecordPage> readExchangeRecords(const Json& info)
     page.page = std::min(page.page, page.pages);
     for (const Json& item : list) {
         const std::optional<int64_t> cost = optwhole<int64_t>(field(item, "cost"));
+        const Json& status = field(item, "status");
+        const std::optional<int> state = optwhole<int>(status);
         ExchangeRecord record{.time = checkstring(field(item, "time")),
             .name = checkstring(field(item, "name")),
             .cost = cost.value_or(0),
             .ptype = checkint(field(item, "ptype")),
-            .status = checkstring(field(item, "status"))};
+            .state = state,
+            .status = state || !status.is_string() ? std::string() : status.get<std::string>()};
         if (record.name.empty() || !cost)
             continue;
         page.records.push_back(std::move(record));
@@ -175,9 +206,9 @@ void ExchangeSceneCtr::requestBalances() const
     g_PHPManager->syncMoney();
 }
 
-void ExchangeSceneCtr::exchange(const ExchangeGoods& goods, const std::string& phone)
+void ExchangeSceneCtr::exchange(int ptype, const ExchangeGoods& goods, const std::string& phone)
 {
-    m_exchanging = goods;
+    m_exchanging = Exchanging{.ptype = ptype, .goods = goods};
     Json request = {{"mid", g_UserInfo->getMid()}, {"id", goods.id}};
     if (goods.needsPhone)
         request["phone"] = phone;
@@ -201,21 +232,21 @@ void ExchangeSceneCtr::onList(const Json& reply)
 
 void ExchangeSceneCtr::onConvert(const Json& reply)
 {
-    const auto goods = std::exchange(m_exchanging, std::nullopt);
+    const auto asked = std::exchange(m_exchanging, std::nullopt);
     // A refusal has had its message shown already.
     if (!isSuccess(reply))
         return;
     std::string message = checkstring(field(field(reply, "info"), "msg"));
-    if (message.empty() && goods)
-        message = g_Language->format(
-            "exchange_done", goods->name, countText(currencyNoun(goods->ptype), goods->cost));
+    if (message.empty() && asked)
+        message = g_Language->format("exchange_done", asked->goods.name,
+            countText(currencyNoun(asked->goods.ptype), asked->goods.cost));
     if (!message.empty())
         UIUtil::showToast({.msg = message});
     const std::vector<ExchangeGoods> changed =
         readExchangeGoods({{"goods", Json::array({field(field(reply, "info"), "goods")})}})
             .value_or(std::vector<ExchangeGoods>{});
-    if (!changed.empty())
-        m_listener.onGoodsChanged(changed.front());
+    if (asked && !changed.empty())
+        m_listener.onGoodsChanged(asked->ptype, changed.front());
     requestBalances();
 }
 
@@ -408,7 +439,7 @@ void ExchangeScene::enterPanel()
         g_KeyManager->setCurEntry(HallKeys::kRedeemCode);
         break;
     case Panel::Record:
-        if (!m_records.records.empty() && !m_recordsFailed)
+        if ((!m_records.records.empty() || hasPages(m_records)) && !m_recordsFailed)
             g_KeyManager->setCurEntry(HallKeys::kExchangeRecords);
         break;
     }
@@ -423,7 +454,7 @@ void ExchangeScene::showGoods(int ptype, std::optional<std::vector<ExchangeGoods
 {
     if (!isDealtIn(ptype))
         return;
-    const Panel panel = ptype == PropInfo::PhoneTicket ? Panel::PhoneTicket : Panel::Diamond;
+    const Panel panel = panelOf(ptype);
     PanelState& state = m_shelves[static_cast<size_t>(panel)];
     state.failed = !goods.has_value();
     state.goods = std::move(goods).value_or(std::vector<ExchangeGoods>{});
@@ -441,24 +472,26 @@ void ExchangeScene::buildShelf()
     // The focus is on the tabs whenever the goods change.
     if (m_shelf)
         m_shelf->removeSelf();
+    // The shelf keeps to its own panel's goods, whichever panel is shown when an item changes.
+    const Panel panel = m_panel;
     std::vector<GoodsCardData> cards;
-    for (const ExchangeGoods& goods : m_shelves[static_cast<size_t>(m_panel)].goods)
-        cards.push_back(cardOf(goods.id).value());
+    for (const ExchangeGoods& goods : m_shelves.at(static_cast<size_t>(panel)).goods)
+        cards.push_back(cardOf(panel, goods.id).value());
     m_shelf = find("goods")->add<GoodsShelf>(std::move(cards),
         GoodsShelf::Options{.width = kShelfWidth,
-            .onEnter = handler(this, &ExchangeScene::pickGoods),
+            .onEnter = handler(this, [this, panel](int index) { pickGoods(panel, index); }),
             .onLeave =
                 [this](KeyName key) {
                     if (key == KTop)
                         backToTabs();
                 },
-            .dataOf = handler(this, &ExchangeScene::cardOf)});
+            .dataOf = handler(this, [this, panel](int id) { return cardOf(panel, id); })});
     m_shelf->setAlign(kAlignCenter);
 }
 
-std::optional<GoodsCardData> ExchangeScene::cardOf(int id) const
+std::optional<GoodsCardData> ExchangeScene::cardOf(Panel panel, int id) const
 {
-    for (const ExchangeGoods& goods : m_shelves[static_cast<size_t>(m_panel)].goods) {
+    for (const ExchangeGoods& goods : m_shelves.at(static_cast<size_t>(panel)).goods) {
         if (goods.id == id) {
             return GoodsCardData{.id = goods.id,
                 .title = goods.name,
@@ -470,30 +503,31 @@ std::optional<GoodsCardData> ExchangeScene::cardOf(int id) const
     return std::nullopt;
 }
 
-void ExchangeScene::changeGoods(ExchangeGoods changed)
+void ExchangeScene::changeGoods(int ptype, ExchangeGoods changed)
 {
-    for (PanelState& state : m_shelves) {
-        for (ExchangeGoods& goods : state.goods) {
-            if (goods.id == changed.id)
-                goods = changed;
-        }
+    if (!isDealtIn(ptype))
+        return;
+    for (ExchangeGoods& goods : m_shelves.at(static_cast<size_t>(panelOf(ptype))).goods) {
+        if (goods.id == changed.id)
+            goods = changed;
     }
     // The card changes in place, so the focus stays on it.
     events().dispatch(g_Event->kTVListItemDataChanged, changed.id);
 }
 
-void ExchangeScene::pickGoods(int index)
+void ExchangeScene::pickGoods(Panel panel, int index)
 {
     const ExchangeGoods goods =
-        m_shelves[static_cast<size_t>(m_panel)].goods.at(static_cast<size_t>(index - 1));
+        m_shelves.at(static_cast<size_t>(panel)).goods.at(static_cast<size_t>(index - 1));
+    const int ptype = currencyOf(panel);
     if (!goods.needsPhone) {
-        m_ctr->exchange(goods);
+        m_ctr->exchange(ptype, goods);
         return;
     }
     g_DialogManager->showDialog(DialogConfig::PhoneInputDialog,
-        {.phone = savedPhone(), .onConfirm = handler(this, [this, goods](const std::string& phone) {
+        {.phone = savedPhone(), .onConfirm = handler(this, [this, ptype, goods](const std::string& phone) {
              g_DataManager->saveData(kSavedPhone, {{"phone", phone}});
-             m_ctr->exchange(goods, phone);
+             m_ctr->exchange(ptype, goods, phone);
          })});
 }
 
@@ -546,6 +580,7 @@ void ExchangeScene::showRecords(std::optional<ExchangeRecordPage> page)
     rows->removeAllChildren();
     if (m_recordsFailed) {
         find("page")->setVisible(false);
+        find("heading")->setVisible(false);
         showMessage("exchange_records_failed");
         // The tab asks again.
         if (g_KeyManager->getCurEntry() == HallKeys::kExchangeRecords)
@@ -576,13 +611,16 @@ void ExchangeScene::showRecords(std::optional<ExchangeRecordPage> page)
             costX += kRecordIcon + 8;
         }
         cell(ToolBarLook::coinsText(record.cost), costX, 120, kIvory);
-        cell(record.status, 900, 180, kLavender);
+        cell(statusText(record), 900, 180, kLavender);
     }
+    const bool empty = m_records.records.empty();
+    find("heading")->setVisible(!empty);
+    // A later page that has come back empty keeps the bar, which leads back to the pages before.
     auto* pageText = find<Text>("page");
     pageText->setTextToFit(g_Language->format("exchange_page", m_records.page, m_records.pages));
-    pageText->setVisible(!m_records.records.empty());
-    if (m_records.records.empty())
-        showMessage("exchange_no_records");
+    pageText->setVisible(!empty || hasPages(m_records));
+    if (empty)
+        showMessage(hasPages(m_records) ? "exchange_page_empty" : "exchange_no_records");
 }
 
 void ExchangeScene::showBalances()

@@ -35,6 +35,9 @@ struct ExchangeRecord {
     std::string name;
     int64_t cost = 0;
     int ptype = 0;
+    /// How far the exchange has got, when the server gives it as a number: 0 under way, 1 done, 2 failed.
+    std::optional<int> state;
+    /// Otherwise, as the server words it.
     std::string status;
 };
 
@@ -57,8 +60,9 @@ public:
         Callback<void(int ptype, std::optional<std::vector<ExchangeGoods>>)> onGoods;
         Callback<void(std::optional<ExchangeRecordPage>)> onRecords;
         Callback<void()> onBalances;
-        /// A goods item as it is after an exchange, when the server says.
-        Callback<void(ExchangeGoods)> onGoodsChanged;
+        /// A goods item as it is after an exchange, when the server says, with the currency of the list that
+        /// it was exchanged from.
+        Callback<void(int ptype, ExchangeGoods)> onGoodsChanged;
     };
 
     explicit ExchangeSceneCtr(Listener listener);
@@ -66,8 +70,9 @@ public:
     void requestGoods(int ptype);
     void requestRecords(int page);
     void requestBalances() const;
-    /// Phone credit needs the number to send it to.
-    void exchange(const ExchangeGoods& goods, const std::string& phone = {});
+    /// `ptype` is the currency of the list that offered the goods; phone credit needs the number to send
+    /// it to.
+    void exchange(int ptype, const ExchangeGoods& goods, const std::string& phone = {});
     /// The code goes to the server as it was typed.
     void redeem(const std::string& code) const;
 
@@ -81,7 +86,12 @@ private:
     Listener m_listener;
     /// The currency of the last list asked for, for a reply that does not say.
     int m_askedPtype = 0;
-    std::optional<ExchangeGoods> m_exchanging;
+    /// What the user exchanges, and from which list: a reply that nobody asked for changes no goods.
+    struct Exchanging {
+        int ptype = 0;
+        ExchangeGoods goods;
+    };
+    std::optional<Exchanging> m_exchanging;
 };
 
 /// The exchange: four panels under a row of tabs. Tickets and diamonds buy goods, a redeem code turns into
@@ -116,10 +126,10 @@ private:
     /// Asks again for the shown panel's list when it could not be had. Whether it did.
     bool askAgain();
     void showGoods(int ptype, std::optional<std::vector<ExchangeGoods>> goods);
-    void changeGoods(ExchangeGoods goods);
-    std::optional<GoodsCardData> cardOf(int id) const;
+    void changeGoods(int ptype, ExchangeGoods goods);
+    std::optional<GoodsCardData> cardOf(Panel panel, int id) const;
     void buildShelf();
-    void pickGoods(int index);
+    void pickGoods(Panel panel, int index);
     void redeem();
     void showRecords(std::optional<ExchangeRecordPage> page);
     void showBalances();
