@@ -3,18 +3,23 @@
 // in floods or name what they hold. Through the driver, against the practice server with a tap on its
 // replies.
 #include "Rivulon/TVHandler/KeyManager.h"
+#include "VeskEngine/core/EventDispatcher.h"
 #include "config/KeysConfig.h"
 #include "config/ModleConfig.h"
+#include "hall/common/native/NativeCMD.h"
 #include "hall/common/php/PHPCMD.h"
 #include "hall/gameData/UserInfo.h"
 #include "hall/global/GameModule.h"
 #include "hall/global/GlobalManager.h"
 #include "platform/Platform.h"
 #include "platform/audio/Audio.h"
+#include "platform/render/Bitmap.h"
+#include "platform/storage/FileIo.h"
 #include "server/Protocol.h"
 #include "support/Cjk.h"
 #include "support/HttpPeer.h"
 #include "support/PlayerFixture.h"
+#include "support/TempFolder.h"
 #include "support/Words.h"
 
 #include <set>
@@ -71,6 +76,21 @@ protected:
         ASSERT_TRUE(driver().until(3000, [&] { return replies(cmd) > before; })) << key;
         driver().wait(500);
         EXPECT_TRUE(shows(kCouldNotLoad));
+    }
+
+    /// From now on, a web reply for which `answer` gives one is replaced by it.
+    void rewriteReplies(std::function<std::optional<Json>(int subCommand)> answer)
+    {
+        practiceServer().setTap([answer = std::move(answer)](wire::Packet& packet) {
+            if (packet.command != kWebReply)
+                return true;
+            wire::PacketReader reader(packet);
+            reader.readInt();
+            const int subCommand = reader.readInt();
+            if (const std::optional<Json> reply = answer(subCommand))
+                packet = webReply(subCommand, *reply);
+            return true;
+        });
     }
 
     static wire::Packet webReply(int subCommand, const Json& reply)
@@ -230,28 +250,49 @@ TEST_F(FeatureFaults, TheExchangeSaysWhenAPanelsListCouldNotBeHadAndEnterOnItsTa
     leaveForTheHall();
 }
 
-TEST_F(FeatureFaults, ThePayScreenSaysWhenItsCodeCouldNotBeHad)
+TEST_F(FeatureFaults, ThePayScreenSaysWhenItsCodeCouldNotBeHadOrIsNoPicture)
 {
+    const TempFolder folder;
+    platform::Bitmap code(64, 64);
+    for (int y = 0; y < code.height; ++y) {
+        for (int x = 0; x < code.width; ++x)
+            code.at(x, y) =
+                ((x / 8 + y / 8) % 2 != 0) ? platform::Pixel{.a = 255} : platform::Pixel{255, 255, 255, 255};
+    }
+    ASSERT_TRUE(code.savePng(folder.path() / "code.png"));
+    const std::string png = platform::readFile(folder.path() / "code.png").value();
+    ASSERT_GT(png.size(), 100u);
+
     HttpPeer pictures;
+    pictures.reply("/page.png", {.body = "<!DOCTYPE html><html><body>Sign in first</body></html>"});
+    pictures.reply("/empty.png", {.body = ""});
+    pictures.reply("/cut.png", {.body = png.substr(0, 100)});
+    pictures.reply("/code.png", {.body = png});
+    std::string path;
     startInHall();
-    practiceServer().setTap([&](wire::Packet& packet) {
-        if (packet.command != kWebReply)
-            return true;
-        wire::PacketReader reader(packet);
-        reader.readInt();
-        if (const int subCommand = reader.readInt(); subCommand == PHPCMD::PHP_GETMENDRAQRCODE.subCommand())
-            packet = webReply(subCommand, {{"status", 0}, {"info", {{"url", pictures.url("/gone.png")}}}});
-        return true;
+    rewriteReplies([&](int subCommand) -> std::optional<Json> {
+        if (subCommand != PHPCMD::PHP_GETMENDRAQRCODE.subCommand())
+            return std::nullopt;
+        return Json{{"status", 0}, {"info", {{"url", pictures.url(path)}}}};
     });
     press({"up", "right", "enter"});
     ASSERT_TRUE(driver().until(3000, "Handful of coins"));
-    press({"enter"});
-    ASSERT_EQ(scene(), "PayScene");
-    ASSERT_TRUE(driver().until(5000, "payment code could not be loaded"));
-    EXPECT_FALSE(shows("Scan the code"));
-    EXPECT_EQ(pictures.requests().size(), 1u);
-    press({"back"});
-    EXPECT_EQ(scene(), "MarketScene");
+    for (const auto& [served, loads] : {std::pair{"/gone.png", false}, {"/page.png", false},
+             {"/empty.png", false}, {"/cut.png", false}, {"/code.png", true}}) {
+        SCOPED_TRACE(served);
+        path = served;
+        press({"enter"});
+        ASSERT_EQ(scene(), "PayScene");
+        ASSERT_TRUE(driver().until(
+            5000, [&] { return shows("payment code could not be loaded") || shows("Scan the code"); }));
+        driver().wait(300);
+        EXPECT_EQ(shows("Scan the code"), loads);
+        EXPECT_EQ(shows("payment code could not be loaded"), !loads);
+        EXPECT_EQ(driver().stats().missingAssets, 0);
+        press({"back"});
+        EXPECT_EQ(scene(), "MarketScene");
+    }
+    EXPECT_EQ(pictures.requests().size(), 5u);
     leaveForTheHall();
 }
 
@@ -294,6 +335,94 @@ TEST_F(FeatureFaults, TheBuyOfferAndItsOrderSpeakEnglishAndShowNoFigureThatIsNoP
     EXPECT_THAT(withCjk(driver().texts()), testing::IsEmpty());
     giveUp();
     EXPECT_EQ(driver().stats().errors, 0);
+}
+
+TEST_F(FeatureFaults, APayModeThatThisHostLacksOrThatIsUnknownSaysSo)
+{
+    std::string mode;
+    startInHall();
+    rewriteReplies([&](int subCommand) -> std::optional<Json> {
+        if (subCommand == PHPCMD::PHP_GET_MALL_INFO.subCommand()) {
+            const Json pack = {{"gid", 11}, {"name", "Pouch"}, {"price", 5}, {"pmodes", {612}}};
+            return Json{{"status", 0}, {"info", {{"goods", {pack}}}}};
+        }
+        if (subCommand == PHPCMD::PHP_CREATE_PAY_ORDER.subCommand())
+            return Json{{"status", 0}, {"info", {{"pay_ct", {{"PMODE", mode}}}}}};
+        return std::nullopt;
+    });
+    press({"up", "right", "enter"});
+    ASSERT_TRUE(driver().until(3000, "Pouch"));
+    // One that the table knows and this host does not have, and one that the table does not know.
+    for (const std::string_view payMode : {"612", "999"}) {
+        SCOPED_TRACE(payMode);
+        mode = payMode;
+        driver().wait(4000);
+        ASSERT_FALSE(shows("not available here"));
+        press({"enter"});
+        EXPECT_TRUE(driver().until(3000, "This way of paying is not available here."));
+        EXPECT_EQ(scene(), "MarketScene");
+    }
+    leaveForTheHall();
+}
+
+TEST_F(FeatureFaults, ABalanceThatIsNoWholeNumberInRangeChangesNothingAndIsNeverToasted)
+{
+    // One table for the user's data, which the exchange asks for when it opens, and for the payment push.
+    const Json spoilt[] = {
+        2.5, "2.5", 1e300, 9.3e18, "9223372036854775808", "abc", "", true, Json::array({5})};
+    startInHall();
+    ASSERT_EQ(g_UserInfo->money, 10'000);
+    const auto payment = [&](const Json& coins, const Json& gold) {
+        const Json data = {{"cur_money", coins}, {"gold", gold}};
+        practiceServer().sendToAll(
+            wire::PacketWriter(0x7052).writeShort(4).writeString(toJsonText(data)).bytes());
+        driver().wait(800);
+    };
+    Json balances;
+    int answered = 0;
+    rewriteReplies([&](int subCommand) -> std::optional<Json> {
+        if (subCommand != PHPCMD::PHP_GET_USERINFO.subCommand())
+            return std::nullopt;
+        ++answered;
+        return Json{{"status", 0}, {"info", balances}};
+    });
+    const auto openExchange = [&] {
+        const int before = answered;
+        inApp([] { events().dispatch(NativeCMD::kOnActivityEvent, Json{{"target", "exchange"}}); });
+        ASSERT_EQ(scene(), "ExchangeScene");
+        ASSERT_TRUE(driver().until(3000, [&] { return answered > before; }));
+        driver().wait(300);
+    };
+    for (const Json& value : spoilt) {
+        SCOPED_TRACE(value.dump());
+        balances = {{"money", value}, {"diamond", value}, {"feecard", value}};
+        openExchange();
+        EXPECT_EQ(g_UserInfo->money, 10'000);
+        EXPECT_EQ(g_UserInfo->diamond, 0);
+        EXPECT_EQ(g_UserInfo->feecard, 0);
+        EXPECT_TRUE(shows("10,000"));
+        press({"back"});
+        ASSERT_EQ(scene(), "HallScene");
+
+        payment(value, value);
+        EXPECT_EQ(g_UserInfo->money, 10'000);
+        EXPECT_FALSE(shows("Pay success"));
+    }
+
+    // What is sound is taken, each figure on its own.
+    balances = {{"money", "12345"}, {"diamond", 6}, {"feecard", "x"}};
+    openExchange();
+    EXPECT_TRUE(shows("12,345"));
+    EXPECT_EQ(g_UserInfo->diamond, 6);
+    EXPECT_EQ(g_UserInfo->feecard, 0);
+    press({"back"});
+    payment(20'000, 2.5);
+    EXPECT_EQ(g_UserInfo->money, 20'000);
+    EXPECT_FALSE(shows("Pay success"));
+    payment("abc", "7655");
+    EXPECT_EQ(g_UserInfo->money, 20'000);
+    EXPECT_TRUE(shows("7655 chips,Congratulation! Pay success."));
+    EXPECT_EQ(scene(), "HallScene");
 }
 
 TEST_F(FeatureFaults, ARedPacketChangesWhatItsKindNamesAndOnlyCoinsPlayTheReceipt)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/Scenes.h"
+#include "hall/exchange/ExchangeReplies.h"
 #include "hall/feature/FeatureScene.h"
-#include "wire/Json.h"
 
 #include <array>
 #include <optional>
@@ -11,78 +11,13 @@
 namespace gamehall {
 
 class EditText;
+class ExchangeRecordsPanel;
+class ExchangeSceneCtr;
 class GoodsShelf;
 struct GoodsCardData;
 class PurseView;
-class Text;
 struct FocusParam;
 struct HallRefresh;
-
-/// Something that phone-credit tickets or diamonds buy.
-struct ExchangeGoods {
-    int id = 0;
-    std::string name;
-    int64_t cost = 0;
-    /// What pays for it, a prop type.
-    int ptype = 0;
-    /// Phone credit, which goes to a phone number.
-    bool needsPhone = false;
-};
-
-/// One line of the user's past exchanges, as the server words it.
-struct ExchangeRecord {
-    std::string time;
-    std::string name;
-    int64_t cost = 0;
-    int ptype = 0;
-    std::string status;
-};
-
-struct ExchangeRecordPage {
-    std::vector<ExchangeRecord> records;
-    int page = 1;
-    int pages = 1;
-};
-
-/// Both give nothing when `info` holds no list, leave out an entry that is not sound (an id or an amount that
-/// is not a whole number in range among them), and keep at most a hundred goods and one page of records.
-std::optional<std::vector<ExchangeGoods>> readExchangeGoods(const Json& info);
-std::optional<ExchangeRecordPage> readExchangeRecords(const Json& info);
-
-/// The exchange's talk with the server: its goods, exchanges, redeem codes, records and the user's balances.
-class ExchangeSceneCtr : public Object {
-public:
-    /// A list that is absent could not be had: it was refused, unreadable, or given up after its time-out.
-    struct Listener {
-        Callback<void(int ptype, std::optional<std::vector<ExchangeGoods>>)> onGoods;
-        Callback<void(std::optional<ExchangeRecordPage>)> onRecords;
-        Callback<void()> onBalances;
-        /// A goods item as it is after an exchange, when the server says.
-        Callback<void(ExchangeGoods)> onGoodsChanged;
-    };
-
-    explicit ExchangeSceneCtr(Listener listener);
-
-    void requestGoods(int ptype);
-    void requestRecords(int page);
-    void requestBalances() const;
-    /// Phone credit needs the number to send it to.
-    void exchange(const ExchangeGoods& goods, const std::string& phone = {});
-    /// The code goes to the server as it was typed.
-    void redeem(const std::string& code) const;
-
-private:
-    void onList(const Json& reply);
-    void onConvert(const Json& reply);
-    void onUseCode(const Json& reply);
-    void onRecord(const Json& reply);
-    void onUserInfo(const Json& reply);
-
-    Listener m_listener;
-    /// The currency of the last list asked for, for a reply that does not say.
-    int m_askedPtype = 0;
-    std::optional<ExchangeGoods> m_exchanging;
-};
 
 /// The exchange: four panels under a row of tabs. Tickets and diamonds buy goods, a redeem code turns into
 /// goods, and the last panel lists what the user has exchanged. Up and Down move between the tabs and the
@@ -110,18 +45,16 @@ private:
     void buildTabs();
     void onTabKey(const FocusParam& param);
     void onCodeKey(const FocusParam& param);
-    void onRecordsKey(const FocusParam& param);
     void showPanel(Panel panel);
     void enterPanel();
     /// Asks again for the shown panel's list when it could not be had. Whether it did.
     bool askAgain();
     void showGoods(int ptype, std::optional<std::vector<ExchangeGoods>> goods);
-    void changeGoods(ExchangeGoods goods);
-    std::optional<GoodsCardData> cardOf(int id) const;
+    void changeGoods(int ptype, ExchangeGoods goods);
+    std::optional<GoodsCardData> cardOf(Panel panel, int id) const;
     void buildShelf();
-    void pickGoods(int index);
+    void pickGoods(Panel panel, int index);
     void redeem();
-    void showRecords(std::optional<ExchangeRecordPage> page);
     void showBalances();
     void onRefresh(const HallRefresh& refresh);
     void showMessage(std::string_view key);
@@ -136,9 +69,7 @@ private:
     Ref<PurseView> m_purse;
     Ref<EditText> m_codeField;
     std::string m_code;
-    ExchangeRecordPage m_records;
-    bool m_recordsAsked = false;
-    bool m_recordsFailed = false;
+    Ref<ExchangeRecordsPanel> m_records;
     bool m_tookFocus = false;
     bool m_reportedUp = false;
     bool m_reportedDown = false;

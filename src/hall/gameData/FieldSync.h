@@ -2,6 +2,7 @@
 #pragma once
 
 #include "wire/Json.h"
+#include "wire/WholeNumber.h"
 
 namespace gamehall {
 
@@ -36,6 +37,14 @@ void syncField(const Json& record, std::string_view key, T& target)
 {
     if (const Json& value = field(record, key); !value.is_null())
         assignFrom(target, value);
+}
+
+/// For an amount: a member that is not a whole number in range leaves the field alone too, so that a spoilt
+/// figure is never shown rounded, clamped or zeroed.
+inline void syncWholeField(const Json& record, std::string_view key, int64_t& target)
+{
+    if (const std::optional<int64_t> whole = optwhole<int64_t>(field(record, key)))
+        target = *whole;
 }
 
 } // namespace gamehall

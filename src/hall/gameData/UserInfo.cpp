@@ -7,21 +7,26 @@
 namespace gamehall {
 namespace {
 
-/// The plain fields under the server's names, but for the login type, which may be absent.
-void forEachField(auto& user, auto visit)
+/// The balances under the server's names.
+void forEachBalance(auto& user, auto visit)
+{
+    visit("money", user.money);
+    visit("diamond", user.diamond);
+    visit("feecard", user.feecard);
+}
+
+/// The plain fields but for the balances and the login type, which may be absent.
+void forEachOtherField(auto& user, auto visit)
 {
     visit("mid", user.mid);
     visit("sex", user.sex);
     visit("exp", user.exp);
     visit("level", user.level);
-    visit("money", user.money);
     visit("icon", user.icon);
-    visit("diamond", user.diamond);
     visit("nick", user.nick);
     visit("guid", user.guid);
     visit("ssid", user.ssid);
     visit("utype", user.utype);
-    visit("feecard", user.feecard);
     visit("register", user.register_);
 }
 
@@ -29,7 +34,8 @@ void forEachField(auto& user, auto visit)
 
 void UserInfo::syncData(const Json& record)
 {
-    forEachField(*this, [&](std::string_view key, auto& value) { syncField(record, key, value); });
+    forEachOtherField(*this, [&](std::string_view key, auto& value) { syncField(record, key, value); });
+    forEachBalance(*this, [&](std::string_view key, int64_t& value) { syncWholeField(record, key, value); });
     if (const Json& type = field(record, "loginType"); !type.is_null())
         loginType = optint(type);
 }
@@ -44,7 +50,9 @@ Json UserInfo::getBaseInfo() const
 {
     Json info = {{"appid", g_ProjectConfig->appid}, {"nickName", nick}};
     info["loginType"] = loginType ? Json(*loginType) : Json("");
-    forEachField(*this, [&](const char* key, const auto& value) { info[key] = value; });
+    const auto copy = [&](const char* key, const auto& value) { info[key] = value; };
+    forEachOtherField(*this, copy);
+    forEachBalance(*this, copy);
     return info;
 }
 

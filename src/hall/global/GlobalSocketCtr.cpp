@@ -11,8 +11,11 @@
 #include "hall/gameData/UserInfo.h"
 #include "hall/login/LoginCtr.h"
 #include "hall/socket/HallSocketCMD.h"
+#include "wire/WholeNumber.h"
 
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 namespace gamehall {
 namespace {
@@ -60,12 +63,16 @@ void onBroadcastPayMoney(const PayMoneyBroadcast& payment)
 {
     if (payment.type != kPaymentType || !payment.data.is_object())
         return;
-    g_UserInfo->setMoney(optint64(field(payment.data, "cur_money")).value_or(g_UserInfo->getMoney()));
+    // A figure that is not a whole number in range is none: it neither sets the coins nor is toasted.
+    if (const std::optional<int64_t> coins = optwhole<int64_t>(field(payment.data, "cur_money")))
+        g_UserInfo->setMoney(*coins);
     scheduler().performWithDelayGlobal(
-        [gold = checkstring(field(payment.data, "gold"))] {
+        [gold = optwhole<int64_t>(field(payment.data, "gold"))] {
             events().dispatch(g_Event->HallEvent.REFRESHUI, g_UserInfo->getRefreshData());
-            UIUtil::showToast(
-                {.msg = gold + " chips," + g_Language->get("recharge_tips"), .color = kPaymentToastColor});
+            if (gold) {
+                UIUtil::showToast({.msg = fmt::format("{} chips,{}", *gold, g_Language->get("recharge_tips")),
+                    .color = kPaymentToastColor});
+            }
         },
         kPaymentToastDelay);
 }

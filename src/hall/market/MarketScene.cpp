@@ -10,7 +10,6 @@
 #include "hall/common/pay/PayManager.h"
 #include "hall/common/report/Report.h"
 #include "hall/common/socket/TVSocket.h"
-#include "hall/common/util/UIUtil.h"
 #include "hall/feature/FeatureLook.h"
 #include "hall/feature/GoodsShelf.h"
 #include "hall/feature/PurseView.h"
@@ -124,8 +123,7 @@ void MarketSceneCtr::onPayOrder(const Json& reply)
         logInfo("The pay order holds no payment");
         return;
     }
-    if (!m_payManager->pay(payment))
-        UIUtil::showToast({.msg = g_Language->get("shop_pay_unavailable")});
+    m_payManager->pay(payment);
 }
 
 void MarketSceneCtr::onAppleTVPay(const AppleTVPayOrder& order)

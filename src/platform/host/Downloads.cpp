@@ -4,6 +4,10 @@
 #include "platform/Platform.h"
 #include "platform/host/HostProtocol.h"
 #include "platform/net/HttpClient.h"
+#include "platform/render/Bitmap.h"
+#include "platform/storage/FileIo.h"
+
+#include <filesystem>
 
 namespace gamehall::platform {
 namespace {
@@ -49,7 +53,21 @@ void Downloads::getImage(const HostRequest& request)
     if (!m_images.insert(savePath).second)
         return;
     startDownload(m_platform, {.url = url}, savePath, [this, url, savePath](const HttpResponse& response) {
-        finishImage(url, savePath, response.succeeded());
+        const std::optional<Path> file = resolveInside(m_platform.files().dataFolder(), savePath);
+        if (!response.succeeded() || !file)
+            return finishImage(url, savePath, false);
+        // A page, an empty body or a cut file that came in the picture's place is no picture, and is not
+        // kept.
+        m_platform.workers().run(
+            [file = *file] {
+                const bool picture = Bitmap::load(file, 1, 1).has_value();
+                if (!picture) {
+                    std::error_code ignored;
+                    std::filesystem::remove(file, ignored);
+                }
+                return picture;
+            },
+            [this, url, savePath](bool picture) { finishImage(url, savePath, picture); });
     });
 }
 

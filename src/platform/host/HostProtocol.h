@@ -17,6 +17,13 @@ inline constexpr std::string_view kRequest = "scrjDictParams_";
 inline constexpr std::string_view kAnswer = "scrjRerurnParams_";
 } // namespace HostCallNS
 
+/// Whether the host has a command, such as a channel's payment method.
+namespace HostMethodNS {
+/// Takes {"method"} and answers {"has"}, true or false. A host that does not know it gives no answer.
+inline constexpr std::string_view kCommand = "hasNativeMethod";
+inline constexpr std::string_view kHas = "has";
+} // namespace HostMethodNS
+
 namespace ImageDownloadNS {
 /// Takes {"url", "savePath"}. Also the name of the record.
 inline constexpr std::string_view kCommand = "HttpDownloadImage";

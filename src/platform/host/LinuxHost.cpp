@@ -115,6 +115,8 @@ Json unavailable(LinuxHost&, const HostRequest& request)
     return {};
 }
 
+Json hasMethod(LinuxHost& host, const HostRequest& request);
+
 constexpr std::pair<std::string_view, Command> kCommands[] = {
     {"getDeviceInfo", query<deviceInfo>},
     {"getNetWorkTypeForScr", query<networkType>},
@@ -149,12 +151,18 @@ constexpr std::pair<std::string_view, Command> kCommands[] = {
     {"CloseStartScreen", acknowledge},
     {"onLoginSuccess", acknowledge},
     {"NoticeUnBindMenuBackKey", acknowledge},
+    {HostMethodNS::kCommand, hasMethod},
 };
 
 Command findCommand(std::string_view method)
 {
     const auto* row = std::ranges::find(kCommands, method, [](const auto& other) { return other.first; });
     return row == std::end(kCommands) ? unavailable : row->second;
+}
+
+Json hasMethod(LinuxHost&, const HostRequest& request)
+{
+    return {{HostMethodNS::kHas, findCommand(request.text("method")) != unavailable}};
 }
 
 } // namespace

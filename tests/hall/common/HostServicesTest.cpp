@@ -76,6 +76,8 @@ TEST_F(HostServices, InTheTestEnvironmentReportsUseTheWebApiAndIllegalOnesGoNowh
 TEST_F(HostServices, AnOrderReachesItsPaymentMethodAfterADelayEvenIfTheMarketHasClosed)
 {
     const Json order = {{"PMODE", "612"}, {"price", 5}};
+    // A host of the channel whose method this is.
+    host().answer("hasNativeMethod", {{"has", true}});
     auto* dispatcher = create<PayManager>();
     host().clearRequests();
     for (const Json& record :
@@ -84,9 +86,10 @@ TEST_F(HostServices, AnOrderReachesItsPaymentMethodAfterADelayEvenIfTheMarketHas
     dispatcher->destroy();
 
     advance(190);
-    EXPECT_TRUE(host().requests().empty());
+    EXPECT_TRUE(host().callsOf("PlovixPay").empty());
     advance(1000);
-    EXPECT_EQ(host().requests().size(), 1u);
+    const Calls asked = {Json{{"method", "PlovixPay"}}};
+    EXPECT_EQ(host().callsOf("hasNativeMethod"), asked);
     EXPECT_EQ(host().callsOf("PlovixPay"), Calls{order});
 }
 

@@ -148,6 +148,29 @@ TEST_F(Exchange, SendsPhoneCreditToTheNumberTypedInItsDialog)
     leave();
 }
 
+TEST_F(Exchange, AnExchangesLateReplyChangesTheGoodsOfThePanelThatAskedWhicheverPanelIsShown)
+{
+    openExchange("exchangePhoneTicket");
+    answer(PHPCMD::EXCHANGE_LIST, {{"ptype", 15}, {"goods", {offer(5, "Coins", 10, 15)}}});
+    pressAndWait(kDownKey);
+    pressAndWait(kEnterKey);
+    ASSERT_EQ(webRequests(PHPCMD::EXCHANGE_CONVERT).size(), 1u);
+
+    // The user has moved on to the redeem code, then to the records, before the server answers.
+    for (const int key : {kUpKey, kRightKey, kRightKey})
+        pressAndWait(key);
+    answer(PHPCMD::EXCHANGE_CONVERT, {{"goods", offer(5, "Coins, 2 left", 12, 15)}});
+    pressAndWait(kRightKey);
+    answer(PHPCMD::EXCHANGE_RECORD, {{"records", Json::array()}});
+    // Nobody asked for this one: it changes nothing.
+    answer(PHPCMD::EXCHANGE_CONVERT, {{"goods", offer(5, "Coins, none left", 13, 15)}});
+    for (const int key : {kLeftKey, kLeftKey, kLeftKey})
+        pressAndWait(key);
+    EXPECT_TRUE(shows("Coins, 2 left"));
+    EXPECT_FALSE(shows("none left"));
+    leave();
+}
+
 TEST_F(Exchange, SendsARedeemCodeExactlyAsTyped)
 {
     openExchange("exchangeNum");
@@ -233,6 +256,51 @@ TEST_F(Exchange, ShowsWhatIsSoundOfAnyListAndTurnsRecordPages)
     EXPECT_EQ(asked[0]["page"], 2);
     answer(PHPCMD::EXCHANGE_RECORD, {{"records", Json::array()}, {"page", 1}});
     EXPECT_TRUE(shows("not exchanged anything"));
+    leave();
+}
+
+TEST_F(Exchange, TheRecordsSayTheirStatusInWordsUnderAHeadingAndAnEmptyLaterPageKeepsThePageBar)
+{
+    openExchange("exchangeRecord");
+    ASSERT_EQ(webRequests(PHPCMD::EXCHANGE_RECORD).size(), 1u);
+    const auto record = [](std::string name, Json status) {
+        return Json{{"time", "2026-12-01"}, {"name", std::move(name)}, {"cost", 5}, {"ptype", 15},
+            {"status", std::move(status)}};
+    };
+    const std::pair<Json, std::string> statuses[] = {{0, "Under way"}, {"1", "Done"}, {2, "Failed"},
+        {7, "Unknown"}, {"Sent by post", "Sent by post"}, {2.5, ""}};
+    Json records = Json::array();
+    for (size_t i = 0; i < std::size(statuses); ++i)
+        records.push_back(record(fmt::format("Record {}", i), statuses[i].first));
+    answer(PHPCMD::EXCHANGE_RECORD, {{"records", records}, {"page", 1}, {"pages", 3}});
+    for (const char* heading : {"Time", "Item", "Cost", "Status"})
+        EXPECT_TRUE(shows(heading)) << heading;
+    const std::vector<std::string> shown = texts();
+    for (const auto& [status, words] : statuses) {
+        if (!words.empty())
+            EXPECT_TRUE(shows(words)) << words;
+    }
+    // The purse shows its own 0s.
+    for (const char* digit : {"1", "2", "7", "2.5"})
+        EXPECT_EQ(std::ranges::count(shown, digit), 0) << digit;
+
+    // The next page comes back empty: it says so, and the bar still leads back.
+    pressAndWait(kDownKey);
+    ASSERT_EQ(g_KeyManager->getCurEntry(), HallKeys::kExchangeRecords);
+    pressAndWait(kRightKey);
+    ASSERT_EQ(webRequests(PHPCMD::EXCHANGE_RECORD).at(0)["page"], 2);
+    answer(PHPCMD::EXCHANGE_RECORD, {{"records", Json::array()}, {"page", 2}, {"pages", 3}});
+    EXPECT_TRUE(shows("Page 2 of 3") && shows("Nothing more on this page."));
+    EXPECT_FALSE(shows("Status") || shows("not exchanged anything"));
+    EXPECT_EQ(g_KeyManager->getCurEntry(), HallKeys::kExchangeRecords);
+    // From the tabs too, Down leads to the bar.
+    pressAndWait(kUpKey);
+    pressAndWait(kDownKey);
+    EXPECT_EQ(g_KeyManager->getCurEntry(), HallKeys::kExchangeRecords);
+    pressAndWait(kLeftKey);
+    ASSERT_EQ(webRequests(PHPCMD::EXCHANGE_RECORD).at(0)["page"], 1);
+    answer(PHPCMD::EXCHANGE_RECORD, {{"records", records}, {"page", 1}, {"pages", 3}});
+    EXPECT_TRUE(shows("Record 0") && shows("Page 1 of 3") && shows("Status"));
     leave();
 }
 

@@ -156,11 +156,23 @@ TEST_F(LinuxHostTest, ACancelledDownloadReportsNothingMoreAndCanBeStartedAgain)
     EXPECT_EQ(readFile(inData("temp/big")).value_or("").size(), 200'000u);
 }
 
-TEST_F(LinuxHostTest, APictureIsReportedWithItsAddressAndItsPath)
+TEST_F(LinuxHostTest, APictureIsReportedWithItsAddressAndItsPathAndWhatIsNoPictureIsNotKept)
 {
+    Bitmap picture(32, 32);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x)
+            picture.at(x, y) = Pixel{.b = uint8_t(x * 7), .g = uint8_t(y * 5), .r = uint8_t(x * y), .a = 255};
+    }
+    ASSERT_TRUE(picture.savePng(folder.path() / "a.png"));
+    const std::string png = readFile(folder.path() / "a.png").value();
+    ASSERT_GT(png.size(), 200u);
     HttpPeer peer;
-    peer.reply("/a.png", {.body = "picture"});
-    for (const auto& [name, status] : {std::pair{"/a.png", 1}, {"/missing.png", 0}}) {
+    peer.reply("/a.png", {.body = png});
+    peer.reply("/page.png", {.body = "<html><body>Not here</body></html>"});
+    peer.reply("/empty.png", {.body = ""});
+    peer.reply("/cut.png", {.body = png.substr(0, 100)});
+    for (const auto& [name, status] :
+        {std::pair{"/a.png", 1}, {"/missing.png", 0}, {"/page.png", 0}, {"/empty.png", 0}, {"/cut.png", 0}}) {
         const Path file = inData(std::string("images") + name);
         call("HttpDownloadImage", {{"url", peer.url(name)}, {"savePath", file}});
         device->settle();

@@ -12,6 +12,8 @@
 #include "hall/common/pay/PlovixPay.h"
 #include "hall/common/socket/TVSocket.h"
 #include "hall/common/util/UIUtil.h"
+#include "platform/Log.h"
+#include "platform/host/HostProtocol.h"
 
 namespace gamehall {
 namespace {
@@ -22,6 +24,15 @@ void doPay(std::string_view method, const Json& data)
 {
     // The order is placed, so it is paid even if the screen that placed it closes meanwhile.
     scheduler().performWithDelayGlobal([method, data] { scrj::callNative(method, data); }, kPayDelayMs);
+}
+
+/// A host that does not answer the question is taken to have the method, and pays as it always has.
+bool hostHas(std::string_view method)
+{
+    const std::optional<Json> answer =
+        parseJson(scrj::syncCallNative(HostMethodNS::kCommand, {{"method", method}}));
+    const Json& has = answer ? field(*answer, HostMethodNS::kHas) : Json();
+    return !has.is_boolean() || has.get<bool>();
 }
 
 Json skellanDelivery(const Json& params)
@@ -51,17 +62,22 @@ PayManager::PayManager()
 
 bool PayManager::pay(const Json& data) const
 {
-    if (checktable(data).empty()) {
-        dump("PayManager数据异常");
-        return false;
-    }
     bool paid = false;
+    if (checktable(data).empty())
+        dump("PayManager数据异常");
     for (const auto& [code, method] : PayConfig::kPayModes) {
-        if (field(data, "PMODE") == Json(code) && !method.empty()) {
-            doPay(method, data);
-            paid = true;
+        if (field(data, "PMODE") != Json(code) || method.empty())
+            continue;
+        if (!hostHas(method)) {
+            logInfo("{} is not available on this host", method);
+            continue;
         }
+        doPay(method, data);
+        paid = true;
     }
+    // The user has chosen to pay, so a payment that cannot start is never silent.
+    if (!paid)
+        UIUtil::showToast({.msg = g_Language->get("shop_pay_unavailable")});
     return paid;
 }
 

@@ -14,7 +14,7 @@ public:
     PayManager();
 
     /// `data` is the payment record of an order. Its `PMODE`, a text, chooses the method. False when it names
-    /// none that the host pays with, and nothing happens.
+    /// none that the host has, which a toast tells the user, and nothing else happens.
     bool pay(const Json& data) const;
     void ApplePayOrder(const AppleTVPayOrder& order) const;
     /// Shows the server's answer to ApplePayOrder() as a toast.
