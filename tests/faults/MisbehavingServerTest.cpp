@@ -1,6 +1,6 @@
 // The whole application against servers that misbehave: a reply that never comes, connections that end as
 // soon as they begin, a relogin that is answered and hung up on, refused or swallowed, a room entry that gets
-// no answer, and no server at all.
+// no answer, table data that cannot be read, and no server at all.
 #include "Rivulon/TVHandler/KeyManager.h"
 #include "hall/common/php/PHPCMD.h"
 #include "hall/gameData/DataManager.h"
@@ -10,6 +10,8 @@
 #include "support/Footprint.h"
 #include "support/TableFixture.h"
 #include "support/TcpPeer.h"
+
+#include <random>
 
 namespace gamehall {
 namespace {
@@ -353,6 +355,43 @@ TEST_F(MisbehavingServer, ARoomEntryGivenUpLeavesTheRoomAndItsSeat)
     EXPECT_EQ(dialog(), "");
     EXPECT_EQ(log.count(kRoomEntry), 1);
     expectTheArrowsLeadOn();
+}
+
+TEST_F(MisbehavingServer, UnreadableTableDataIsToldApartFromARefusedEntry)
+{
+    constexpr std::string_view kUnreadable = "The server sent data that could not be read.";
+    constexpr std::string_view kNotJoined = "Could not join the table";
+    // Well framed, but of no table that the room can show.
+    std::mt19937 random(36);
+    for (const Reply command : {Reply::Snapshot, Reply::RoomEntered}) {
+        SCOPED_TRACE(static_cast<int>(command));
+        sitDown();
+        wire::PacketWriter packet = server::packet(command);
+        for (int field = 0; field < 12; ++field)
+            packet.writeInt(static_cast<int32_t>(random()));
+        practiceServer().sendToAll(packet.bytes());
+        ASSERT_TRUE(driver().until(3000, kUnreadable));
+        EXPECT_FALSE(shows(kNotJoined));
+        driver().wait(2000);
+        EXPECT_EQ(scene(), "TexasMainEnScene");
+        EXPECT_EQ(practiceServer().hall().tableOf(g_UserInfo->getMid()), nullptr);
+        const std::shared_ptr<server::Account> account =
+            practiceServer().hall().accounts().find(g_UserInfo->getMid());
+        ASSERT_NE(account, nullptr);
+        EXPECT_EQ(account->money, g_UserInfo->getMoney());
+        TearDown();
+    }
+
+    // The server turns the entry down.
+    startInHall();
+    practiceServer().setTap([](wire::Packet& packet) {
+        if (packet.command == static_cast<int>(Reply::RoomEntered))
+            packet = server::packet(Reply::RoomError).writeByte(7).packet();
+        return true;
+    });
+    press({"enter"});
+    ASSERT_TRUE(driver().until(3000, kNotJoined));
+    EXPECT_FALSE(shows(kUnreadable));
 }
 
 TEST_F(MisbehavingServer, ALoginOnAnotherDeviceShowsOneMessageThatSaysSo)
