@@ -225,18 +225,31 @@ TEST_F(HallFlow, WithoutAServerOnlyTheWayOutIsLeft)
     EXPECT_FALSE(isRunning());
 }
 
-TEST_F(HallFlow, ALostConnectionComesBackByItself)
+TEST_F(HallFlow, ALostConnectionComesBackByItselfAndTheToolbarNamesThePlayerAgain)
 {
-    startInHall({.coins = 150});
-    const std::string nick = g_UserInfo->nick.substr(0, 6);
-    practiceServer().dropConnections();
-    ASSERT_TRUE(driver().until(5000, [&] { return log.count("KLoginSuccess -> KLoginSuccess") == 1; }));
-    EXPECT_TRUE(shows(nick));
-    EXPECT_EQ(dialog(), "");
+    for (const bool inLobby : {false, true}) {
+        SCOPED_TRACE(inLobby ? "in the lobby" : "in the hall");
+        startInHall({.coins = 150});
+        if (inLobby)
+            press({"right", "enter"});
+        const std::string nick = g_UserInfo->nick.substr(0, 6);
+        const int relogins = log.count("KLoginSuccess -> KLoginSuccess");
+        practiceServer().dropConnections();
+        ASSERT_TRUE(driver().until(
+            5000, [&] { return log.count("KLoginSuccess -> KLoginSuccess") == relogins + 1; }));
+        driver().wait(20'000);
+        EXPECT_EQ(scene(), inLobby ? "TexasMainEnScene" : "HallScene");
+        EXPECT_TRUE(shows(nick));
+        EXPECT_FALSE(shows("No net"));
+        EXPECT_EQ(dialog(), "");
 
-    // Only a connection with a session gets this answer.
-    press({"enter"});
-    EXPECT_EQ(dialog(), "BankruptDialog");
+        // Only a connection with a session gets this answer.
+        if (inLobby)
+            press({"back", "left"});
+        press({"enter"});
+        EXPECT_EQ(dialog(), "BankruptDialog");
+        TearDown();
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The whole application against servers that misbehave: a reply that never comes, connections that end as
 // soon as they begin, a relogin that is answered and hung up on, refused or swallowed, a room entry that gets
-// no answer, and no server at all.
+// no answer, table data that cannot be read, and no server at all.
 #include "Rivulon/TVHandler/KeyManager.h"
 #include "hall/common/php/PHPCMD.h"
 #include "hall/gameData/DataManager.h"
@@ -10,6 +10,8 @@
 #include "support/Footprint.h"
 #include "support/TableFixture.h"
 #include "support/TcpPeer.h"
+
+#include <random>
 
 namespace gamehall {
 namespace {
@@ -52,6 +54,10 @@ enum class Misbehaviour {
     SwallowsRelogin,
     /// Seats the player, but nothing of the table reaches the client.
     SwallowsRoomEntry,
+    /// Hangs up after its next answer to a heartbeat, and from then on closes every connection.
+    HangsUpAtHeartbeat,
+    /// Ends every connection at the first packet that it would send, which it keeps.
+    ClosesConnections,
 };
 
 bool isPoker(const wire::Packet& packet)
@@ -103,6 +109,14 @@ protected:
                 if (isPoker(packet))
                     packet = server::packet(Reply::Heartbeat).packet();
                 return true;
+            case Misbehaviour::HangsUpAtHeartbeat:
+                if (packet.command != static_cast<int>(Reply::Heartbeat))
+                    return true;
+                m_how = Misbehaviour::ClosesConnections;
+                return false;
+            case Misbehaviour::ClosesConnections:
+                packet = server::packet(Reply::Heartbeat).packet();
+                return false;
             }
             return true;
         });
@@ -226,13 +240,19 @@ TEST_F(MisbehavingServer, AServerThatHangsUpAfterEachReloginIsTriedAFewTimesAPer
         }
         EXPECT_EQ(footprints[1], footprints[0]);
 
-        // The room, if it was there, has left for the hall, which says that the connection is gone.
-        ASSERT_TRUE(driver().until(5000, kNetworkTip));
+        // The hall says that the connection is gone: by its dialog where it saw that itself, and in its
+        // toolbar after the room, which leaves the way back to the table open.
+        ASSERT_TRUE(driver().until(5000, [&] { return scene() == "HallScene" && shows("No net"); }));
         driver().wait(60'000);
         EXPECT_EQ(before.since(log, kRelogin), 3);
-        EXPECT_TRUE(showsOneWayOut());
         EXPECT_EQ(scene(), "HallScene");
-        EXPECT_EQ(dialog(), "TVDialog");
+        if (atTable) {
+            EXPECT_EQ(dialog(), "");
+            EXPECT_TRUE(shows("No net"));
+        } else {
+            EXPECT_TRUE(showsOneWayOut() && shows(kNetworkTip));
+            EXPECT_EQ(dialog(), "TVDialog");
+        }
         EXPECT_EQ(before.since(log, kGuestLogin), 1);
         TearDown();
     }
@@ -353,6 +373,76 @@ TEST_F(MisbehavingServer, ARoomEntryGivenUpLeavesTheRoomAndItsSeat)
     EXPECT_EQ(dialog(), "");
     EXPECT_EQ(log.count(kRoomEntry), 1);
     expectTheArrowsLeadOn();
+}
+
+TEST_F(MisbehavingServer, ARoomThatGaveTheConnectionUpLeavesAHallWhoseEnterConnectsAgain)
+{
+    sitDown();
+    const Counts before(log);
+    misbehave(Misbehaviour::HangsUpAtHeartbeat);
+    ASSERT_TRUE(driver().until(16'000, [&] { return m_how == Misbehaviour::ClosesConnections; }));
+    ASSERT_TRUE(driver().until(60'000, [&] { return scene() == "HallScene"; }));
+    EXPECT_EQ(before.since(log, kRelogin), 3);
+
+    // The hall says that the connection is down, and nothing stands in the way of its keys.
+    for (int second = 0; second < 30; ++second) {
+        driver().wait(1000);
+        ASSERT_EQ(dialog(), "") << second;
+        ASSERT_FALSE(showsNetworkDialog()) << second;
+        ASSERT_TRUE(shows("No net")) << second;
+    }
+    EXPECT_EQ(before.since(log, kRelogin), 3);
+    expectTheArrowsLeadOn();
+
+    misbehave(Misbehaviour::None);
+    press({"enter"});
+    ASSERT_TRUE(driver().until(5000, [&] { return before.since(log, "TVSocket: received 0x0202") == 1; }));
+    driver().wait(3000);
+    EXPECT_EQ(before.since(log, kRelogin), 4);
+    EXPECT_EQ(before.since(log, kGuestLogin), 0);
+    EXPECT_FALSE(shows("No net"));
+    EXPECT_EQ(dialog(), "");
+    // The server has kept the seat, and the hall login leads back to it.
+    EXPECT_EQ(before.since(log, kRejoin), 1);
+    EXPECT_EQ(scene(), "TexasRoomScene");
+    expectTheArrowsLeadOn();
+}
+
+TEST_F(MisbehavingServer, UnreadableTableDataIsToldApartFromARefusedEntry)
+{
+    constexpr std::string_view kUnreadable = "The server sent data that could not be read.";
+    constexpr std::string_view kNotJoined = "Could not join the table";
+    // Well framed, but of no table that the room can show.
+    std::mt19937 random(36);
+    for (const Reply command : {Reply::Snapshot, Reply::RoomEntered}) {
+        SCOPED_TRACE(static_cast<int>(command));
+        sitDown();
+        wire::PacketWriter packet = server::packet(command);
+        for (int field = 0; field < 12; ++field)
+            packet.writeInt(static_cast<int32_t>(random()));
+        practiceServer().sendToAll(packet.bytes());
+        ASSERT_TRUE(driver().until(3000, kUnreadable));
+        EXPECT_FALSE(shows(kNotJoined));
+        driver().wait(2000);
+        EXPECT_EQ(scene(), "TexasMainEnScene");
+        EXPECT_EQ(practiceServer().hall().tableOf(g_UserInfo->getMid()), nullptr);
+        const std::shared_ptr<server::Account> account =
+            practiceServer().hall().accounts().find(g_UserInfo->getMid());
+        ASSERT_NE(account, nullptr);
+        EXPECT_EQ(account->money, g_UserInfo->getMoney());
+        TearDown();
+    }
+
+    // The server turns the entry down.
+    startInHall();
+    practiceServer().setTap([](wire::Packet& packet) {
+        if (packet.command == static_cast<int>(Reply::RoomEntered))
+            packet = server::packet(Reply::RoomError).writeByte(7).packet();
+        return true;
+    });
+    press({"enter"});
+    ASSERT_TRUE(driver().until(3000, kNotJoined));
+    EXPECT_FALSE(shows(kUnreadable));
 }
 
 TEST_F(MisbehavingServer, ALoginOnAnotherDeviceShowsOneMessageThatSaysSo)

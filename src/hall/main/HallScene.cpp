@@ -4,6 +4,7 @@
 #include "Rivulon/scrj.h"
 #include "VeskEngine/core/System.h"
 #include "hall/common/audio/AudioManager.h"
+#include "hall/common/event/EventData.h"
 #include "hall/common/language/Language.h"
 #include "hall/common/native/NativeCMD.h"
 #include "hall/common/socket/TVSocket.h"
@@ -11,7 +12,6 @@
 #include "hall/common/util/UIUtil.h"
 #include "hall/gameData/UserInfo.h"
 #include "hall/global/GlobalManager.h"
-#include "hall/login/LoginCtr.h"
 #include "hall/main/HallData.h"
 #include "hall/main/HallSceneCtr.h"
 #include "hall/main/HallSceneUI.h"
@@ -60,9 +60,10 @@ void HallScene::run()
     refreshUI(g_UserInfo->getRefreshData());
     GameScene::run();
     mCtr->onGameSelected({.id = ModleConfig::Texas});
-    // A room that has given the connection up leads here, and the hall did not hear it.
+    // A room that has given the connection up leads here, and the hall did not hear it. The toolbar says so,
+    // and Enter opens the connection again, which may lead back to the table.
     if (g_UserInfo->isLogin() && g_TVSocket->hasGivenUp())
-        LoginCtr::showNetworkFailure();
+        refreshUI({.nick = g_Language->get("network_break")});
 }
 
 void HallScene::refreshUI(const HallRefresh& data)

@@ -150,7 +150,8 @@ void HallSceneCtr::onPHPLoginSuccess()
 
 void HallSceneCtr::onHallLoginSuccess(const HallLoginResult& login)
 {
-    refreshUI(g_UserInfo->getRefreshData());
+    // As an event, so that the toolbar of a screen over the hall gives up its "No net" too.
+    events().dispatch(g_Event->HallEvent.REFRESHUI, g_UserInfo->getRefreshData());
     // This may end the hall, so what follows does without the controller.
     tryReconnectToGame(login);
     scheduler().performWithDelayGlobal(

@@ -200,9 +200,9 @@ TEST_F(RoomController, RefusalsBecomeRoomErrors)
     hear(LEAVESEAT, {.ret = 0, .action = LeaveSeatAction::Hold});
 
     const std::pair<std::string_view, bool> expected[] = {{"texas_room_login_erro06", true},
-        {"texas_room_login_erro01", true}, {"texas_room_login_erro01", true},
-        {"texas_sit_failed_erro01", false}, {"texas_dashang_tips02", false}, {"texas_saveSeat_failed", false},
-        {"texas_saveSeat_failed", false}, {"texas_saveSeat_sever_erro", false}};
+        {"texas_room_login_erro01", true}, {"texas_data_error", true}, {"texas_sit_failed_erro01", false},
+        {"texas_dashang_tips02", false}, {"texas_saveSeat_failed", false}, {"texas_saveSeat_failed", false},
+        {"texas_saveSeat_sever_erro", false}};
     ASSERT_EQ(errors->size(), std::size(expected));
     for (size_t i = 0; const auto& [key, needExit] : expected) {
         EXPECT_EQ(errors->at(i).str, g_Language->get(key));

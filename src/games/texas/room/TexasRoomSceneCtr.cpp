@@ -186,8 +186,10 @@ void TexasRoomSceneCtr::roomDataHandler(const RoomSnapshot& room)
 {
     if (room.maxCount != kSeatCount) {
         logError("The room cannot show a table of {} seats", room.maxCount);
+        // The server may have seated the player at the table that it could not describe.
         onSendLogout();
-        onRoomLoginError({LoginErrorType::ERROR_OTHER});
+        events().dispatch(
+            TeaxsEvent->ROOM_GAME_ERROR, {.str = g_Language->get("texas_data_error"), .needExit = true});
         return;
     }
     events().dispatch(TeaxsEvent->ROOM_GAME_UPDATE, tableInfoOf(room));
