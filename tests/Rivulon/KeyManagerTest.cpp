@@ -161,5 +161,19 @@ TEST_F(KeyManagerTest, ADestroyedTargetGivesBackTheFocusThatItTookAndNoOther)
     EXPECT_EQ(g_KeyManager->getCurEntry(), 0);
 }
 
+TEST_F(KeyManagerTest, AScreenThatEndsGivesTheFocusBackPastTheEntriesOfItsOwnViews)
+{
+    pushRow("a", 1);
+    auto* screen = create<Node>();
+    Row* menu = screen->add<Row>("b", 1, heard);
+    Row* page = screen->add<Row>("c", 1, heard);
+    // The menu was handed the focus without a push, and then handed it on with one.
+    g_KeyManager->setCurEntry(menu->first);
+    g_KeyManager->pushEntry(page->first);
+    take();
+    screen->destroy();
+    EXPECT_EQ(take(), Lines{"focus a1"});
+}
+
 } // namespace
 } // namespace gamehall

@@ -64,6 +64,16 @@ bool isSkipped(const KeyBinding& binding)
     return drawing && (binding.ignoerCurFlag_ || !drawing->getVisible());
 }
 
+/// Whether the view ends, or has ended, with a node that holds it, such as a scene that is being destroyed.
+bool isEnding(const KeyBinding& binding)
+{
+    for (const auto* node = typeOf<DrawingBase>(binding.obj); node; node = node->getParent()) {
+        if (node->isDestroyed())
+            return true;
+    }
+    return !binding.obj || !binding.target || binding.target->isDestroyed();
+}
+
 } // namespace
 
 KeyManager::KeyManager()
@@ -168,6 +178,14 @@ void KeyManager::pushEntry(int entry)
 
 std::optional<int> KeyManager::popEntry()
 {
+    // While a scene ends, its views give the focus back one after the other, and an entry of one that goes
+    // later may still be on the stack; handed the focus, it would leave nothing focused once it went too.
+    while (!m_entryStack.empty()) {
+        const Binding binding = findBinding(m_entryStack.back());
+        if (binding && !isEnding(*binding))
+            break;
+        m_entryStack.pop_back();
+    }
     if (m_entryStack.empty())
         return std::nullopt;
     const int entry = m_entryStack.back();

@@ -116,7 +116,7 @@ public:
     bool setCurEntry(int entry, FocusEvent event = KOnFocus);
     /// Focuses the entry and remembers where to come back to.
     void pushEntry(int entry);
-    /// Gives the focus back, and returns the entry that got it.
+    /// Gives the focus back to the last entry remembered whose view lives on, and returns it.
     std::optional<int> popEntry();
     /// The same when the target has the focus. Otherwise its entry only leaves the stack.
     std::optional<int> popEntry(const Object* target);
