@@ -39,7 +39,7 @@ DrawingBase* createMessageNode(const Message& message)
     if (!text)
         return create<RichText>(std::get<RichTextOptions>(message));
     if (const auto settings = json::decode(*text); settings && settings->contains("str"))
-        return create<RichText>(RichTextOptions::fromJson(*settings));
+        return create<RichText>(richTextFromJson(*settings));
     return create<Text>(*text, TextOptions{.fontSize = kFontSize, .color = Color{255, 255, 255}});
 }
 
@@ -56,7 +56,7 @@ BroadcastData BroadcastData::fromJson(const Json& record)
 {
     BroadcastData data;
     if (const Json& msg = field(record, "msg"); msg.contains("str"))
-        data.msg = RichTextOptions::fromJson(msg);
+        data.msg = richTextFromJson(msg);
     else
         data.msg = checkstring(msg);
     data.loopNum = optint(field(record, "loopNum")).value_or(data.loopNum);

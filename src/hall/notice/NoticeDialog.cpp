@@ -12,7 +12,7 @@ NoticeDialogData NoticeDialogData::fromJson(const Json& notice)
 {
     const Json& content = field(notice, "content");
     TVDialogData dialog{.title = checkstring(field(notice, "title")),
-        .msg = content.is_object() ? Message(RichTextOptions::fromJson(content)) : checkstring(content),
+        .msg = content.is_object() ? Message(richTextFromJson(content)) : checkstring(content),
         .btnText = optstring(field(notice, "btnText")).value_or(g_Language->get("ok"))};
     if (const auto figure = optstring(field(notice, "roleFile")))
         dialog.roleFile = ToolsUtil::pictureOr(*figure, "hall/common/dialog/role.png");

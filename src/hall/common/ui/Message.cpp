@@ -3,6 +3,7 @@
 #include "Rivulon/ui/RichText.h"
 #include "VeskEngine/ui/Text.h"
 #include "VeskEngine/util/StringLib.h"
+#include "hall/common/language/Language.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,14 @@ namespace {
 constexpr double kSmallestFontSize = 18;
 
 } // namespace
+
+RichTextOptions richTextFromJson(const Json& settings)
+{
+    RichTextOptions options = RichTextOptions::fromJson(settings);
+    if (field(settings, "str").is_null())
+        options.str = g_Language->get("richText_no_text");
+    return options;
+}
 
 double setFittedText(Text& view, std::string text, double fontSize, double maxWidth)
 {

@@ -36,6 +36,7 @@ constexpr Point kBacksLeft{-17, 34};
 constexpr Point kBacksRight{82, 34};
 /// The badge of a player who is away counts the last seconds down.
 constexpr int kCountdownFrom = 10;
+constexpr double kCountdownGap = 4;
 
 bool isSelf(const User& user)
 {
@@ -347,10 +348,15 @@ void Player::leaveSeat(const KeepSeatState& state)
     m_leaveImg->setVisible(state.isLeave);
     const bool countsDown = state.remainLeaveTime <= kCountdownFrom;
     m_leaveImg->find("noTimeText")->setVisible(!countsDown);
-    m_leaveImg->find("TimeText")->setVisible(countsDown);
+    DrawingBase* away = m_leaveImg->find("TimeText");
+    away->setVisible(countsDown);
     auto* seconds = m_leaveImg->find<Text>("TimeNoText");
     seconds->setVisible(countsDown);
     seconds->setTextToFit(fmt::format("({}s)", state.remainLeaveTime));
+    // The word and its seconds share the badge's middle, whatever the edition's word is long.
+    const double width = away->getSize().width + kCountdownGap + seconds->getSize().width;
+    away->setPos((away->getSize().width - width) / 2, std::nullopt);
+    seconds->setPos((width - seconds->getSize().width) / 2, std::nullopt);
 }
 
 } // namespace gamehall
