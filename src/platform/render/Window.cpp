@@ -154,6 +154,41 @@ struct BackBuffer {
     std::optional<SubBufferCopy> subBuffers;
 };
 
+/// EGL's own display on the X server, opened before the window to ask whether EGL would show a frame's
+/// changed boxes alone: by telling the age of the back buffer or by taking the boxes. Mesa's software
+/// rasteriser does neither through EGL, and sends every whole frame over the socket, where its GLX copies the
+/// changed boxes through shared memory. Asking loads the driver, which the window then needs as well: so the
+/// display is kept until the window is open, and the driver is loaded once.
+class EglAnswers {
+public:
+    EglAnswers()
+        : m_display(eglGetPlatformDisplay(EGL_PLATFORM_X11_KHR, EGL_DEFAULT_DISPLAY, nullptr))
+        , m_started(m_display != EGL_NO_DISPLAY && eglInitialize(m_display, nullptr, nullptr) == EGL_TRUE)
+    {
+    }
+    EglAnswers(const EglAnswers&) = delete;
+    EglAnswers& operator=(const EglAnswers&) = delete;
+    ~EglAnswers()
+    {
+        if (m_started)
+            eglTerminate(m_display);
+    }
+
+    /// Also where EGL cannot be asked, so that it stays the first way.
+    bool showsChangedBoxes() const
+    {
+        const char* text = m_started ? eglQueryString(m_display, EGL_EXTENSIONS) : nullptr;
+        if (!text)
+            return true;
+        return lists(text, "EGL_EXT_buffer_age") || lists(text, "EGL_KHR_swap_buffers_with_damage")
+            || lists(text, "EGL_EXT_swap_buffers_with_damage");
+    }
+
+private:
+    EGLDisplay m_display;
+    bool m_started;
+};
+
 /// Ctrl-V, or a keyboard's own paste key.
 bool isPaste(const SDL_Keysym& key)
 {
@@ -182,10 +217,12 @@ struct Window::Native {
     ~Native() { join(); }
 
     /// Under X11, SDL takes GLX for OpenGL ES wherever GLX offers it, and a GLX window tells nothing of its
-    /// back buffer and shows it whole. Through EGL the buffer keeps its pixels or tells their age, and takes
-    /// only the boxes that changed where the driver can, so that a screen at rest costs little. GLX stays for
-    /// where EGL makes no window. A user's own setting of the hint wins over both. The hint is set only while
-    /// no other thread opens the window, since SDL's hints must not change while another thread reads them.
+    /// back buffer and shows it whole, but for Mesa's copy of boxes. Through EGL the buffer keeps its pixels
+    /// or tells their age, and takes only the boxes that changed where the driver can, so that a screen at
+    /// rest costs little. GLX stays for where EGL makes no window, or shows every frame whole. A user's own
+    /// setting of the hint wins over both. The main thread sets the hint before another thread opens the
+    /// window, since SDL's hints must not be added while another thread reads them; that thread alone reads
+    /// this one, and may change its value.
     static void preferEgl(bool egl) { SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl ? "1" : "0"); }
 
     /// Opens the window and its context, which is then current on the calling thread and waits for the
@@ -206,6 +243,28 @@ struct Window::Native {
             }
         }
         return false;
+    }
+
+    /// `open`, through GLX under X11 where EGL would show every frame whole and GLX copies the changed boxes
+    /// (see `EglAnswers`). The hint is set on the main thread before this runs and only read here, so that
+    /// changing its value here races with nothing; a user's own setting of it is left alone.
+    bool openTheCheapestWay()
+    {
+        if (SDL_GetCurrentVideoDriver() != std::string_view("x11")
+            || SDL_getenv(SDL_HINT_VIDEO_X11_FORCE_EGL))
+            return open();
+        const EglAnswers egl;
+        if (egl.showsChangedBoxes())
+            return open();
+        preferEgl(false);
+        if (open() && backBuffer->keeps)
+            return true;
+        // A GLX window that swaps whole shows no more than EGL's, whose buffer keeps its pixels. The GL
+        // library that SDL loaded for GLX goes with the last window of it.
+        context.reset();
+        window.reset();
+        preferEgl(true);
+        return open();
     }
 
     /// On the thread that opens the window, after `open`: the work given to it so far, and then all that
@@ -239,7 +298,7 @@ struct Window::Native {
     {
         Native& native = *static_cast<Native*>(data);
         try {
-            if (native.open()) {
+            if (native.openTheCheapestWay()) {
                 native.runWork();
                 SDL_GL_MakeCurrent(native.window.get(), nullptr);
             } else {
@@ -437,7 +496,7 @@ Window::Window(const Options& options)
         native.takesWork = false;
         native.opening = {};
     }
-    native.open();
+    native.openTheCheapestWay();
     native.finish();
 }
 Window::~Window() = default;

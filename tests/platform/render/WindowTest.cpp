@@ -4,8 +4,17 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Scene.h"
 
+#include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <SDL.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -277,6 +286,72 @@ TEST_F(WindowPixels, ShowEveryBlendingOpaque)
     renderer.present();
     EXPECT_EQ(translucentPixels(), 0) << "once moved";
     EXPECT_EQ(pixelsUnlikeFrame(), 0);
+}
+
+/// A display of the test's own, on an X server drawn by Mesa's software rasteriser (Xvfb), as players of a
+/// machine without a GPU have; the test is skipped where Xvfb is missing. The server takes no TCP, and is
+/// ended with the test. It must not reset when the first window's connections close: one that comes
+/// meanwhile would be refused.
+struct XvfbWindow : testing::Test {
+    XvfbWindow()
+    {
+        std::array<int, 2> ready{};
+        if (pipe(ready.data()) != 0)
+            return;
+        const std::string descriptor = std::to_string(ready[1]);
+        std::array<const char*, 11> arguments{"Xvfb", "-displayfd", descriptor.c_str(), "-nolisten", "tcp",
+            "-noreset", "-screen", "0", "320x200x24", nullptr};
+        if (posix_spawnp(
+                &server, "Xvfb", nullptr, nullptr, const_cast<char* const*>(arguments.data()), environ)
+            != 0)
+            server = 0;
+        close(ready[1]);
+        // It names its display once it takes clients.
+        std::string number;
+        pollfd waiting{.fd = ready[0], .events = POLLIN};
+        for (char digit = 0; server != 0 && poll(&waiting, 1, 10'000) == 1 && read(ready[0], &digit, 1) == 1
+             && digit != '\n';)
+            number += digit;
+        close(ready[0]);
+        if (number.empty())
+            return;
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+    XvfbWindow(const XvfbWindow&) = delete;
+    XvfbWindow& operator=(const XvfbWindow&) = delete;
+    ~XvfbWindow() override
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        unsetenv("SDL_VIDEO_X11_FORCE_EGL");
+        if (server != 0) {
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+        }
+    }
+
+    void SetUp() override
+    {
+        if (std::getenv("SDL_VIDEODRIVER") != std::string_view("x11"))
+            GTEST_SKIP() << "no Xvfb to open a window on";
+    }
+
+    pid_t server = 0;
+};
+
+/// EGL would send every whole frame to the server through the socket, where GLX copies the boxes that
+/// changed through shared memory; a user's own choice of EGL stands.
+TEST_F(XvfbWindow, OpensThroughGlxWhereEglWouldShowEveryFrameWhole)
+{
+    for (const bool userWantsEgl : {false, true}) {
+        if (userWantsEgl)
+            setenv("SDL_VIDEO_X11_FORCE_EGL", "1", 1);
+        Window window({.width = 64, .height = 36});
+        window.finishOpening();
+        EXPECT_EQ(eglGetCurrentContext() != EGL_NO_CONTEXT, userWantsEgl)
+            << "the user wants EGL: " << userWantsEgl;
+        EXPECT_TRUE(window.tellsBackBuffer()) << "either way the buffer keeps its pixels";
+    }
 }
 
 } // namespace

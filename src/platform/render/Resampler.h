@@ -1,0 +1,121 @@
+// Blends a picture into another size, each new pixel from the four old ones nearest to its centre, in bands
+// of rows on several threads, from a picture held whole or from the rows of a decoder as they come.
+#pragma once
+
+#include "platform/render/Bitmap.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <vector>
+
+namespace gamehall::platform {
+
+class PictureRows;
+
+/// For each pixel of the new size along one axis: the two old ones that it lies between, and the weight of
+/// the second, in 256ths.
+struct Tap {
+    int first;
+    int second;
+    int weight;
+};
+
+std::vector<Tap> tapsAlong(int from, int to);
+
+/// Old rows blended across once, into the new columns that `across` gives, with each channel in 256ths (at
+/// most 255 * 256, which fits). The two that the new row lies between are kept.
+class BlendedRows {
+public:
+    explicit BlendedRows(std::span<const Tap> across)
+        : m_across(across)
+    {
+        for (std::vector<uint16_t>& row : m_rows)
+            row.resize(across.size() * kPixelBytes);
+    }
+
+    template <class Rows>
+    const uint16_t* row(int y, Rows& rowOf)
+    {
+        for (size_t slot = 0; slot < m_rows.size(); ++slot) {
+            if (m_numbers[slot] == y)
+                return m_rows[m_last = slot].data();
+        }
+        m_last = 1 - m_last;
+        uint16_t* row = m_rows[m_last].data();
+        m_numbers[m_last] = y;
+        const auto* source = reinterpret_cast<const uint8_t*>(rowOf(y));
+        // Two channels at a time, in the halves of a 32-bit number, which neither overflows.
+        constexpr uint32_t kHalves = 0x00FF00FF;
+        constexpr bool kLittle = std::endian::native == std::endian::little;
+        for (const Tap& column : m_across) {
+            uint32_t left = 0;
+            uint32_t right = 0;
+            std::memcpy(&left, source + ptrdiff_t{column.first} * kPixelBytes, kPixelBytes);
+            std::memcpy(&right, source + ptrdiff_t{column.second} * kPixelBytes, kPixelBytes);
+            const auto keep = static_cast<uint32_t>(256 - column.weight);
+            const auto take = static_cast<uint32_t>(column.weight);
+            const uint32_t even = (left & kHalves) * keep + (right & kHalves) * take;
+            const uint32_t odd = (left >> 8 & kHalves) * keep + (right >> 8 & kHalves) * take;
+            // In the order of the bytes in memory.
+            *row++ = static_cast<uint16_t>(kLittle ? even : odd >> 16);
+            *row++ = static_cast<uint16_t>(kLittle ? odd : even >> 16);
+            *row++ = static_cast<uint16_t>(kLittle ? even >> 16 : odd);
+            *row++ = static_cast<uint16_t>(kLittle ? odd >> 16 : even);
+        }
+        return m_rows[m_last].data();
+    }
+
+    size_t rowBytes() const { return m_across.size() * kPixelBytes; }
+
+private:
+    std::span<const Tap> m_across;
+    std::array<std::vector<uint16_t>, 2> m_rows;
+    std::array<int, 2> m_numbers{-1, -1};
+    size_t m_last = 0;
+};
+
+/// The new rows that `down` gives, each blended down from the two old rows that it lies between, in the
+/// columns that `blended` makes, each row `stride` bytes after the one before.
+template <class Rows>
+void resampleRows(
+    BlendedRows& blended, std::span<const Tap> down, Rows& rowOf, uint8_t* output, size_t stride)
+{
+    const size_t rowBytes = blended.rowBytes();
+    for (const Tap& row : down) {
+        const uint16_t* upper = blended.row(row.first, rowOf);
+        const uint16_t* lower = blended.row(row.second, rowOf);
+        const int upperWeight = 256 - row.weight;
+        const int lowerWeight = row.weight;
+        const auto blend = [&](size_t i) {
+            return static_cast<uint8_t>((upper[i] * upperWeight + lower[i] * lowerWeight + (1 << 15)) >> 16);
+        };
+        // In blocks made in a local array, which the compiler can make in vector registers.
+        constexpr size_t kBlock = 16;
+        size_t i = 0;
+        for (; i + kBlock <= rowBytes; i += kBlock) {
+            std::array<uint8_t, kBlock> block{};
+            for (size_t k = 0; k < kBlock; ++k)
+                block[k] = blend(i + k);
+            std::memcpy(output + i, block.data(), kBlock);
+        }
+        for (; i < rowBytes; ++i)
+            output[i] = blend(i);
+        output += stride;
+    }
+}
+
+/// How many bands a picture of the new size is blended in: one for each quarter of a million pixels, on as
+/// many threads as the machine has, up to eight.
+int bandsFor(int width, int height);
+
+/// `bitmap` at another size, in bands of new rows.
+Bitmap resample(const Bitmap& bitmap, int toWidth, int toHeight);
+
+/// The rows that `source` gives, in turn, at another size: the calling thread decodes them while helpers each
+/// blend a share of the new columns. It blends those that no helper could be started for.
+Bitmap resampleDecoded(PictureRows& source, int toWidth, int toHeight);
+
+} // namespace gamehall::platform
