@@ -4,6 +4,7 @@
 #include "Rivulon/ui/dialog/DialogManager.h"
 #include "VeskEngine/core/EventDispatcher.h"
 #include "VeskEngine/core/System.h"
+#include "app/Memory.h"
 #include "platform/input/ImeEditor.h"
 #include "platform/render/Renderer.h"
 
@@ -106,7 +107,13 @@ std::vector<Driver::ScreenText> Driver::texts()
 
 bool Driver::shot(const std::filesystem::path& file)
 {
-    return m_application.platform().renderer().saveScreenshot(file);
+    platform::Renderer& renderer = m_application.platform().renderer();
+    const bool saved = renderer.saveScreenshot(file);
+    // The driver draws only for its shots, which come seldom; the GL driver that a shot loads would otherwise
+    // keep its context, its threads and its copies of the pictures for the rest of the run.
+    renderer.closeOffscreenContext();
+    returnFreedMemory();
+    return saved;
 }
 
 Driver::Stats Driver::stats()

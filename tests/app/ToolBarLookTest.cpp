@@ -3,7 +3,6 @@
 #include "Rivulon/TVHandler/KeyManager.h"
 #include "platform/render/Bitmap.h"
 #include "support/PlayerFixture.h"
-#include "support/TempFolder.h"
 
 #include <optional>
 
@@ -68,15 +67,6 @@ protected:
         ADD_FAILURE() << text << " is not shown";
         return {};
     }
-
-    platform::Bitmap shot()
-    {
-        const std::filesystem::path file = folder.path() / "shot.png";
-        EXPECT_TRUE(driver().shot(file));
-        return platform::Bitmap::load(file).value_or(platform::Bitmap(1, 1));
-    }
-
-    TempFolder folder;
 };
 
 TEST_F(ToolBarLook, NoWordOfTheToolBarOrItsDropDownTouchesTheFrameAtEitherSize)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Driver.h"
+#include "platform/render/Bitmap.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -35,10 +36,19 @@ protected:
         }
     }
 
+    /// The frame, through the driver's `shot`; one pixel when it cannot be written.
+    platform::Bitmap shot()
+    {
+        const std::filesystem::path file = m_shots.path() / "shot.png";
+        EXPECT_TRUE(driver().shot(file));
+        return platform::Bitmap::load(file).value_or(platform::Bitmap(1, 1));
+    }
+
     LogCapture log;
 
 private:
     TempFolder m_dataFolder;
+    TempFolder m_shots;
     std::optional<Driver> m_driver;
 };
 

@@ -571,6 +571,28 @@ Bitmap GlBackend::readPixels(const DrawList& list)
     return bitmap;
 }
 
+bool GlBackend::handTexturesBack()
+{
+    m_window.makeCurrent();
+    std::vector<std::pair<std::shared_ptr<Texture>, Bitmap>> read;
+    for (const auto& [key, resident] : m_residents) {
+        auto texture = resident.source.lock();
+        if (!texture)
+            continue;
+        auto pixels = resident.texture->pixels();
+        if (!pixels)
+            return false;
+        read.emplace_back(std::move(texture), std::move(*pixels));
+    }
+    for (auto& [texture, pixels] : read)
+        texture->paint = [pixels = std::make_shared<Bitmap>(std::move(pixels))] {
+            return std::move(*pixels);
+        };
+    m_residents.clear();
+    m_lastTexture = nullptr;
+    return true;
+}
+
 int64_t GlBackend::textureBytes() const
 {
     int64_t bytes = 0;

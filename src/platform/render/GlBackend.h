@@ -32,6 +32,10 @@ public:
     /// drawn again since it was last shown; when `whole`, all of the window is shown again.
     void present(const DrawList& list, std::span<const Box> changed, bool whole);
     Bitmap readPixels(const DrawList& list);
+    /// Gives each texture that is still in use the pixels that it has on the GPU as its recipe, so that a
+    /// back end made later, on another context, can upload it again. False, with no texture changed, when one
+    /// of them cannot be read.
+    bool handTexturesBack();
 
     int64_t textureBytes() const;
     int textureSwitches() const { return m_textureSwitches; }

@@ -179,6 +179,14 @@ std::optional<Bitmap> GlTexture::readBack() const
     return pixels;
 }
 
+std::optional<Bitmap> GlTexture::pixels() const
+{
+    auto pixels = readBack();
+    if (pixels && m_format != GL_BGRA_EXT)
+        pixels->swapRedAndBlue();
+    return pixels;
+}
+
 void GlTexture::bind(unsigned unit, Sampling sampling)
 {
     glActiveTexture(GL_TEXTURE0 + unit);

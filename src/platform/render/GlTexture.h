@@ -35,6 +35,8 @@ public:
     ~GlTexture();
 
     void bind(unsigned unit, Sampling sampling);
+    /// Its pixels as they are on the GPU, in the order of a Bitmap; none when the driver cannot read them.
+    std::optional<Bitmap> pixels() const;
 
     unsigned name() const { return m_name; }
     int width() const { return m_width; }

@@ -187,6 +187,16 @@ bool Renderer::saveScreenshot(const std::filesystem::path& file)
     return readPixels().savePng(file);
 }
 
+void Renderer::closeOffscreenContext()
+{
+    Parts& parts = *m_parts;
+    if (parts.window || !parts.backend || !parts.backend->handTexturesBack())
+        return;
+    parts.backend.reset();
+    // The next back end draws its first frame whole.
+    parts.offscreenWindow.reset();
+}
+
 std::vector<VisibleText> Renderer::visibleTexts()
 {
     prepareForReading();

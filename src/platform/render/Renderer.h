@@ -91,6 +91,10 @@ public:
     /// The screen as it looks now, opaque.
     Bitmap readPixels();
     bool saveScreenshot(const std::filesystem::path& file);
+    /// Without a window: closes the offscreen context, with the GL driver, its threads and its copies of the
+    /// pictures, which the next reading of pixels opens again. The pictures on the GPU are kept on the CPU
+    /// till then. Does nothing with a window, or when they cannot be read back.
+    void closeOffscreenContext();
     /// In drawing order.
     std::vector<VisibleText> visibleTexts();
     RenderStats stats() const;
