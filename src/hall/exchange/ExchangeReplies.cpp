@@ -1,5 +1,6 @@
 #include "hall/exchange/ExchangeReplies.h"
 
+#include "hall/feature/GoodsList.h"
 #include "hall/gameData/PropInfo.h"
 #include "wire/WholeNumber.h"
 
@@ -8,7 +9,6 @@
 namespace gamehall {
 namespace {
 
-constexpr size_t kMostGoods = 100;
 constexpr size_t kRecordsPerPage = 6;
 
 } // namespace
@@ -20,11 +20,7 @@ bool isExchangeCurrency(int ptype)
 
 std::optional<std::vector<ExchangeGoods>> readExchangeGoods(const Json& info)
 {
-    const Json& list = field(info, "goods");
-    if (!list.is_array())
-        return std::nullopt;
-    std::vector<ExchangeGoods> goods;
-    for (const Json& item : list) {
+    return readGoodsList<ExchangeGoods>(info, [](const Json& item) -> std::optional<ExchangeGoods> {
         const std::optional<int> id = optwhole<int>(field(item, "id"));
         const std::optional<int64_t> cost = optwhole<int64_t>(field(item, "cost"));
         ExchangeGoods offer{.id = id.value_or(0),
@@ -33,12 +29,9 @@ std::optional<std::vector<ExchangeGoods>> readExchangeGoods(const Json& info)
             .ptype = checkint(field(item, "ptype")),
             .needsPhone = checkint(field(item, "phone")) == 1};
         if (offer.id <= 0 || offer.cost < 0 || offer.name.empty())
-            continue;
-        goods.push_back(std::move(offer));
-        if (goods.size() == kMostGoods)
-            break;
-    }
-    return goods;
+            return std::nullopt;
+        return offer;
+    });
 }
 
 std::optional<ExchangeRecordPage> readExchangeRecords(const Json& info)

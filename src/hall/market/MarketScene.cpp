@@ -11,6 +11,7 @@
 #include "hall/common/report/Report.h"
 #include "hall/common/socket/TVSocket.h"
 #include "hall/feature/FeatureLook.h"
+#include "hall/feature/GoodsList.h"
 #include "hall/feature/GoodsShelf.h"
 #include "hall/feature/PurseView.h"
 #include "hall/gameData/DataManager.h"
@@ -21,7 +22,6 @@
 namespace gamehall {
 namespace {
 
-constexpr size_t kMostGoods = 100;
 constexpr double kBackgroundBlur = 5;
 constexpr double kShelfWidth = 1160;
 constexpr int kOrderTime = 10'000;
@@ -49,11 +49,7 @@ PaySceneData MarketGoods::product() const
 
 std::optional<std::vector<MarketGoods>> readMarketGoods(const Json& info)
 {
-    const Json& list = field(info, "goods");
-    if (!list.is_array())
-        return std::nullopt;
-    std::vector<MarketGoods> goods;
-    for (const Json& item : list) {
+    return readGoodsList<MarketGoods>(info, [](const Json& item) -> std::optional<MarketGoods> {
         const std::optional<int> gid = optwhole<int>(field(item, "gid"));
         const std::optional<int64_t> price = optwhole<int64_t>(field(item, "price"));
         MarketGoods pack{.gid = gid.value_or(0),
@@ -63,17 +59,14 @@ std::optional<std::vector<MarketGoods>> readMarketGoods(const Json& info)
             .price = price.value_or(0),
             .qrcode = checkstring(field(item, "qrcode"))};
         if (pack.gid <= 0 || pack.price <= 0 || pack.name.empty())
-            continue;
+            return std::nullopt;
         // A code that is no whole number would go out changed.
         for (const Json& mode : checktable(field(item, "pmodes"))) {
             if (const std::optional<int> code = optwhole<int>(mode))
                 pack.pmodes.push_back(*code);
         }
-        goods.push_back(std::move(pack));
-        if (goods.size() == kMostGoods)
-            break;
-    }
-    return goods;
+        return pack;
+    });
 }
 
 MarketSceneCtr::MarketSceneCtr()

@@ -289,9 +289,9 @@ TEST_F(WindowPixels, ShowEveryBlendingOpaque)
 }
 
 /// A display of the test's own, on an X server drawn by Mesa's software rasteriser (Xvfb), as players of a
-/// machine without a GPU have; the test is skipped where Xvfb is missing. The server takes no TCP, and is
-/// ended with the test. It must not reset when the first window's connections close: one that comes
-/// meanwhile would be refused.
+/// machine without a GPU have (Xvfb is one of the packages that the scripts install). The server takes no
+/// TCP, and is ended with the test. It must not reset when the first window's connections close: one that
+/// comes meanwhile would be refused.
 struct XvfbWindow : testing::Test {
     XvfbWindow()
     {
@@ -333,7 +333,7 @@ struct XvfbWindow : testing::Test {
     void SetUp() override
     {
         if (std::getenv("SDL_VIDEODRIVER") != std::string_view("x11"))
-            GTEST_SKIP() << "no Xvfb to open a window on";
+            FAIL() << "Xvfb gave no display to open a window on";
     }
 
     pid_t server = 0;
