@@ -54,8 +54,17 @@ void FrameAnimation::loadAhead(size_t first)
     const size_t end = m_options.streamed ? std::min(count, first + kStreamedAhead) : count;
     for (size_t frame = first; frame < end; ++frame) {
         if (!isCached(frame) && !m_ahead[frame])
-            m_ahead[frame] = std::make_unique<ResImage>(m_options.frames[frame]);
+            m_ahead[frame] = load(frame);
     }
+}
+
+std::unique_ptr<ResImage> FrameAnimation::load(size_t frame) const
+{
+    auto res = std::make_unique<ResImage>(m_options.frames[frame]);
+    // A streamed run loads its frames again ahead of their next showing.
+    if (m_options.streamed)
+        res->dropWhenUnused();
+    return res;
 }
 
 void FrameAnimation::startFrames()
@@ -82,8 +91,7 @@ void FrameAnimation::showFrame(size_t frame)
         m_reses.resize(frame + 1);
     if (!isCached(frame)) {
         auto ahead = frame < m_ahead.size() ? std::move(m_ahead[frame]) : nullptr;
-        m_reses[frame] = {m_options.frames[frame],
-            ahead ? std::move(ahead) : std::make_unique<ResImage>(m_options.frames[frame])};
+        m_reses[frame] = {m_options.frames[frame], ahead ? std::move(ahead) : load(frame)};
     }
     CachedFrame& cached = m_reses[frame];
     // Added every time, since the image's owner may have removed its pictures since the last run.

@@ -45,6 +45,7 @@ private:
     bool isCached(size_t frame) const;
     /// From `first` on: all frames, or the next few of a streamed run.
     void loadAhead(size_t first);
+    std::unique_ptr<ResImage> load(size_t frame) const;
     void startFrames();
     void onTick();
     void showFrame(size_t frame);

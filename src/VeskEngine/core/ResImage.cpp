@@ -60,6 +60,11 @@ void ResImage::reloadImage()
     show(std::move(loaded));
 }
 
+void ResImage::dropWhenUnused() const
+{
+    renderer().pictures().dropWhenUnused(m_fileName, System::getLayoutScale());
+}
+
 void ResImage::setPathPicker(PathPicker picker)
 {
     pickers().path = std::move(picker);

@@ -30,6 +30,9 @@ public:
     /// Drops the pixels, so that nothing is drawn until reloadImage().
     void releaseImage();
     void reloadImage();
+    /// For a picture that is shown once in a while and is loaded ahead of each showing, such as a frame of a
+    /// streamed run: its pixels go as soon as nobody shows it, rather than being kept for later.
+    void dropWhenUnused() const;
 
     static void setPathPicker(PathPicker picker);
     static void setFormatPicker(Picker<ImageFormat> picker);

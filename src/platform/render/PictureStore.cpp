@@ -214,11 +214,16 @@ PictureStore::PictureStore(Finder finder, Decoding decoding)
 
 PictureStore::~PictureStore() = default;
 
+std::optional<PictureFile> PictureStore::fileOf(const std::string& name, double layoutScale) const
+{
+    return m_finder ? m_finder(name, layoutScale > 1 ? 2 : 1) : std::nullopt;
+}
+
 Picture PictureStore::load(const std::string& name, std::optional<Rect> frame, double layoutScale)
 {
     if (name.empty())
         return {};
-    const auto file = m_finder ? m_finder(name, layoutScale > 1 ? 2 : 1) : std::nullopt;
+    const auto file = fileOf(name, layoutScale);
     if (Entry* entry = file ? entryOf(name, *file, layoutScale) : nullptr) {
         if (!entry->packed.empty())
             return frameOfPacked(*entry, frame);
@@ -341,6 +346,10 @@ void PictureStore::trim()
             entry.lastUse = m_uses;
             continue;
         }
+        if (entry.dropWhenUnused) {
+            entry.texture.reset();
+            continue;
+        }
         unused.push_back(&entry);
         bytes += entry.texture->bytes();
         onceBytes += entry.cameBack ? 0 : entry.texture->bytes();
@@ -356,6 +365,14 @@ void PictureStore::trim()
         // The entry stays, so that the picture counts as come back when it is loaded again.
         oldest->texture.reset();
     }
+}
+
+void PictureStore::dropWhenUnused(const std::string& name, double layoutScale)
+{
+    const auto file = fileOf(name, layoutScale);
+    if (const auto found = file ? m_entries.find(file->path.native()) : m_entries.end();
+        found != m_entries.end())
+        found->second.dropWhenUnused = true;
 }
 
 void PictureStore::reportMissing(const std::string& name)

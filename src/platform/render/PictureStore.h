@@ -36,6 +36,10 @@ public:
     /// a time unused, and a smaller one for the rest. Called at each frame drawn; from the first on, the
     /// pictures loaded ahead are decoded by fewer threads.
     void trim();
+    /// For the frames of a streamed animation, which are loaded again ahead of their next showing: kept,
+    /// they would push out the pictures that a frame has to wait for, and each other, since they come back
+    /// in a round longer than the budget. Once nobody uses it, such a picture goes at the next trim.
+    void dropWhenUnused(const std::string& name, double layoutScale);
 
     const std::set<std::string>& missingNames() const { return m_missing; }
 
@@ -65,8 +69,10 @@ private:
         uint64_t lastUse = 0;
         /// Loaded again after a time when nobody used it, so that it is likely to come back once more.
         bool cameBack = false;
+        bool dropWhenUnused = false;
     };
 
+    std::optional<PictureFile> fileOf(const std::string& name, double layoutScale) const;
     Entry* entryOf(const std::string& name, const PictureFile& file, double layoutScale);
     static Picture frameOfPacked(Entry& entry, std::optional<Rect> frame);
     void preparePacked(Entry& entry, const std::string& name, const PictureFile& file,

@@ -6,6 +6,7 @@
 #include "VeskEngine/core/Rendering.h"
 #include "VeskEngine/core/ResImage.h"
 #include "VeskEngine/core/Timer.h"
+#include "platform/render/Picture.h"
 #include "platform/render/Renderer.h"
 #include "support/DrawingFixture.h"
 
@@ -241,6 +242,26 @@ TEST_F(DrawingPixels, APictureShownAtAThirdOfItsSizeShowsTheAverageOfItsPixels)
             wrong += std::abs(screen.at(x, height / 6).g - 128) > 16;
         EXPECT_EQ(wrong, 0) << width << "x" << height << (shownWholeFirst ? ", shown whole first" : "");
         picture->destroy();
+    }
+}
+
+/// A streamed run lets each frame go as the next is shown, and the picture goes with it, where a run that is
+/// not streamed keeps its frames for the next run.
+TEST_F(DrawingPixels, AStreamedRunKeepsNoFrameThatItHasShown)
+{
+    for (const bool streamed : {false, true}) {
+        const std::vector<ImageSource> frames{paint({"r"}), paint({"g"}), paint({"b"})};
+        auto* shown = image({"w"}, {0, 0, 10, 10});
+        shown->playAnimation({.frames = frames, .time = 300, .streamed = streamed});
+        for (const Color color : {kRed, kGreen, kBlue}) {
+            advance(100);
+            EXPECT_TRUE(showsColors({{{5, 5}, color}})) << streamed;
+        }
+        // Loaded again, a picture that was kept comes with its pixels on the GPU; one that went is decoded
+        // anew.
+        const ResImage first(frames.front());
+        EXPECT_EQ(first.picture()->texture->paint != nullptr, streamed) << streamed;
+        shown->destroy();
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <span>
 #include <thread>
 
@@ -374,6 +375,35 @@ TEST_F(PictureFiles, UnusedPicturesAreKeptTheMoreForHavingComeBack)
             EXPECT_FALSE(textures[0].expired());
         }
     }
+}
+
+/// The frames of a streamed animation are loaded again ahead of their next showing: once nobody uses one, it
+/// goes at the next trim, however much room the budget has, and pictures that are not such frames stay.
+TEST_F(PictureFiles, AStreamedFrameGoesOnceNobodyUsesIt)
+{
+    for (const std::string name : {"frame", "other"})
+        ASSERT_TRUE(Bitmap(40, 30).savePng(folder.path() / (name + ".png")));
+    PictureStore store(
+        [&](const std::string& name, int) {
+            return PictureFile{folder.path() / (name + ".png"), 1};
+        },
+        PictureStore::Decoding::WhenDrawn);
+    Picture frame = store.load("frame", std::nullopt, 1);
+    store.dropWhenUnused("frame", 1);
+    const std::weak_ptr<Texture> frameTexture = frame.texture;
+    const std::weak_ptr<Texture> other = store.load("other", std::nullopt, 1).texture;
+    store.trim();
+    EXPECT_FALSE(frameTexture.expired()) << "still shown";
+    frame = {};
+    store.trim();
+    EXPECT_TRUE(frameTexture.expired());
+    EXPECT_FALSE(other.expired());
+    // Loaded again, it is decoded again, and goes again when it is let go.
+    const std::weak_ptr<Texture> again = store.load("frame", std::nullopt, 1).texture;
+    store.trim();
+    EXPECT_TRUE(again.expired());
+    // A name that the store has never loaded changes nothing.
+    store.dropWhenUnused("never", 1);
 }
 
 } // namespace
