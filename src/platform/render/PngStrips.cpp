@@ -235,9 +235,10 @@ private:
         if (type > 4 || (m_first && type > 1))
             return false;
         std::swap(m_row, m_above);
-        const uint8_t* in = m_filtered.data() + 1;
-        uint8_t* row = m_row.data();
-        const uint8_t* up = m_above.data();
+        // The three rows are apart, which the compiler must know to work on many bytes at once.
+        const uint8_t* __restrict in = m_filtered.data() + 1;
+        uint8_t* __restrict row = m_row.data();
+        const uint8_t* __restrict up = m_above.data();
         const size_t bytes = m_row.size();
         const auto bpp = static_cast<size_t>(m_bpp);
         const size_t first = std::min(bpp, bytes);
@@ -270,15 +271,17 @@ private:
         return true;
     }
 
+    /// Without branches, which a picture's bytes would mostly mispredict: the distances of the estimate
+    /// `left + up - upLeft` from each of the three.
     static int paeth(int left, int up, int upLeft)
     {
-        const int estimate = left + up - upLeft;
-        const int toLeft = std::abs(estimate - left);
-        const int toUp = std::abs(estimate - up);
-        const int toUpLeft = std::abs(estimate - upLeft);
-        if (toLeft <= toUp && toLeft <= toUpLeft)
-            return left;
-        return toUp <= toUpLeft ? up : upLeft;
+        const int alongUp = up - upLeft;
+        const int alongLeft = left - upLeft;
+        const int toLeft = std::abs(alongUp);
+        const int toUp = std::abs(alongLeft);
+        const int toUpLeft = std::abs(alongUp + alongLeft);
+        const int nearerOfTheOthers = toUp <= toUpLeft ? up : upLeft;
+        return toLeft <= toUp && toLeft <= toUpLeft ? left : nearerOfTheOthers;
     }
 
     int m_bpp;
