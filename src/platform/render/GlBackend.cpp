@@ -283,9 +283,11 @@ void GlBackend::upload(const std::shared_ptr<Texture>& texture, bool mipmapped)
         m_residents[texture.get()] = {texture, std::make_unique<GlTexture>(m_features, paint(), mipmapped)};
     } else if (const auto recording = std::exchange(texture->recording, nullptr)) {
         upload(*recording);
-        auto pixels = std::make_unique<GlTexture>(m_features, texture->width, texture->height);
+        const Box whole{0, 0, texture->width, texture->height};
+        auto pixels = std::make_unique<GlTexture>(
+            m_features, texture->width, texture->height, leavesOpaque(*recording, whole));
         GlTarget target(*pixels);
-        render(*recording, &target, std::array{Box{0, 0, texture->width, texture->height}}, 0);
+        render(*recording, &target, std::span(&whole, 1), 0);
         m_residents[texture.get()] = {texture, std::move(pixels)};
     }
 }
@@ -318,20 +320,35 @@ bool GlBackend::isOpaque(const DrawItem& item)
     return !item.solid.empty() && residentOf(item.state.texture).isOpaque();
 }
 
-void GlBackend::renderBox(const DrawList& list, Box box, float clearAlpha)
+std::vector<DrawItem>::const_iterator GlBackend::firstShownIn(const DrawList& list, Box box)
 {
     // Nothing under the topmost picture that hides the whole box needs drawing.
     const auto hidesBox = [&](const DrawItem& item) { return item.solid.covers(box) && isOpaque(item); };
     const auto cover = std::find_if(list.items.rbegin(), list.items.rend(), hidesBox);
-    const bool covered = cover != list.items.rend();
+    return cover != list.items.rend() ? std::prev(cover.base()) : list.items.begin();
+}
+
+bool GlBackend::leavesOpaque(const DrawList& list, Box box)
+{
+    const auto first = firstShownIn(list, box);
+    if (first == list.items.end() || !first->solid.covers(box) || !isOpaque(*first))
+        return false;
+    return std::none_of(std::next(first), list.items.end(), [&](const DrawItem& item) {
+        return item.bounds.overlaps(box) && mayLowerAlpha(item.state, isOpaque(item), item.call != nullptr);
+    });
+}
+
+void GlBackend::renderBox(const DrawList& list, Box box, float clearAlpha)
+{
+    const auto first = firstShownIn(list, box);
+    const bool covered = first != list.items.end() && first->solid.covers(box) && isOpaque(*first);
     clip(box);
     setMasking({});
     glClearColor(0, 0, 0, clearAlpha);
     glClear(covered ? GL_STENCIL_BUFFER_BIT : GL_STENCIL_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
 
     Batch batch;
-    for (const DrawItem& item :
-        std::span(covered ? std::prev(cover.base()) : list.items.begin(), list.items.end())) {
+    for (const DrawItem& item : std::span(first, list.items.end())) {
         if (!item.bounds.overlaps(box))
             continue;
         const Batch next{&item, list.verticesOf(item), isOpaque(item), item.bounds};

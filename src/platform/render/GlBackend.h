@@ -79,6 +79,11 @@ private:
     void clip(Box box) const;
     void renderBox(const DrawList& list, Box box, float clearAlpha);
     bool isOpaque(const DrawItem& item);
+    /// The first item to draw in the box: the topmost that hides all of it, or else the first of all.
+    std::vector<DrawItem>::const_iterator firstShownIn(const DrawList& list, Box box);
+    /// Whether drawing the list leaves every pixel of the box opaque, with the textures that it draws from
+    /// on the GPU.
+    bool leavesOpaque(const DrawList& list, Box box);
     void drawBatch(const Batch& batch, Box box);
     void useStandardProgram(const std::optional<VertexColor>& tint);
     void drawCall(const ProgramCall& call, const Batch& batch);

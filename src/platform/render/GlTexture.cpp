@@ -126,9 +126,10 @@ GlTexture::GlTexture(const GlFeatures& features, Bitmap bitmap, bool mipmapped)
         makeMipmaps(std::move(bitmap));
 }
 
-GlTexture::GlTexture(const GlFeatures& features, int width, int height)
+GlTexture::GlTexture(const GlFeatures& features, int width, int height, bool opaque)
     : m_width(width)
     , m_height(height)
+    , m_opaque(opaque)
 {
     allocate(features, nullptr);
 }

@@ -28,8 +28,9 @@ public:
     /// A bitmap that is too large for the driver is halved until it fits. The smaller levels that mipmap
     /// sampling reads are made at once when `mipmapped`, or else on the first bind that asks for them.
     GlTexture(const GlFeatures& features, Bitmap bitmap, bool mipmapped = false);
-    /// With undefined pixels, to be drawn into.
-    GlTexture(const GlFeatures& features, int width, int height);
+    /// With undefined pixels, to be drawn into: `opaque` when whatever is drawn into it leaves every pixel
+    /// opaque.
+    GlTexture(const GlFeatures& features, int width, int height, bool opaque = false);
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
     ~GlTexture();

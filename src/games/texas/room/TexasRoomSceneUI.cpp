@@ -3,6 +3,7 @@
 
 #include "Rivulon/actions/Actions.h"
 #include "VeskEngine/core/SceneLoader.h"
+#include "VeskEngine/core/StillLayers.h"
 #include "VeskEngine/ui/Image.h"
 #include "VeskEngine/ui/Text.h"
 #include "games/texas/config/AudioConfig.h"
@@ -73,6 +74,8 @@ void TexasRoomSceneUI::loadLayout()
     setFillParent(true, true);
     m_root = SceneLoader::load<Node>("games/texas/layout/Texas_Room_Scene_layout");
     addChild(m_root);
+    // The room's background and its table stand still as long as the room is shown.
+    drawAsOnePicture(*m_root, std::array<DrawingBase*, 2>{m_root->find("bg"), m_root->find("tableBg")});
 }
 
 void TexasRoomSceneUI::findView()
