@@ -181,7 +181,16 @@ GlBackend::~GlBackend()
 void GlBackend::draw(const DrawList& list, std::span<const Box> boxes)
 {
     m_window.makeCurrent();
-    std::erase_if(m_residents, [](const auto& entry) { return entry.second.source.expired(); });
+    m_spares.clear();
+    for (auto entry = m_residents.begin(); entry != m_residents.end();) {
+        if (!entry->second.source.expired()) {
+            ++entry;
+            continue;
+        }
+        if (m_features.software)
+            m_spares.push_back(std::move(entry->second.texture));
+        entry = m_residents.erase(entry);
+    }
     upload(list);
     m_textureSwitches = 0;
     m_lastTexture = nullptr;
@@ -280,7 +289,7 @@ void GlBackend::upload(const std::shared_ptr<Texture>& texture, bool mipmapped)
     if (!texture)
         return;
     if (const auto paint = std::exchange(texture->paint, nullptr)) {
-        m_residents[texture.get()] = {texture, std::make_unique<GlTexture>(m_features, paint(), mipmapped)};
+        m_residents[texture.get()] = {texture, textureOf(paint(), mipmapped)};
     } else if (const auto recording = std::exchange(texture->recording, nullptr)) {
         upload(*recording);
         const Box whole{0, 0, texture->width, texture->height};
@@ -290,6 +299,19 @@ void GlBackend::upload(const std::shared_ptr<Texture>& texture, bool mipmapped)
         render(*recording, &target, std::span(&whole, 1), 0);
         m_residents[texture.get()] = {texture, std::move(pixels)};
     }
+}
+
+std::unique_ptr<GlTexture> GlBackend::textureOf(Bitmap bitmap, bool mipmapped)
+{
+    const auto spare = std::ranges::find_if(m_spares, [&](const auto& texture) {
+        return texture->width() == bitmap.width && texture->height() == bitmap.height;
+    });
+    if (!mipmapped && spare != m_spares.end() && (*spare)->takePixels(m_features, bitmap)) {
+        auto taken = std::move(*spare);
+        m_spares.erase(spare);
+        return taken;
+    }
+    return std::make_unique<GlTexture>(m_features, std::move(bitmap), mipmapped);
 }
 
 GlTexture& GlBackend::residentOf(const Texture* texture)
@@ -606,6 +628,7 @@ bool GlBackend::handTexturesBack()
             return std::move(*pixels);
         };
     m_residents.clear();
+    m_spares.clear();
     m_lastTexture = nullptr;
     return true;
 }

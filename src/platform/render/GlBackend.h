@@ -63,6 +63,7 @@ private:
 
     void upload(const DrawList& list);
     void upload(const std::shared_ptr<Texture>& texture, bool mipmapped);
+    std::unique_ptr<GlTexture> textureOf(Bitmap bitmap, bool mipmapped);
     GlTexture& residentOf(const Texture* texture);
 
     bool canDrawInWindow(const DrawList& list) const;
@@ -107,6 +108,10 @@ private:
     GlProgram m_shaded;
     std::map<std::shared_ptr<const ProgramDefinition>, GlProgram> m_programs;
     std::unordered_map<const Texture*, Resident> m_residents;
+    /// On the software rasteriser, the textures whose pictures went since the last drawing: a picture of the
+    /// same size that comes meanwhile, such as the next frame of a streamed animation, takes one over rather
+    /// than have new pages mapped for it and faulted in one by one. The rest go at the next drawing.
+    std::vector<std::unique_ptr<GlTexture>> m_spares;
 
     std::array<float, 16> m_projection{};
     const Texture* m_lastTexture = nullptr;

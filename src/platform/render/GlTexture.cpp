@@ -152,6 +152,20 @@ void GlTexture::allocate(const GlFeatures& features, const void* pixels)
         GL_UNSIGNED_BYTE, pixels);
 }
 
+bool GlTexture::takePixels(const GlFeatures& features, Bitmap& bitmap)
+{
+    if (bitmap.width != m_width || bitmap.height != m_height || m_hasMipmaps
+        || m_sampling == Sampling::Mipmap)
+        return false;
+    m_opaque = bitmap.isOpaque();
+    if (!features.bgra)
+        bitmap.swapRedAndBlue();
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    glTexSubImage2D(
+        GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, m_format, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return true;
+}
+
 void GlTexture::makeMipmaps(Bitmap level)
 {
     if (level.pixels.empty())

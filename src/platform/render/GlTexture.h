@@ -35,6 +35,10 @@ public:
     GlTexture& operator=(const GlTexture&) = delete;
     ~GlTexture();
 
+    /// Takes the pixels of a bitmap of its own size in place of its own, unless it has smaller levels: false,
+    /// with the bitmap as it was, when it cannot. The bitmap's bytes may be reordered.
+    bool takePixels(const GlFeatures& features, Bitmap& bitmap);
+
     void bind(unsigned unit, Sampling sampling);
     /// Its pixels as they are on the GPU, in the order of a Bitmap; none when the driver cannot read them.
     std::optional<Bitmap> pixels() const;

@@ -265,6 +265,22 @@ TEST_F(DrawingPixels, AStreamedRunKeepsNoFrameThatItHasShown)
     }
 }
 
+/// Each frame of a streamed run may take over the texture of the one before, which is of the same size: it
+/// shows its own pixels, and blends where it is clear though the one before was opaque.
+TEST_F(DrawingPixels, AStreamedFrameShowsItsOwnPixelsInTheTextureOfTheOneBefore)
+{
+    image({"b"}, {0, 0, 20, 10});
+    const std::vector<ImageSource> frames{paint({"rr"}), paint({"g."}), paint({".w"}), paint({"rg"})};
+    auto* shown = image({"kk"}, {0, 0, 20, 10});
+    shown->playAnimation({.frames = frames, .time = 400, .streamed = true});
+    const std::vector<std::pair<Color, Color>> seen{
+        {kRed, kRed}, {kGreen, kBlue}, {kBlue, kWhite}, {kRed, kGreen}};
+    for (const auto& [left, right] : seen) {
+        advance(100);
+        EXPECT_TRUE(showsColors({{{2, 5}, left}, {{17, 5}, right}}));
+    }
+}
+
 TEST_F(DrawingPixels, OnlyFramesThatLookDifferentAreDrawn)
 {
     auto* hidden = image({"r"}, {0, 0, 10, 10});
