@@ -74,8 +74,16 @@ void TexasRoomSceneUI::loadLayout()
     setFillParent(true, true);
     m_root = SceneLoader::load<Node>("games/texas/layout/Texas_Room_Scene_layout");
     addChild(m_root);
-    // The room's background and its table stand still as long as the room is shown.
-    drawAsOnePicture(*m_root, std::array<DrawingBase*, 2>{m_root->find("bg"), m_root->find("tableBg")});
+    // The room's background and its table stand still as long as the room is shown. The frame that first
+    // shows the room, which has all of its pictures to upload, draws them as they are; a later one draws them
+    // into their picture.
+    m_stillLayers.everyFrame(handler(this, [this](int frames) {
+        constexpr int kFramesFirst = 2;
+        if (frames < kFramesFirst)
+            return;
+        m_stillLayers.stop();
+        drawAsOnePicture(*m_root, std::array<DrawingBase*, 2>{m_root->find("bg"), m_root->find("tableBg")});
+    }));
 }
 
 void TexasRoomSceneUI::findView()

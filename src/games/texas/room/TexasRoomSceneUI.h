@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeskEngine/core/Timer.h"
 #include "games/texas/event/RoomEventData.h"
 #include "games/texas/room/TexasRoomView.h"
 #include "games/texas/room/poker/PokerEvaluator.h"
@@ -79,6 +80,8 @@ protected:
     void onShowControllerStatus(const DiscButtons& buttonInfo);
 
     Ref<DrawingBase> m_rootView;
+    /// Draws the room's background and table as one picture once the room is on the screen.
+    Timer m_stillLayers;
     Ref<TeaxRoomAnimManager> m_teaxRoomAnimManager;
     /// By seat id; empty until the first room update with a seat count.
     std::vector<Ref<Player>> m_playerList;
