@@ -187,7 +187,7 @@ void GlBackend::draw(const DrawList& list, std::span<const Box> boxes)
             ++entry;
             continue;
         }
-        if (m_features.software)
+        if (m_features.software && entry->second.streamed)
             m_spares.push_back(std::move(entry->second.texture));
         entry = m_residents.erase(entry);
     }
@@ -289,7 +289,7 @@ void GlBackend::upload(const std::shared_ptr<Texture>& texture, bool mipmapped)
     if (!texture)
         return;
     if (const auto paint = std::exchange(texture->paint, nullptr)) {
-        m_residents[texture.get()] = {texture, textureOf(paint(), mipmapped)};
+        m_residents[texture.get()] = {texture, textureOf(paint(), mipmapped), texture->streamed};
     } else if (const auto recording = std::exchange(texture->recording, nullptr)) {
         upload(*recording);
         const Box whole{0, 0, texture->width, texture->height};
@@ -640,6 +640,8 @@ int64_t GlBackend::textureBytes() const
         if (const auto texture = resident.source.lock())
             bytes += texture->bytes();
     }
+    for (const auto& spare : m_spares)
+        bytes += int64_t{spare->width()} * spare->height() * static_cast<int64_t>(sizeof(Pixel));
     return bytes;
 }
 

@@ -46,6 +46,7 @@ private:
     struct Resident {
         std::weak_ptr<Texture> source;
         std::unique_ptr<GlTexture> texture;
+        bool streamed = false;
     };
     /// The frame that is drawn into when the window's buffer cannot be, and from which the window is shown.
     struct KeptFrame {
@@ -108,9 +109,10 @@ private:
     GlProgram m_shaded;
     std::map<std::shared_ptr<const ProgramDefinition>, GlProgram> m_programs;
     std::unordered_map<const Texture*, Resident> m_residents;
-    /// On the software rasteriser, the textures whose pictures went since the last drawing: a picture of the
-    /// same size that comes meanwhile, such as the next frame of a streamed animation, takes one over rather
-    /// than have new pages mapped for it and faulted in one by one. The rest go at the next drawing.
+    /// On the software rasteriser, the textures of the frames of streamed animations that went since the last
+    /// drawing: a picture of the same size that comes meanwhile, such as the next frame, takes one over
+    /// rather than have new pages mapped for it and faulted in one by one. The rest go at the next drawing.
+    /// Other pictures that go, such as all of a hand's at its end, give their memory back at once.
     std::vector<std::unique_ptr<GlTexture>> m_spares;
 
     std::array<float, 16> m_projection{};

@@ -319,6 +319,7 @@ PictureStore::Entry* PictureStore::entryOf(
             return bitmap ? std::move(*bitmap) : paintPlaceholder();
         };
         entry.texture = std::make_shared<Texture>(Texture{width, height, paint});
+        entry.texture->streamed = entry.dropWhenUnused;
         entry.whole = {header->wholeWidth / density, header->wholeHeight / density};
         entry.extent = {
             header->left / density, header->top / density, header->width / density, header->height / density};
@@ -371,8 +372,11 @@ void PictureStore::dropWhenUnused(const std::string& name, double layoutScale)
 {
     const auto file = fileOf(name, layoutScale);
     if (const auto found = file ? m_entries.find(file->path.native()) : m_entries.end();
-        found != m_entries.end())
+        found != m_entries.end()) {
         found->second.dropWhenUnused = true;
+        if (found->second.texture)
+            found->second.texture->streamed = true;
+    }
 }
 
 void PictureStore::reportMissing(const std::string& name)

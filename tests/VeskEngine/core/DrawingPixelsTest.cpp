@@ -281,6 +281,23 @@ TEST_F(DrawingPixels, AStreamedFrameShowsItsOwnPixelsInTheTextureOfTheOneBefore)
     }
 }
 
+/// A frame of a streamed run leaves its texture for the next one to take over; any other picture that goes
+/// gives its texture back at the next drawing, as a hand's pictures do at its end.
+TEST_F(DrawingPixels, APictureThatGoesGivesItsTextureBackAtTheNextDrawing)
+{
+    image({"b"}, {0, 0, 10, 10});
+    pixels();
+    const int64_t before = renderer().stats().textureBytes;
+    // More than the pictures that nobody uses are kept up to, so that it goes as soon as it is not shown.
+    auto* large = image(std::vector<std::string>(720, std::string(720, 'r')), {0, 0, 100, 100});
+    EXPECT_TRUE(showsColors({{{50, 50}, kRed}}));
+    EXPECT_GT(renderer().stats().textureBytes, before);
+    large->destroy();
+    advance(100);
+    EXPECT_TRUE(showsColors({{{50, 50}, kBlack}}));
+    EXPECT_EQ(renderer().stats().textureBytes, before);
+}
+
 TEST_F(DrawingPixels, OnlyFramesThatLookDifferentAreDrawn)
 {
     auto* hidden = image({"r"}, {0, 0, 10, 10});
