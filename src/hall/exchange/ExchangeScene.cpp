@@ -96,7 +96,8 @@ ExchangeScene::ExchangeScene(const ExchangeSceneData& data)
     m_records = own<ExchangeRecordsPanel>(ExchangeRecordsPanel::Options{.view = find("records"),
         .requestPage = handler(this, [this](int page) { m_ctr->requestRecords(page); }),
         .onLeave = handler(this, &ExchangeScene::backToTabs),
-        .showMessage = handler(this, &ExchangeScene::showMessage)});
+        .showMessage = handler(this, &ExchangeScene::showMessage),
+        .hideMessage = handler(this, [this] { find("message")->setVisible(false); })});
 
     buildTabs();
     m_ctr->requestBalances();
