@@ -90,6 +90,8 @@ ExchangeScene::ExchangeScene(const ExchangeSceneData& data)
     m_codeField = find<EditText>("codeText");
     m_codeField->setHintText(g_Language->get("exchange_code_field"), kHint);
     m_codeField->setMaxLength(kLongestCode);
+    // A code goes as typed, so its keyboard does not begin with a capital as a name's does.
+    m_codeField->setInputFlag(kEditBoxInputFlagNone);
     m_codeField->setOnTextChange(handler(this, [this](const std::string& text) { m_code = text; }));
     g_KeyManager->bind(find("field"), HallKeys::kRedeemCode, this, &ExchangeScene::onCodeKey);
     g_KeyManager->bind(find("redeem"), HallKeys::kRedeemButton, this, &ExchangeScene::onCodeKey);
