@@ -1,5 +1,6 @@
 #include "hall/redPacket/RedPacketGlobalCtr.h"
 
+#include "Rivulon/TVHandler/KeyManager.h"
 #include "Rivulon/api/Director.h"
 #include "Rivulon/ui/dialog/DialogManager.h"
 #include "config/ModleConfig.h"
@@ -135,7 +136,7 @@ KeyAnswer RedPacketGlobalCtr::onKeyDown(int key, int)
         return KeyAnswer::Consumed;
     }
     if (key != kMenuKey || !m_panel || !m_panel->getVisible() || dialogShows()
-        || !isRedPacketSendingOffered())
+        || g_KeyManager->focusAnswersMenu() || !isRedPacketSendingOffered())
         return KeyAnswer::NoAnswer;
     g_AudioManager->playEffect(AudioConfig::Hall::ENTER);
     g_Report->reportD(ReportEvent::kClickPutoutHongbao);

@@ -29,7 +29,8 @@ public:
     RedPacketGlobalCtr();
 
     /// While the receipt plays: Back ends it, and no other key reaches the screen below. While the panel
-    /// shows and no dialog is over it, Menu opens the sending of a red packet; other keys go on.
+    /// shows and neither a dialog over it nor the view that has the focus answers Menu, Menu opens the
+    /// sending of a red packet; other keys go on.
     KeyAnswer onKeyDown(int key, int action);
 
 private:
