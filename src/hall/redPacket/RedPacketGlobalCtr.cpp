@@ -58,7 +58,7 @@ void receive(const Json& info)
         events().dispatch(g_Event->kRecvRedPacket,
             {.startMoney = g_UserInfo->getMoney(),
                 .addMoney = *amount,
-                .from = ToolsUtil::formatNick(checkstring(field(info, "fromNick")), kNickWidth)});
+                .from = checkstring(field(info, "fromNick"))});
         g_UserInfo->setMoney(money);
         break;
     }
@@ -198,15 +198,17 @@ void RedPacketGlobalCtr::onRecvRedPacket(const RedPacketCoins& coins)
 {
     if (inGameRoom())
         return;
-    // Those that come together are told as one: what they hold in all, and who sent them.
+    // Those that come together are told as one: what they hold in all, and who sent them. Senders are told
+    // apart by their whole names; only the name shown is cut.
     if (!m_next) {
         m_next = coins;
-        m_senders = {coins.from};
+        m_senders.clear();
     } else {
         m_next->addMoney += coins.addMoney;
-        m_senders.insert(coins.from);
-        m_next->from = m_senders.size() == 1 ? coins.from : countText("players", std::ssize(m_senders));
     }
+    m_senders.insert(coins.from);
+    m_next->from = m_senders.size() == 1 ? ToolsUtil::formatNick(coins.from, kNickWidth)
+                                         : countText("players", std::ssize(m_senders));
     if (!m_play.isRunning())
         m_play.once(0, handler(this, &RedPacketGlobalCtr::playReceipt));
 }

@@ -51,7 +51,7 @@ private:
     /// The packets that arrived together, as one: their receipt plays at the next frame, so that a flood of
     /// them makes one receipt and not one each.
     std::optional<RedPacketCoins> m_next;
-    /// Who sent them.
+    /// Who sent them, by their whole names.
     std::set<std::string> m_senders;
     Timer m_play;
 };
