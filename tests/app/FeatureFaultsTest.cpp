@@ -480,6 +480,24 @@ TEST_F(FeatureFaults, RedPacketsThatComeTogetherShowWhatTheyHoldInAll)
     driver().wait(5000);
     EXPECT_EQ(scene(), "HallScene");
     EXPECT_NE(g_KeyManager->getCurEntry(), 0);
+
+    // Senders whose names begin alike are told apart; one who sends twice is one sender.
+    const struct {
+        const char* first;
+        const char* second;
+        const char* told;
+    } pairs[] = {
+        {"Alexander", "Alexandra", "From 2 players"},
+        {"Alexander", "Alexander", "From Alex..."},
+    };
+    for (const auto& [first, second, told] : pairs) {
+        SCOPED_TRACE(told);
+        practiceServer().sendToAll(from(first, 10) + from(second, 20));
+        ASSERT_TRUE(driver().until(2000, "+30"));
+        EXPECT_TRUE(shows(told));
+        driver().wait(5000);
+    }
+    EXPECT_EQ(receipts, 3);
 }
 
 TEST_F(FeatureFaults, AFloodOfRedPacketsPlaysOneReceiptAndQueuesAFewBanners)

@@ -1,6 +1,8 @@
 // The hall's feature screens, opened from the toolbar's menus through the driver and against the practice
 // server.
 #include "Rivulon/TVHandler/KeyManager.h"
+#include "Rivulon/api/Director.h"
+#include "VeskEngine/ui/Text.h"
 #include "config/KeysConfig.h"
 #include "config/Settings.h"
 #include "hall/common/audio/AudioManager.h"
@@ -11,6 +13,8 @@
 #include "support/PlayerFixture.h"
 
 #include <fmt/format.h>
+
+#include <set>
 
 namespace gamehall {
 namespace {
@@ -245,6 +249,68 @@ TEST_F(FeatureScreens, TheRedPacketsAreChosenWithTheRemoteAndThePracticeServerRe
     press({"back"});
     EXPECT_EQ(scene(), "HallScene");
     EXPECT_TRUE(shows("Red packets"));
+}
+
+TEST_F(FeatureScreens, TheRedPacketScreenKeepsTheNameClearOfTheCoinsAndEachCardInsideItsFrame)
+{
+    /// Where a node lies on the screen, in layout units.
+    struct Box {
+        double left, top, right, bottom;
+
+        bool holds(const Box& inner) const
+        {
+            return inner.left >= left && inner.right <= right && inner.top >= top && inner.bottom <= bottom;
+        }
+        bool meets(const Box& other) const
+        {
+            return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+        }
+        Box inset(double by) const { return {left + by, top + by, right - by, bottom - by}; }
+    };
+    const auto boxOf = [](const DrawingBase& node) {
+        const Point at = node.getAbsolutePos();
+        const Size size = node.getSize();
+        return Box{at.x, at.y, at.x + size.width, at.y + size.height};
+    };
+    // The frame's gold line ends this far inside its picture.
+    constexpr double kFrameInside = 10.5;
+
+    startInHall();
+    for (const std::string nick : {"Haydenze", "Brentaaaaaaaaaaa", "WWWWWWWWWWWWWWWW", "Bo"}) {
+        SCOPED_TRACE(nick);
+        inApp([&] { g_UserInfo->nick = nick; });
+        press({"menu"});
+        ASSERT_EQ(scene(), "RedPacketSendScene");
+        ASSERT_TRUE(driver().until(1000, "Jackpot"));
+        GameScene& screen = *g_Director->getRunningScene();
+        const Box name = boxOf(*screen.find("nick"));
+        EXPECT_FALSE(name.meets(boxOf(*screen.find("coinBg"))));
+        EXPECT_TRUE(boxOf(*screen.find("user")).holds(name));
+        EXPECT_TRUE(shows(nick.substr(0, 2)));
+
+        std::set<double> nameSizes;
+        std::set<double> shareSizes;
+        for (int kind = 1; kind <= 4; ++kind) {
+            SCOPED_TRACE(kind);
+            DrawingBase& card = *screen.find(fmt::format("kind{}", kind));
+            const Box inside = boxOf(*card.find("light")).inset(kFrameInside);
+            const Box band = boxOf(*card.find("typeBg"));
+            EXPECT_TRUE(inside.holds(band));
+            EXPECT_TRUE(band.holds(boxOf(*card.find("name"))));
+            EXPECT_TRUE(inside.holds(boxOf(*card.find("share"))));
+            nameSizes.insert(card.find<Text>("name")->getRes().getStyle().fontSize);
+            shareSizes.insert(card.find<Text>("share")->getRes().getStyle().fontSize);
+        }
+        // The cards look alike.
+        EXPECT_EQ(nameSizes.size(), 1u);
+        EXPECT_EQ(shareSizes.size(), 1u);
+        for (const std::string_view arrow : {"right", "left", "up", "down"}) {
+            press({arrow});
+            EXPECT_NE(focus(), 0) << arrow;
+        }
+        press({"back"});
+        ASSERT_EQ(scene(), "HallScene");
+    }
 }
 
 TEST_F(FeatureScreens, ARedPacketThatTheUserCannotAffordLeadsToTheStore)

@@ -56,6 +56,28 @@ TEST_F(HallFlow, AGuestReachesTheHallAndLeavesItOnEveryPlatform)
     }
 }
 
+TEST_F(HallFlow, MenuInADropDownGoesBackUpToItsItemAndMovesNothingElseOnEveryPlatform)
+{
+    for (const PlatformKind platform : {kPlatformWin32, kPlatformAndroid, kPlatformIOS}) {
+        SCOPED_TRACE(static_cast<int>(platform));
+        startInHall({.options = {.platform = platform}});
+        press({"up"});
+        const int more = focus();
+        press({"enter", "down", "down"});
+        const int sounds = focus();
+        ASSERT_NE(sounds, more);
+        press({"menu"});
+        EXPECT_EQ(scene(), "HallScene");
+        EXPECT_EQ(dialog(), "");
+        EXPECT_EQ(focus(), more);
+        // The drop-down is open under its item as before, and Down leads into it again.
+        EXPECT_TRUE(shows("Feedback"));
+        press({"down", "down"});
+        EXPECT_EQ(focus(), sounds);
+        press({"back"});
+    }
+}
+
 TEST_F(HallFlow, TheDropDownOpensFeedbackAndGivesTheFocusBack)
 {
     startInHall();

@@ -35,6 +35,14 @@ protected:
         ASSERT_TRUE(editor().isOpen());
         EXPECT_TRUE(shows("Done") && shows("Space") && shows("Delete"));
     }
+    /// From the front page to the field of the exchange's redeem code.
+    void openRedeemCode()
+    {
+        press({"up", "right", "right", "down", "down", "down", "enter"});
+        ASSERT_EQ(scene(), "ExchangeScene");
+        ASSERT_TRUE(driver().until(3000, "Enter the code"));
+        press({"down"});
+    }
     /// Back until the text is empty; the keyboard stays.
     void clear()
     {
@@ -90,6 +98,8 @@ TEST_P(TextEntry, ANicknameIsChosenWithTheArrowsAndOkAndBackAndDoneWorkEmptyFull
     EXPECT_TRUE(ClickFilter::getInstance().getShieldKeyDown());
     EXPECT_EQ(editor().text(), before);
     clear();
+    // A name begins with a capital.
+    EXPECT_EQ(editor().keyboard().shift(), platform::ScreenKeyboard::Shift::Once);
     driver().key("back");
     EXPECT_FALSE(ClickFilter::getInstance().getShieldKeyDown());
     expectFocusLeadsOnFrom(HallKeys::kUserNick);
@@ -139,10 +149,7 @@ TEST_P(TextEntry, ANicknameIsChosenWithTheArrowsAndOkAndBackAndDoneWorkEmptyFull
 
 TEST_P(TextEntry, ARedeemCodeOfThirtyTwoCharactersIsTypedWithTheRemoteAndSent)
 {
-    press({"up", "right", "right", "down", "down", "down", "enter"});
-    ASSERT_EQ(scene(), "ExchangeScene");
-    ASSERT_TRUE(driver().until(3000, "Enter the code"));
-    press({"down"});
+    openRedeemCode();
     ASSERT_EQ(focus(), HallKeys::kRedeemCode);
 
     // Thirty-two characters fill the field; Back on an empty text leaves the hint in it.
@@ -161,6 +168,25 @@ TEST_P(TextEntry, ARedeemCodeOfThirtyTwoCharactersIsTypedWithTheRemoteAndSent)
     EXPECT_TRUE(driver().until(3000, "not valid on the practice server"));
     EXPECT_TRUE(sent("code", code));
     EXPECT_EQ(driver().stats().errors, 0);
+}
+
+TEST_P(TextEntry, ARedeemCodeGoesInTheCaseOfTheKeysThatWerePressed)
+{
+    openRedeemCode();
+    ASSERT_EQ(focus(), HallKeys::kRedeemCode);
+
+    // OK on the first key and on the one to its right, with no Shift between.
+    openKeyboard();
+    driver().key("enter");
+    driver().key("right");
+    driver().key("enter");
+    typist().type("12");
+    EXPECT_EQ(editor().text(), "ab12");
+    typist().press(Action::Done);
+    expectFocusLeadsOnFrom(HallKeys::kRedeemCode);
+    press({"right", "enter"});
+    EXPECT_TRUE(driver().until(3000, "not valid on the practice server"));
+    EXPECT_TRUE(sent("code", "ab12"));
 }
 
 TEST_P(TextEntry, APhoneNumberOpensOnTheDigitsAndGoesWithTheExchangeOfPhoneCredit)

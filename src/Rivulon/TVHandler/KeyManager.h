@@ -112,6 +112,8 @@ public:
 
     /// 0 while nothing has the focus.
     int getCurEntry() const { return m_curHandler ? m_curHandler->entry : 0; }
+    /// Whether the view that has the focus answers Menu itself.
+    bool focusAnswersMenu() const { return m_curHandler && m_curHandler->keyConfig->answersMenu; }
     /// Focuses a bound entry and leaves the stack alone. False when it is not bound.
     bool setCurEntry(int entry, FocusEvent event = KOnFocus);
     /// Focuses the entry and remembers where to come back to.

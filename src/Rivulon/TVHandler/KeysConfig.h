@@ -14,6 +14,8 @@ struct KeyConfig {
     /// Set by autoBind only: the view's place in its row, from 1, and its own entry.
     int index = 0;
     int selfEntry = 0;
+    /// The view has a use of its own for Menu, which a shortcut of the screen must leave to it.
+    bool answersMenu = false;
 };
 
 using KeysMap = std::map<int, KeyConfig>;

@@ -118,8 +118,11 @@ void ExchangeRecordsPanel::showPage(std::optional<ExchangeRecordPage> page)
     auto* pageText = m_options.view->find<Text>("page");
     pageText->setTextToFit(g_Language->format("exchange_page", m_records.page, m_records.pages));
     pageText->setVisible(!empty || hasPages(m_records));
+    // The words of an empty page, or of the answer before, would lie over the rows.
     if (empty)
         m_options.showMessage(hasPages(m_records) ? "exchange_page_empty" : "exchange_no_records");
+    else
+        m_options.hideMessage();
 }
 
 void ExchangeRecordsPanel::buildRows()

@@ -23,8 +23,9 @@ public:
         Callback<void(int page)> requestPage;
         /// Up leaves the panel for the tabs.
         Callback<void()> onLeave;
-        /// Shows the line of the exchange's message, by its text key.
+        /// Shows the line of the exchange's message, by its text key, or hides it.
         Callback<void(std::string_view key)> showMessage;
+        Callback<void()> hideMessage;
     };
 
     explicit ExchangeRecordsPanel(Options options);

@@ -90,13 +90,16 @@ ExchangeScene::ExchangeScene(const ExchangeSceneData& data)
     m_codeField = find<EditText>("codeText");
     m_codeField->setHintText(g_Language->get("exchange_code_field"), kHint);
     m_codeField->setMaxLength(kLongestCode);
+    // A code goes as typed, so its keyboard does not begin with a capital as a name's does.
+    m_codeField->setInputFlag(kEditBoxInputFlagNone);
     m_codeField->setOnTextChange(handler(this, [this](const std::string& text) { m_code = text; }));
     g_KeyManager->bind(find("field"), HallKeys::kRedeemCode, this, &ExchangeScene::onCodeKey);
     g_KeyManager->bind(find("redeem"), HallKeys::kRedeemButton, this, &ExchangeScene::onCodeKey);
     m_records = own<ExchangeRecordsPanel>(ExchangeRecordsPanel::Options{.view = find("records"),
         .requestPage = handler(this, [this](int page) { m_ctr->requestRecords(page); }),
         .onLeave = handler(this, &ExchangeScene::backToTabs),
-        .showMessage = handler(this, &ExchangeScene::showMessage)});
+        .showMessage = handler(this, &ExchangeScene::showMessage),
+        .hideMessage = handler(this, [this] { find("message")->setVisible(false); })});
 
     buildTabs();
     m_ctr->requestBalances();

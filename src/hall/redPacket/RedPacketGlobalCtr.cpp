@@ -1,5 +1,6 @@
 #include "hall/redPacket/RedPacketGlobalCtr.h"
 
+#include "Rivulon/TVHandler/KeyManager.h"
 #include "Rivulon/api/Director.h"
 #include "Rivulon/ui/dialog/DialogManager.h"
 #include "config/ModleConfig.h"
@@ -57,7 +58,7 @@ void receive(const Json& info)
         events().dispatch(g_Event->kRecvRedPacket,
             {.startMoney = g_UserInfo->getMoney(),
                 .addMoney = *amount,
-                .from = ToolsUtil::formatNick(checkstring(field(info, "fromNick")), kNickWidth)});
+                .from = checkstring(field(info, "fromNick"))});
         g_UserInfo->setMoney(money);
         break;
     }
@@ -135,7 +136,7 @@ KeyAnswer RedPacketGlobalCtr::onKeyDown(int key, int)
         return KeyAnswer::Consumed;
     }
     if (key != kMenuKey || !m_panel || !m_panel->getVisible() || dialogShows()
-        || !isRedPacketSendingOffered())
+        || g_KeyManager->focusAnswersMenu() || !isRedPacketSendingOffered())
         return KeyAnswer::NoAnswer;
     g_AudioManager->playEffect(AudioConfig::Hall::ENTER);
     g_Report->reportD(ReportEvent::kClickPutoutHongbao);
@@ -197,15 +198,17 @@ void RedPacketGlobalCtr::onRecvRedPacket(const RedPacketCoins& coins)
 {
     if (inGameRoom())
         return;
-    // Those that come together are told as one: what they hold in all, and who sent them.
+    // Those that come together are told as one: what they hold in all, and who sent them. Senders are told
+    // apart by their whole names; only the name shown is cut.
     if (!m_next) {
         m_next = coins;
-        m_senders = {coins.from};
+        m_senders.clear();
     } else {
         m_next->addMoney += coins.addMoney;
-        m_senders.insert(coins.from);
-        m_next->from = m_senders.size() == 1 ? coins.from : countText("players", std::ssize(m_senders));
     }
+    m_senders.insert(coins.from);
+    m_next->from = m_senders.size() == 1 ? ToolsUtil::formatNick(coins.from, kNickWidth)
+                                         : countText("players", std::ssize(m_senders));
     if (!m_play.isRunning())
         m_play.once(0, handler(this, &RedPacketGlobalCtr::playReceipt));
 }

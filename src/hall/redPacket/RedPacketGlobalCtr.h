@@ -29,7 +29,8 @@ public:
     RedPacketGlobalCtr();
 
     /// While the receipt plays: Back ends it, and no other key reaches the screen below. While the panel
-    /// shows and no dialog is over it, Menu opens the sending of a red packet; other keys go on.
+    /// shows and neither a dialog over it nor the view that has the focus answers Menu, Menu opens the
+    /// sending of a red packet; other keys go on.
     KeyAnswer onKeyDown(int key, int action);
 
 private:
@@ -50,7 +51,7 @@ private:
     /// The packets that arrived together, as one: their receipt plays at the next frame, so that a flood of
     /// them makes one receipt and not one each.
     std::optional<RedPacketCoins> m_next;
-    /// Who sent them.
+    /// Who sent them, by their whole names.
     std::set<std::string> m_senders;
     Timer m_play;
 };

@@ -14,16 +14,33 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace gamehall {
 namespace {
 
 constexpr double kHeadRadius = 32;
-constexpr double kNickWidth = 320;
-constexpr double kNameWidth = 200;
+/// Above the coin box, from a little inside its left edge to the right edge.
+constexpr double kNickWidth = 246;
+constexpr double kNickSize = 24;
+/// Inside the green band of the focused card, which lies inside its gold frame.
+constexpr double kNameWidth = 172;
 constexpr double kNameSize = 28;
+/// Inside the gold frame of the focused card.
+constexpr double kShareWidth = 200;
+constexpr double kShareSize = 22;
 constexpr double kHintWidth = 900;
 constexpr double kHintSize = 26;
 constexpr int kNickLength = 10;
+
+/// Sets each text at the size at which the longest fits, so that the cards look alike.
+void fitAlike(const std::vector<std::pair<Text*, std::string>>& texts, double fontSize, double maxWidth)
+{
+    for (const auto& [view, text] : texts)
+        fontSize = std::min(fontSize, setFittedText(*view, text, fontSize, maxWidth));
+    for (const auto& [view, text] : texts)
+        setFittedText(*view, text, fontSize, maxWidth);
+}
 
 std::string slotName(size_t index)
 {
@@ -40,7 +57,8 @@ RedPacketSendScene::RedPacketSendScene()
     auto* head = find("head")->add<CircleImage>(ToolBarLook::headPicture(g_UserInfo->icon));
     head->setRadius(kHeadRadius);
     head->setAlign(kAlignCenter);
-    setFittedText(*find<Text>("nick"), ToolsUtil::formatNick(g_UserInfo->nick, kNickLength), 24, kNickWidth);
+    setFittedText(
+        *find<Text>("nick"), ToolsUtil::formatNick(g_UserInfo->nick, kNickLength), kNickSize, kNickWidth);
     showCoins(g_UserInfo->getMoney());
     showKinds({});
     m_ctr->requestKinds();
@@ -89,6 +107,8 @@ void RedPacketSendScene::showKinds(std::vector<RedPacketKind> kinds)
     m_listFailed = false;
     g_KeyManager->unBindAllByTarget(this);
     m_kinds = std::move(kinds);
+    std::vector<std::pair<Text*, std::string>> names;
+    std::vector<std::pair<Text*, std::string>> shares;
     for (size_t index = 0; index < kMaxKinds; ++index) {
         DrawingBase* slot = find(slotName(index));
         slot->setVisible(index < m_kinds.size());
@@ -97,15 +117,16 @@ void RedPacketSendScene::showKinds(std::vector<RedPacketKind> kinds)
         if (index >= m_kinds.size())
             continue;
         const RedPacketKind& kind = m_kinds[index];
-        const std::string name = kind.name.empty() ? ToolsUtil::skipMoney(kind.money) : kind.name;
-        setFittedText(*slot->find<Text>("name"), name, kNameSize, kNameWidth);
-        setFittedText(*slot->find<Text>("share"),
+        names.emplace_back(
+            slot->find<Text>("name"), kind.name.empty() ? ToolsUtil::skipMoney(kind.money) : kind.name);
+        shares.emplace_back(slot->find<Text>("share"),
             g_Language->format(
-                "redPacket_share", ToolsUtil::skipMoney(kind.money), countText("players", kind.num)),
-            kHintSize - 4, kNameWidth);
+                "redPacket_share", ToolsUtil::skipMoney(kind.money), countText("players", kind.num)));
         g_KeyManager->bind(
             slot, HallKeys::kRedPacket1 + static_cast<int>(index), this, &RedPacketSendScene::onKindEvent);
     }
+    fitAlike(names, kNameSize, kNameWidth);
+    fitAlike(shares, kShareSize, kShareWidth);
     takeFocus();
 }
 

@@ -87,6 +87,8 @@ void HallToolBarItem::createSpinner()
     g_KeyManager->autoBind(m_itemTxt, this, &HallToolBarItem::onKeyHandlerEvent, kVertical,
         [this](int index, int entry, KeyConfig& keys) {
             getItemTxt(index)->setEntry(entry);
+            // Menu goes back up to the item.
+            keys.answersMenu = true;
             if (index == 1)
                 keys.top.reset();
             if (index == getItemNum())

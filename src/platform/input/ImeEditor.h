@@ -23,8 +23,7 @@ public:
         std::string text;
         /// The first layout of the on-screen keyboard, and whether the text may break lines.
         EditBoxInputMode inputMode = kEditBoxInputModeAny;
-        /// None by default.
-        EditBoxInputFlag inputFlag{};
+        EditBoxInputFlag inputFlag = kEditBoxInputFlagNone;
         KeyboardReturnType returnType = kKeyboardReturnTypeDone;
         /// In characters. Absent or negative for no limit.
         std::optional<int> maxLength;

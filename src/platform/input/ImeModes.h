@@ -10,8 +10,8 @@ enum EditBoxInputMode : int {
     kEditBoxInputModePhoneNumber = 3,
     kEditBoxInputModeSingleLine = 6,
 };
-/// A sentence begins with a capital.
-enum EditBoxInputFlag : int { kEditBoxInputFlagInitialCapsSentence = 3 };
+/// None: the letters come as typed, in lower case until Shift. A sentence begins with a capital.
+enum EditBoxInputFlag : int { kEditBoxInputFlagNone = 0, kEditBoxInputFlagInitialCapsSentence = 3 };
 enum KeyboardReturnType : int { kKeyboardReturnTypeDone = 1 };
 
 } // namespace gamehall

@@ -256,6 +256,10 @@ TEST_F(Exchange, ShowsWhatIsSoundOfAnyListAndTurnsRecordPages)
     EXPECT_EQ(asked[0]["page"], 2);
     answer(PHPCMD::EXCHANGE_RECORD, {{"records", Json::array()}, {"page", 1}});
     EXPECT_TRUE(shows("not exchanged anything"));
+    // Rows that come after the empty answer take the words away.
+    answer(PHPCMD::EXCHANGE_RECORD, {{"records", records}, {"page", 1}, {"pages", 1}});
+    EXPECT_TRUE(shows("Record 1"));
+    EXPECT_FALSE(shows("not exchanged anything"));
     leave();
 }
 
@@ -301,6 +305,7 @@ TEST_F(Exchange, TheRecordsSayTheirStatusInWordsUnderAHeadingAndAnEmptyLaterPage
     ASSERT_EQ(webRequests(PHPCMD::EXCHANGE_RECORD).at(0)["page"], 1);
     answer(PHPCMD::EXCHANGE_RECORD, {{"records", records}, {"page", 1}, {"pages", 3}});
     EXPECT_TRUE(shows("Record 0") && shows("Page 1 of 3") && shows("Status"));
+    EXPECT_FALSE(shows("Nothing more on this page."));
     leave();
 }
 

@@ -72,7 +72,7 @@ TEST_F(Login, TheDesktopLogsInAsAGuestOnEveryChannel)
     const Json request = logins().at(0);
     EXPECT_EQ(request["login_type"], 1);
     EXPECT_THAT(request["nick"].get<std::string>(), testing::MatchesRegex("[A-Z][a-z]+"));
-    EXPECT_TRUE(shows("Login…"));
+    EXPECT_TRUE(shows("Login..."));
 }
 
 TEST_F(Login, ARefusedOrUnreadableReplyLogsNobodyIn)

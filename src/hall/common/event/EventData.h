@@ -53,6 +53,7 @@ struct ActivityGoto {
 struct RedPacketCoins {
     int64_t startMoney = 0;
     int64_t addMoney = 0;
+    /// Received: the sender's whole name. In the receipt: the name as shown, or how many players sent them.
     std::string from;
 };
 
