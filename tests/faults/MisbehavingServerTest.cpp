@@ -500,6 +500,37 @@ TEST_F(MisbehavingServer, AStackBelowZeroOrASnapshotUnsoundAfterASoundStartIsUnr
     }
 }
 
+TEST_F(MisbehavingServer, AnAttemptIsToldInTheLoadingViewOnlyWhileTheBoxShowsIt)
+{
+    sitDown();
+    // Each connection ends before the relogin is answered. An attempt comes while the box of its dialog is
+    // hidden, or, a period later, while it shows the time-out view of the relogin before: its words are not
+    // seen. The relogin's loading view and the notice beside it are.
+    misbehave(Misbehaviour::ClosesConnections);
+    practiceServer().dropConnections();
+    bool sawLoadingView = false;
+    for (int tenth = 0; tenth < 250; ++tenth) {
+        driver().wait(100);
+        ASSERT_FALSE(shows("Reconnecting")) << tenth;
+        sawLoadingView = sawLoadingView
+            || std::ranges::count(driver().texts(), "Loading...", &Driver::ScreenText::text) == 2;
+    }
+    EXPECT_TRUE(sawLoadingView);
+    ASSERT_EQ(log.count(kRelogin), 2);
+
+    // Enter on the time-out view of a relogin that is swallowed sends it again, and the box shows its loading
+    // view. The connection ends meanwhile: the attempt that follows is told there, in its place.
+    misbehave(Misbehaviour::SwallowsRelogin);
+    ASSERT_TRUE(driver().until(30'000, [&] { return log.count(kRelogin) == 3 && shows(kTimeoutView); }));
+    driver().key("enter");
+    driver().wait(300);
+    ASSERT_EQ(log.count(kRelogin), 4);
+    ASSERT_TRUE(shows("Loading..."));
+    practiceServer().dropConnections();
+    ASSERT_TRUE(driver().until(1000, "Reconnecting (3/3)..."));
+    EXPECT_FALSE(shows("Loading..."));
+}
+
 TEST_F(MisbehavingServer, ALoginOnAnotherDeviceShowsOneMessageThatSaysSo)
 {
     // The server that has logged the player in elsewhere tells, and hangs up or keeps the connection.
