@@ -4,6 +4,7 @@
 #include "wire/Json.h"
 #include "wire/ParseNumber.h"
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,26 @@ std::optional<Number> optwhole(const Json& value)
     if (!whole || !std::in_range<Number>(*whole))
         return std::nullopt;
     return static_cast<Number>(*whole);
+}
+
+/// A figure given as a number or as numeric text, made whole by rounding half up as a balance is. Unlike
+/// optint64 it does not clamp: what is no number, or lies beyond what `Number` holds, gives nothing.
+template <std::integral Number>
+std::optional<Number> optrounded(const Json& value)
+{
+    if (const std::optional<Number> whole = optwhole<Number>(value))
+        return whole;
+    const std::optional<double> number = optnumber(value);
+    if (!number)
+        return std::nullopt;
+    const double rounded = std::floor(*number + 0.5);
+    // Beyond this a double holds no figure that int64_t could; 2^63 itself is out of range.
+    if (!(std::abs(rounded) < 0x1p63))
+        return std::nullopt;
+    const auto whole = static_cast<int64_t>(rounded);
+    if (!std::in_range<Number>(whole))
+        return std::nullopt;
+    return static_cast<Number>(whole);
 }
 
 } // namespace gamehall

@@ -3,9 +3,12 @@
 // in floods or name what they hold. Through the driver, against the practice server with a tap on its
 // replies.
 #include "Rivulon/TVHandler/KeyManager.h"
+#include "Rivulon/scheduler.h"
 #include "VeskEngine/core/EventDispatcher.h"
+#include "VeskEngine/ui/Node.h"
 #include "config/KeysConfig.h"
 #include "config/ModleConfig.h"
+#include "hall/common/event/Event.h"
 #include "hall/common/native/NativeCMD.h"
 #include "hall/common/php/PHPCMD.h"
 #include "hall/gameData/UserInfo.h"
@@ -365,11 +368,11 @@ TEST_F(FeatureFaults, APayModeThatThisHostLacksOrThatIsUnknownSaysSo)
     leaveForTheHall();
 }
 
-TEST_F(FeatureFaults, ABalanceThatIsNoWholeNumberInRangeChangesNothingAndIsNeverToasted)
+TEST_F(FeatureFaults, ABalanceIsMadeWholeAndOneThatIsNoneChangesNothingAndIsNeverToasted)
 {
     // One table for the user's data, which the exchange asks for when it opens, and for the payment push.
     const Json spoilt[] = {
-        2.5, "2.5", 1e300, 9.3e18, "9223372036854775808", "abc", "", true, Json::array({5})};
+        1e300, 9.3e18, "9223372036854775808", "abc", "", true, Json::array({5}), -5, "-1", -0.6};
     startInHall();
     ASSERT_EQ(g_UserInfo->money, 10'000);
     const auto payment = [&](const Json& coins, const Json& gold) {
@@ -408,20 +411,70 @@ TEST_F(FeatureFaults, ABalanceThatIsNoWholeNumberInRangeChangesNothingAndIsNever
         EXPECT_EQ(g_UserInfo->money, 10'000);
         EXPECT_FALSE(shows("Pay success"));
     }
+    // A purchase of nothing is none.
+    for (const Json& gold : {Json(0), Json("0"), Json(-5), Json(0.4)}) {
+        SCOPED_TRACE(gold.dump());
+        payment(10'000, gold);
+        EXPECT_FALSE(shows("Pay success"));
+    }
 
-    // What is sound is taken, each figure on its own.
-    balances = {{"money", "12345"}, {"diamond", 6}, {"feecard", "x"}};
+    // Numbers and numeric texts are made whole, rounded half up, each figure on its own.
+    const std::pair<Json, int64_t> whole[] = {{"12.5", 13}, {12.5, 13}, {1000.0, 1000}, {"1000.00", 1000},
+        {" 12345 ", 12'345}, {"9223372036854775807", 9'223'372'036'854'775'807}, {0, 0}};
+    for (const auto& [value, expected] : whole) {
+        SCOPED_TRACE(value.dump());
+        balances = {{"money", value}, {"diamond", value}, {"feecard", "x"}};
+        openExchange();
+        EXPECT_EQ(g_UserInfo->money, expected);
+        EXPECT_EQ(g_UserInfo->diamond, expected);
+        EXPECT_EQ(g_UserInfo->feecard, 0);
+        press({"back"});
+        ASSERT_EQ(scene(), "HallScene");
+    }
+    balances = {{"money", "12345"}};
     openExchange();
     EXPECT_TRUE(shows("12,345"));
-    EXPECT_EQ(g_UserInfo->diamond, 6);
-    EXPECT_EQ(g_UserInfo->feecard, 0);
     press({"back"});
-    payment(20'000, 2.5);
+    payment(20'000.4, 2.5);
     EXPECT_EQ(g_UserInfo->money, 20'000);
-    EXPECT_FALSE(shows("Pay success"));
+    EXPECT_TRUE(shows("3 chips,Congratulation! Pay success."));
     payment("abc", "7655");
     EXPECT_EQ(g_UserInfo->money, 20'000);
     EXPECT_TRUE(shows("7655 chips,Congratulation! Pay success."));
+    EXPECT_EQ(scene(), "HallScene");
+}
+
+TEST_F(FeatureFaults, AFloodOfPaymentsIsToldOnceForItsLastPurchase)
+{
+    startInHall();
+    int refreshes = 0;
+    inApp([&] {
+        events().registerListener(
+            g_Event->HallEvent.REFRESHUI, create<Node>(), [&](const HallRefresh&) { ++refreshes; });
+    });
+    const size_t timers = scheduler().timerCount();
+    constexpr int kFlood = 30'000;
+    std::string flood;
+    for (int i = 1; i <= kFlood; ++i) {
+        const Json data = {{"cur_money", 10'000 + i}, {"gold", i}};
+        flood += wire::PacketWriter(0x7052).writeShort(4).writeString(toJsonText(data)).bytes();
+    }
+    practiceServer().sendToAll(flood);
+    ASSERT_TRUE(driver().until(10'000, [&] { return g_UserInfo->money == 10'000 + kFlood; }));
+    // What waits to be told is one refresh and one toast, whatever the number of payments.
+    EXPECT_LE(scheduler().timerCount(), timers + 1);
+    ASSERT_TRUE(driver().until(1000, "30000 chips,Congratulation! Pay success."));
+    driver().wait(1000);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(shows("40,000"));
+
+    // A payment after the burst has been told is told in its turn.
+    practiceServer().sendToAll(wire::PacketWriter(0x7052)
+                                   .writeShort(4)
+                                   .writeString(toJsonText({{"cur_money", 45'000}, {"gold", 5000}}))
+                                   .bytes());
+    ASSERT_TRUE(driver().until(1000, "5000 chips,Congratulation! Pay success."));
+    EXPECT_EQ(refreshes, 2);
     EXPECT_EQ(scene(), "HallScene");
 }
 

@@ -26,6 +26,7 @@ constexpr std::string_view kRelogin = "TVSocket: sent 0x0116";
 constexpr std::string_view kGuestLogin = "TVSocket: sent 0x11001";
 constexpr std::string_view kRoomEntry = "TVSocket: sent 0x0119";
 constexpr std::string_view kRejoin = "TVSocket: sent 0x1001";
+constexpr std::string_view kUnreadable = "The server sent data that could not be read.";
 
 /// For a test that starts the application more than once: the lines that each start has added.
 class Counts {
@@ -134,6 +135,19 @@ protected:
     }
 
     int focus() { return g_KeyManager ? g_KeyManager->getCurEntry() : 0; }
+
+    /// After the table's data could not be read: the lobby, and a server that holds the player at no table,
+    /// with the coins that the client shows.
+    void expectTheVisitEnded()
+    {
+        driver().wait(2000);
+        EXPECT_EQ(scene(), "TexasMainEnScene");
+        EXPECT_EQ(practiceServer().hall().tableOf(g_UserInfo->getMid()), nullptr);
+        const std::shared_ptr<server::Account> account =
+            practiceServer().hall().accounts().find(g_UserInfo->getMid());
+        ASSERT_NE(account, nullptr);
+        EXPECT_EQ(account->money, g_UserInfo->getMoney());
+    }
 
     /// After a dialog has closed: the focus is back, and the arrows move it on.
     void expectTheArrowsLeadOn()
@@ -410,7 +424,6 @@ TEST_F(MisbehavingServer, ARoomThatGaveTheConnectionUpLeavesAHallWhoseEnterConne
 
 TEST_F(MisbehavingServer, UnreadableTableDataIsToldApartFromARefusedEntry)
 {
-    constexpr std::string_view kUnreadable = "The server sent data that could not be read.";
     constexpr std::string_view kNotJoined = "Could not join the table";
     // Well framed, but of no table that the room can show.
     std::mt19937 random(36);
@@ -423,13 +436,7 @@ TEST_F(MisbehavingServer, UnreadableTableDataIsToldApartFromARefusedEntry)
         practiceServer().sendToAll(packet.bytes());
         ASSERT_TRUE(driver().until(3000, kUnreadable));
         EXPECT_FALSE(shows(kNotJoined));
-        driver().wait(2000);
-        EXPECT_EQ(scene(), "TexasMainEnScene");
-        EXPECT_EQ(practiceServer().hall().tableOf(g_UserInfo->getMid()), nullptr);
-        const std::shared_ptr<server::Account> account =
-            practiceServer().hall().accounts().find(g_UserInfo->getMid());
-        ASSERT_NE(account, nullptr);
-        EXPECT_EQ(account->money, g_UserInfo->getMoney());
+        expectTheVisitEnded();
         TearDown();
     }
 
@@ -443,6 +450,85 @@ TEST_F(MisbehavingServer, UnreadableTableDataIsToldApartFromARefusedEntry)
     press({"enter"});
     ASSERT_TRUE(driver().until(3000, kNotJoined));
     EXPECT_FALSE(shows(kUnreadable));
+}
+
+TEST_F(MisbehavingServer, AStackBelowZeroOrASnapshotUnsoundAfterASoundStartIsUnreadable)
+{
+    constexpr int64_t kLimit = 1'000'000'000'000'000;
+    // The end of a hand tells the player's coins and chips.
+    const auto handEnd = [](int64_t coins, int64_t chips) {
+        return server::packet(Reply::HandEnd)
+            .writeInt(1)
+            .writeInt(1)
+            .writeInt64(coins)
+            .writeInt64(chips)
+            .bytes();
+    };
+    // Six seats, a level and a name, then nothing that a table could be.
+    std::mt19937 random(44);
+    const auto snapshot = [&] {
+        wire::PacketWriter packet = server::packet(Reply::Snapshot);
+        packet.writeInt(6).writeInt(1).writeString("Beginners");
+        for (int field = 0; field < 24; ++field)
+            packet.writeByte(static_cast<uint8_t>(random()));
+        return packet.bytes();
+    };
+    const std::pair<std::string_view, std::string> spoilt[] = {{"coins below zero", handEnd(-kLimit, 500)},
+        {"chips below zero", handEnd(10'000, -1)}, {"coins at the limit", handEnd(kLimit, 500)},
+        {"a snapshot", snapshot()}, {"another snapshot", snapshot()}};
+    for (const auto& [what, bytes] : spoilt) {
+        SCOPED_TRACE(what);
+        sitDown();
+        // A loss may be below zero.
+        practiceServer().sendToAll(server::packet(Reply::Settlement)
+                                       .writeInt(g_UserInfo->getMid())
+                                       .writeInt64(-500)
+                                       .writeInt(1)
+                                       .writeInt(1)
+                                       .writeInt(0)
+                                       .writeInt(0)
+                                       .bytes());
+        driver().wait(1000);
+        ASSERT_FALSE(shows(kUnreadable));
+        ASSERT_EQ(scene(), "TexasRoomScene");
+
+        practiceServer().sendToAll(bytes);
+        ASSERT_TRUE(driver().until(3000, kUnreadable));
+        EXPECT_FALSE(shows("-1,000") || shows("1,000,000B"));
+        expectTheVisitEnded();
+        TearDown();
+    }
+}
+
+TEST_F(MisbehavingServer, AnAttemptIsToldInTheLoadingViewOnlyWhileTheBoxShowsIt)
+{
+    sitDown();
+    // Each connection ends before the relogin is answered. An attempt comes while the box of its dialog is
+    // hidden, or, a period later, while it shows the time-out view of the relogin before: its words are not
+    // seen. The relogin's loading view and the notice beside it are.
+    misbehave(Misbehaviour::ClosesConnections);
+    practiceServer().dropConnections();
+    bool sawLoadingView = false;
+    for (int tenth = 0; tenth < 250; ++tenth) {
+        driver().wait(100);
+        ASSERT_FALSE(shows("Reconnecting")) << tenth;
+        sawLoadingView = sawLoadingView
+            || std::ranges::count(driver().texts(), "Loading...", &Driver::ScreenText::text) == 2;
+    }
+    EXPECT_TRUE(sawLoadingView);
+    ASSERT_EQ(log.count(kRelogin), 2);
+
+    // Enter on the time-out view of a relogin that is swallowed sends it again, and the box shows its loading
+    // view. The connection ends meanwhile: the attempt that follows is told there, in its place.
+    misbehave(Misbehaviour::SwallowsRelogin);
+    ASSERT_TRUE(driver().until(30'000, [&] { return log.count(kRelogin) == 3 && shows(kTimeoutView); }));
+    driver().key("enter");
+    driver().wait(300);
+    ASSERT_EQ(log.count(kRelogin), 4);
+    ASSERT_TRUE(shows("Loading..."));
+    practiceServer().dropConnections();
+    ASSERT_TRUE(driver().until(1000, "Reconnecting (3/3)..."));
+    EXPECT_FALSE(shows("Loading..."));
 }
 
 TEST_F(MisbehavingServer, ALoginOnAnotherDeviceShowsOneMessageThatSaysSo)

@@ -39,12 +39,20 @@ void syncField(const Json& record, std::string_view key, T& target)
         assignFrom(target, value);
 }
 
-/// For an amount: a member that is not a whole number in range leaves the field alone too, so that a spoilt
-/// figure is never shown rounded, clamped or zeroed.
-inline void syncWholeField(const Json& record, std::string_view key, int64_t& target)
+/// A balance as a peer sends it: a number or numeric text, rounded half up; nothing for what is no number,
+/// out of range or below zero, which no balance can be.
+inline std::optional<int64_t> optbalance(const Json& value)
 {
-    if (const std::optional<int64_t> whole = optwhole<int64_t>(field(record, key)))
-        target = *whole;
+    const std::optional<int64_t> whole = optrounded<int64_t>(value);
+    return whole && *whole >= 0 ? whole : std::nullopt;
+}
+
+/// For a balance: a member that is none leaves the field alone too, so that a spoilt figure is never shown
+/// clamped or zeroed.
+inline void syncBalanceField(const Json& record, std::string_view key, int64_t& target)
+{
+    if (const std::optional<int64_t> balance = optbalance(field(record, key)))
+        target = *balance;
 }
 
 } // namespace gamehall

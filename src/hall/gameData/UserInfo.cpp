@@ -35,7 +35,8 @@ void forEachOtherField(auto& user, auto visit)
 void UserInfo::syncData(const Json& record)
 {
     forEachOtherField(*this, [&](std::string_view key, auto& value) { syncField(record, key, value); });
-    forEachBalance(*this, [&](std::string_view key, int64_t& value) { syncWholeField(record, key, value); });
+    forEachBalance(
+        *this, [&](std::string_view key, int64_t& value) { syncBalanceField(record, key, value); });
     if (const Json& type = field(record, "loginType"); !type.is_null())
         loginType = optint(type);
 }

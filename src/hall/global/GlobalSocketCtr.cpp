@@ -8,6 +8,7 @@
 #include "hall/common/util/UIUtil.h"
 #include "hall/gameData/BroadcastType.h"
 #include "hall/gameData/DataManager.h"
+#include "hall/gameData/FieldSync.h"
 #include "hall/gameData/UserInfo.h"
 #include "hall/login/LoginCtr.h"
 #include "hall/socket/HallSocketCMD.h"
@@ -59,24 +60,6 @@ void onMultiDeviceLogin(const MultiDeviceLogin& login)
     LoginCtr::showCheckNetWorkDialog(cause);
 }
 
-void onBroadcastPayMoney(const PayMoneyBroadcast& payment)
-{
-    if (payment.type != kPaymentType || !payment.data.is_object())
-        return;
-    // A figure that is not a whole number in range is none: it neither sets the coins nor is toasted.
-    if (const std::optional<int64_t> coins = optwhole<int64_t>(field(payment.data, "cur_money")))
-        g_UserInfo->setMoney(*coins);
-    scheduler().performWithDelayGlobal(
-        [gold = optwhole<int64_t>(field(payment.data, "gold"))] {
-            events().dispatch(g_Event->HallEvent.REFRESHUI, g_UserInfo->getRefreshData());
-            if (gold) {
-                UIUtil::showToast({.msg = fmt::format("{} chips,{}", *gold, g_Language->get("recharge_tips")),
-                    .color = kPaymentToastColor});
-            }
-        },
-        kPaymentToastDelay);
-}
-
 void onGetUserinfo(const Json& reply)
 {
     g_UserInfo->syncData(field(reply, "info"));
@@ -90,8 +73,35 @@ GlobalSocketCtr::GlobalSocketCtr()
     events().registerListener(HallSocketCMD::PHP_RADIO_TO_CLIENT, this, onReciveBroadcastMessage);
     events().registerListener(PHPCMD::GET_HALL_CONFIG, this, onGetHallConfig);
     events().registerListener(HallSocketCMD::SERVER_MULTI_DEVICE_LOGIN, this, onMultiDeviceLogin);
-    events().registerListener(HallSocketCMD::RESPONSE_BROADCAST_PAY_MONEY, this, onBroadcastPayMoney);
+    events().registerListener(
+        HallSocketCMD::RESPONSE_BROADCAST_PAY_MONEY, this, &GlobalSocketCtr::onBroadcastPayMoney);
     events().registerListener(PHPCMD::PHP_GET_USERINFO, this, onGetUserinfo);
+}
+
+void GlobalSocketCtr::onBroadcastPayMoney(const PayMoneyBroadcast& payment)
+{
+    if (payment.type != kPaymentType || !payment.data.is_object())
+        return;
+    // A figure that is no balance leaves the coins alone, and only a purchase of some coins is toasted.
+    if (const std::optional<int64_t> coins = optbalance(field(payment.data, "cur_money")))
+        g_UserInfo->setMoney(*coins);
+    const std::optional<int64_t> gold = optrounded<int64_t>(field(payment.data, "gold"));
+    if (gold && *gold > 0)
+        m_paidGold = gold;
+    // The payments that come while one waits to be told are told with it: each toast would take the place of
+    // the one before, so a burst costs one refresh and one toast, of its last purchase.
+    if (!m_paymentTold)
+        m_paymentTold = scheduler().performWithDelayGlobal(
+            handler(this, &GlobalSocketCtr::tellPayment), kPaymentToastDelay);
+}
+
+void GlobalSocketCtr::tellPayment()
+{
+    events().dispatch(g_Event->HallEvent.REFRESHUI, g_UserInfo->getRefreshData());
+    if (const std::optional<int64_t> gold = std::exchange(m_paidGold, std::nullopt)) {
+        UIUtil::showToast({.msg = fmt::format("{} chips,{}", *gold, g_Language->get("recharge_tips")),
+            .color = kPaymentToastColor});
+    }
 }
 
 void GlobalSocketCtr::requestEnterRoom(int gameId, int levelId, RequestOptions option)

@@ -1,3 +1,4 @@
+#include "games/texas/event/TeaxsEvent.h"
 #include "games/texas/socket/TexasSocketCMD.h"
 #include "hall/common/socket/TVSocket.h"
 #include "support/TexasFixture.h"
@@ -148,9 +149,61 @@ TEST_F(TexasSocket, DamagedMessagesStayWithinBounds)
     EXPECT_TRUE(read(S2C::USER_UPDATE_EXP, "ffffffff 00000001 0002").playerInfo.empty());
     EXPECT_EQ(read(S2C::ROUND_END, "7f L01 L02 L03 L04 L05 L06").prizePool.size(), size_t{kPotCount});
     EXPECT_EQ(read(S2C::DEAL_FLOP, "42 0f").cards, (PublicCards{{1, kNoCard}, {2, kNoCard}, {3, 0}}));
-    EXPECT_LT(read(S2C::BROADCAST_USER_STAND, "00000001 7fffffffffffffff").money, INT64_MAX / 100);
+    EXPECT_LT(read(S2C::USER_ACTION, "00000004 03 7fffffffffffffff L28 L14").betMoney, INT64_MAX / 100);
     const LeaveSeatReply cut = read(S2C::LEAVESEAT, "00000009");
     EXPECT_EQ(std::tie(cut.mid, cut.ret, cut.action), std::tuple(9, std::nullopt, std::nullopt));
+}
+
+TEST_F(TexasSocket, AStackOrBalanceBelowZeroOrAtTheLimitOrAnUnsoundSnapshotIsUnreadable)
+{
+    const auto unreadable = listenTo(TeaxsEvent->ROOM_DATA_UNREADABLE);
+    const auto stands = listenTo(S2C::BROADCAST_USER_STAND);
+    const auto actions = listenTo(S2C::USER_ACTION);
+    const auto ends = listenTo(S2C::BROADCAST_END_GAME);
+    const auto snapshots = listenTo(S2C::ROOM_RECONNECT);
+    const auto entries = listenTo(S2C::ROOM_LOGIN_SUCCESS);
+    const std::string player = "00000009 00000004 00000001 00000001 00000002 7b7d L64 L32 L0a";
+    // A rejoin at seat 2 with the one player above, between hands, whose blinds are 5 and 10.
+    const auto rejoin = [&](const std::string& seat, const std::string& players, const std::string& blinds) {
+        return padAmounts(
+            fmt::format("00000006 00000001 00000001 41 00000000 L07d0 000c {} 00000000 00000000 "
+                        "L1388 L03e8 L00 {} 00000004 00000002 {} 00000000",
+                seat, players, blinds));
+    };
+    const std::pair<int32_t, std::string> spoilt[] = {
+        {S2C::BROADCAST_USER_STAND.id(), padAmounts("00000001 7fffffffffffffff")},
+        {S2C::BROADCAST_USER_STAND.id(), padAmounts("00000001 L38d7ea4c68000")},
+        {S2C::USER_ACTION.id(), padAmounts("00000004 03 L0a ffffffffffffffff L14")},
+        {S2C::BROADCAST_END_GAME.id(), padAmounts("00000001 00000002 fffffffffffffc18 L32")},
+        {S2C::ROOM_RECONNECT.id(), rejoin("00000007", "00000001 " + player, "L05 00000003 L0a")},
+        {S2C::ROOM_RECONNECT.id(), rejoin("00000002", "00000002 " + player, "L05 00000003 L0a")},
+        {S2C::ROOM_RECONNECT.id(), rejoin("00000002", "00000001 " + player, "L00 00000003 L0a")},
+        {S2C::ROOM_RECONNECT.id(), rejoin("00000002", "00000001 " + player, "L05 00000003 L00")},
+        {S2C::ROOM_RECONNECT.id(),
+            rejoin("00000002", "00000001 00000009 00000006" + player.substr(17), "L05 00000003 L0a")},
+        {S2C::ROOM_LOGIN_SUCCESS.id(),
+            padAmounts("00000006 00000003 00000003 417c31 00000005 L07d0 000c L00 "
+                       "00000002 ffffffff L0100000000 L03e8 00000000")},
+    };
+    for (const auto& [cmd, body] : spoilt) {
+        SCOPED_TRACE(body);
+        const size_t before = unreadable->size();
+        receive(cmd, bytes(body));
+        ASSERT_EQ(unreadable->size(), before + 1);
+        EXPECT_EQ(unreadable->back(), cmd);
+    }
+    EXPECT_TRUE(
+        stands->empty() && actions->empty() && ends->empty() && snapshots->empty() && entries->empty());
+
+    // What is sound is heard, and so are the figures that may be below zero: a win or loss, a bet.
+    receive(S2C::ROOM_RECONNECT.id(), bytes(rejoin("00000002", "00000001 " + player, "L05 00000003 L0a")));
+    receive(S2C::BROADCAST_USER_STAND.id(), bytes(padAmounts("00000001 L00")));
+    EXPECT_EQ(read(S2C::GAME_OVER_SETTLE, "00000007 fffffffffffffff6 00000004 00000003 00000002 00000001")
+                  .changeMoney,
+        -10);
+    EXPECT_EQ(snapshots->size(), 1u);
+    EXPECT_EQ(stands->size(), 1u);
+    EXPECT_EQ(unreadable->size(), std::size(spoilt));
 }
 
 TEST_F(TexasSocket, WritesRequests)
@@ -174,8 +227,9 @@ TEST_F(TexasSocket, OnlyASnapshotOrAnErrorEndsTheWaitOfARejoin)
         g_TVSocket->sendMsg(
             C2S::ROOM_SEND_LOGIN, {}, {.time = 500, .delay = 400, .onTimeout = [&] { timedOut = true; }});
         read(S2C::SERVER_GAME_EXIST, "");
+        // An empty snapshot is unreadable, and ends the wait all the same.
         if (isAnswered)
-            read(S2C::ROOM_RECONNECT, "");
+            receive(S2C::ROOM_RECONNECT.id());
         advance(600);
         EXPECT_NE(timedOut, isAnswered);
     }

@@ -22,8 +22,7 @@ TEST_F(GameData, TheUserTakesOnlyItsOwnFieldsFromAServersRecord)
 
     const Json info = user.getBaseInfo();
     EXPECT_EQ(info["mid"], 12);
-    // A balance that is no whole number changes nothing.
-    EXPECT_EQ(info["money"], 0);
+    EXPECT_EQ(info["money"], 13);
     EXPECT_EQ(info["diamond"], 5'000'000'000);
     EXPECT_EQ(info["register"], 1);
     EXPECT_EQ(info["nickName"], "Ann");

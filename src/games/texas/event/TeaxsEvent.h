@@ -40,6 +40,9 @@ struct TeaxsEventTable {
     UserEvent<PotAward> ROOM_GAME_AWARD;
     UserEvent<> ROOM_GAME_OVER;
     UserEvent<RoomError> ROOM_GAME_ERROR;
+    /// A packet of the table, by its command, that the reader refused: a stack or balance below zero, or a
+    /// snapshot that cannot describe a table.
+    UserEvent<int> ROOM_DATA_UNREADABLE;
     UserEvent<TableInfo> ROOM_GAME_UPDATE;
     UserEvent<KeySeatInfo> ROOM_GAME_KEYSEAT;
     /// The seats that get hole cards, in dealing order.

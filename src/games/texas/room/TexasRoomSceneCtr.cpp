@@ -99,6 +99,7 @@ void TexasRoomSceneCtr::registerEvent()
 
     on(ROOM_LOGIN_SUCCESS, &Ctr::roomDataHandler);
     on(ROOM_RECONNECT, &Ctr::roomDataHandler);
+    on(TeaxsEvent->ROOM_DATA_UNREADABLE, &Ctr::onUnreadableData);
     on(ROOM_LOGIN_ERROR, &Ctr::onRoomLoginError);
     on(SERVER_GAME_EXIST, &Ctr::checkGameExist);
     on(GAME_OVER_SETTLE, [this](const GameOverSettle& settle) { m_settle = settle; });
@@ -186,11 +187,7 @@ void TexasRoomSceneCtr::roomDataHandler(const RoomSnapshot& room)
 {
     if (room.maxCount != kSeatCount) {
         logError("The room cannot show a table of {} seats", room.maxCount);
-        // The server may have seated the player at the table that it could not describe.
-        onSendLogout();
-        events().dispatch(
-            TeaxsEvent->ROOM_GAME_ERROR, {.str = g_Language->get("texas_data_error"), .needExit = true});
-        return;
+        return leaveUnreadableTable();
     }
     events().dispatch(TeaxsEvent->ROOM_GAME_UPDATE, tableInfoOf(room));
     dropPlayersWhoLeft(room);
@@ -210,6 +207,20 @@ void TexasRoomSceneCtr::roomDataHandler(const RoomSnapshot& room)
         view().showSelfHandCard();
     events().dispatch(TeaxsEvent->ROOM_GAME_KEYSEAT, room.keySeats);
     onRequestReady();
+}
+
+void TexasRoomSceneCtr::onUnreadableData(int cmd)
+{
+    logError("The room could not read packet 0x{:04x}", cmd);
+    leaveUnreadableTable();
+}
+
+void TexasRoomSceneCtr::leaveUnreadableTable()
+{
+    // The server may have seated the player at the table that it could not describe.
+    onSendLogout();
+    events().dispatch(
+        TeaxsEvent->ROOM_GAME_ERROR, {.str = g_Language->get("texas_data_error"), .needExit = true});
 }
 
 /// While the connection was down, the news of players leaving or changing seats was lost.

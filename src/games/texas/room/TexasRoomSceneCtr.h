@@ -75,6 +75,9 @@ private:
     static void showError(std::string text);
 
     void roomDataHandler(const RoomSnapshot& room);
+    /// A packet of the table that could not be read ends the visit, as a table that cannot be shown does.
+    void onUnreadableData(int cmd);
+    void leaveUnreadableTable();
     void dropPlayersWhoLeft(const RoomSnapshot& room);
     void onRoomLoginError(const RoomLoginError& error);
     void checkGameExist(const GameExist& game);

@@ -1,9 +1,11 @@
 #include "games/texas/socket/TexasSocketReader.h"
 
+#include "games/texas/event/TeaxsEvent.h"
 #include "games/texas/socket/TexasSocketCMD.h"
 #include "wire/Packet.h"
 
 #include <algorithm>
+#include <utility>
 
 // The records list their fields in the order of the wire, and a braced initialiser is evaluated from left to
 // right, so most messages are read by one expression.
@@ -14,9 +16,73 @@ namespace {
 namespace S2C = TexasSocketCMD::S2C;
 using wire::PacketReader;
 
+/// Set while a packet is read once it has shown a figure or a record that no table can have. Reading runs on
+/// the one thread of the program, a packet at a time.
+bool s_unreadable = false;
+
+void refuse()
+{
+    s_unreadable = true;
+}
+
+/// A bet, a pot, a blind, or a win or loss.
 int64_t readMoney(PacketReader& packet)
 {
     return std::clamp(packet.readInt64(), -kMoneyLimit, kMoneyLimit);
+}
+
+/// The chips in front of a player or the coins of an account: never below zero, and short of the reader's
+/// limit, which only a spoilt figure reaches.
+int64_t readStack(PacketReader& packet)
+{
+    const int64_t money = readMoney(packet);
+    if (money < 0 || money >= kMoneyLimit)
+        refuse();
+    return money;
+}
+
+/// A row of the table whose packet, once its reading has refused it, is announced as unreadable data
+/// instead. The command stays its own, so that a wait for it ends all the same.
+template <class Reply>
+TVSocketReader::Row row(const ReplyId<Reply>& id, Reply (*readRecord)(PacketReader&))
+{
+    return {id.id(), [id, readRecord](PacketReader& packet) {
+                s_unreadable = false;
+                Reply record = readRecord(packet);
+                if (std::exchange(s_unreadable, false)) {
+                    return ReceivedPacket{id.id(), describeRecord(record), [cmd = id.id()] {
+                                              if (TeaxsEvent)
+                                                  events().dispatch(TeaxsEvent->ROOM_DATA_UNREADABLE, cmd);
+                                          }};
+                }
+                return ReceivedPacket{id.id(), describeRecord(record),
+                    [id, record = std::move(record)] { events().dispatch(id, record); }};
+            }};
+}
+
+bool isSeatOf(const RoomSnapshot& room, int seatId)
+{
+    return seatId == kNoSeat || (seatId >= 0 && seatId < room.maxCount);
+}
+
+/// The players of a snapshot, each of whose records must be there in full and name a seat of the table.
+std::vector<RoomPlayer> readSnapshotPlayers(
+    PacketReader& packet, const RoomSnapshot& room, RoomPlayer (*readPlayer)(PacketReader&))
+{
+    const int count = packet.readInt();
+    std::vector<RoomPlayer> players = packet.readList(count, [&] { return readPlayer(packet); });
+    const bool seated =
+        std::ranges::all_of(players, [&](const RoomPlayer& player) { return isSeatOf(room, player.seatId); });
+    if (packet.overran() || std::ssize(players) != count || !seated)
+        refuse();
+    return players;
+}
+
+/// A snapshot is judged as a whole, for sound fields at its start are no sign that the rest is sound.
+void judgeSnapshot(const RoomSnapshot& room)
+{
+    if (!isSeatOf(room, room.seatId) || room.keySeats.smallMoney <= 0)
+        refuse();
 }
 
 CardByte readCard(PacketReader& packet)
@@ -50,8 +116,8 @@ RoomPlayer onPlayerLogin(PacketReader& packet)
         .seatId = packet.readInt(),
         .playFlag = PlayState{packet.readInt()},
         .userInfo = packet.readString(),
-        .totalMoney = readMoney(packet),
-        .money = readMoney(packet)};
+        .totalMoney = readStack(packet),
+        .money = readStack(packet)};
 }
 
 KeySeatInfo onKeySeatInfo(PacketReader& packet)
@@ -81,9 +147,10 @@ RoomSnapshot onRoomLoginSuccess(PacketReader& packet)
     room.keySeats.smallMoney = readMoney(packet);
     room.seatId = packet.readInt();
     room.playFlag = PlayState{packet.readInt()};
-    room.totalMoney = readMoney(packet);
-    room.money = readMoney(packet);
-    room.playerInfo = readList(packet, packet.readInt(), onPlayerLogin);
+    room.totalMoney = readStack(packet);
+    room.money = readStack(packet);
+    room.playerInfo = readSnapshotPlayers(packet, room, onPlayerLogin);
+    judgeSnapshot(room);
     return room;
 }
 
@@ -93,8 +160,8 @@ RoomPlayer readRejoinPlayer(PacketReader& packet)
         .mid = packet.readInt(), .seatId = packet.readInt(), .playFlag = PlayState{packet.readInt()}};
     player.isFold = packet.readInt() == 1;
     player.userInfo = packet.readString();
-    player.totalMoney = readMoney(packet);
-    player.money = readMoney(packet);
+    player.totalMoney = readStack(packet);
+    player.money = readStack(packet);
     player.roundMoney = readMoney(packet);
     return player;
 }
@@ -128,15 +195,18 @@ RoomSnapshot onRoomReconnectSuccess(PacketReader& packet)
     room.seatId = packet.readInt();
     room.playFlag = PlayState{packet.readInt()};
     room.isFold = packet.readInt() == 1;
-    room.totalMoney = readMoney(packet);
-    room.money = readMoney(packet);
+    room.totalMoney = readStack(packet);
+    room.money = readStack(packet);
     room.roundMoney = readMoney(packet);
     if (room.playFlag == PlayState::PLAY_STATUS) {
         room.oneCard = readCard(packet);
         room.twoCard = readCard(packet);
     }
-    room.playerInfo = readList(packet, packet.readInt(), readRejoinPlayer);
+    room.playerInfo = readSnapshotPlayers(packet, room, readRejoinPlayer);
     room.keySeats = onKeySeatInfo(packet);
+    judgeSnapshot(room);
+    if (!room.roomName || room.keySeats.bigMoney <= 0)
+        refuse();
     if (hasBoard(room.roomStatus))
         room.prizePool = readRejoinPots(packet);
     room.publicType = RoomStatus{packet.readInt()};
@@ -172,14 +242,14 @@ UserSit onSit(PacketReader& packet)
 {
     return {.seatId = packet.readInt(),
         .mid = NamesPlayer ? std::optional(packet.readInt()) : std::nullopt,
-        .totalMoney = readMoney(packet),
-        .money = readMoney(packet),
+        .totalMoney = readStack(packet),
+        .money = readStack(packet),
         .playFlag = PlayState{packet.readInt()}};
 }
 
 UserStand onUserStand(PacketReader& packet)
 {
-    return {.seatId = packet.readInt(), .money = readMoney(packet)};
+    return {.seatId = packet.readInt(), .money = readStack(packet)};
 }
 
 LeaveSeatReply onLeaveSeatRet(PacketReader& packet)
@@ -208,8 +278,8 @@ PlayerInfoReply onGetPlayerInfo(PacketReader& packet)
 HandStart::Player readStartingPlayer(PacketReader& packet)
 {
     return {.seatId = packet.readInt(),
-        .totalMoney = readMoney(packet),
-        .money = readMoney(packet),
+        .totalMoney = readStack(packet),
+        .money = readStack(packet),
         .betMoney = readMoney(packet)};
 }
 
@@ -246,7 +316,7 @@ UserAction onUserAction(PacketReader& packet)
     return {.seatId = packet.readInt(),
         .iOptType = BetType{packet.readByte()},
         .betMoney = readMoney(packet),
-        .money = readMoney(packet),
+        .money = readStack(packet),
         .roundMoney = readMoney(packet)};
 }
 
@@ -274,7 +344,7 @@ ShowPreflop onShowPreflop(PacketReader& packet)
 PotWinner readWinner(PacketReader& packet)
 {
     return {.seatId = packet.readInt(),
-        .money = readMoney(packet),
+        .money = readStack(packet),
         .oneCard = readCard(packet),
         .twoCard = readCard(packet),
         .handType = HandType{packet.readByte()},
@@ -306,8 +376,8 @@ HandEnd onEndGame(PacketReader& packet)
 {
     return {.tableId = packet.readInt(),
         .gameCount = packet.readInt(),
-        .totalMoney = readMoney(packet),
-        .money = readMoney(packet)};
+        .totalMoney = readStack(packet),
+        .money = readStack(packet)};
 }
 
 GameOverSettle onGameOverSettle(PacketReader& packet)
@@ -324,14 +394,14 @@ FeeBroadcast onFeeGirl(PacketReader& packet)
 {
     return {.retCode = FeeBroadcast::Result{packet.readInt()},
         .mid = packet.readInt(),
-        .totalMoney = readMoney(packet),
-        .money = readMoney(packet),
+        .totalMoney = readStack(packet),
+        .money = readStack(packet),
         .tipMoney = packet.readInt()};
 }
 
 AutoBuyChips onAutoBuyChips(PacketReader& packet)
 {
-    return {.mid = packet.readInt(), .money = readMoney(packet), .totalMoney = readMoney(packet)};
+    return {.mid = packet.readInt(), .money = readStack(packet), .totalMoney = readStack(packet)};
 }
 
 BuyChipResult onBuyResult(PacketReader& packet)
@@ -342,8 +412,8 @@ BuyChipResult onBuyResult(PacketReader& packet)
 AddMoney onAddMoney(PacketReader& packet)
 {
     return {.addMoney = readMoney(packet),
-        .totalMoney = readMoney(packet),
-        .money = readMoney(packet),
+        .totalMoney = readStack(packet),
+        .money = readStack(packet),
         .mid = packet.readInt()};
 }
 
@@ -354,13 +424,13 @@ LuckyMoneyReply onLuckyMoneyRet(PacketReader& packet)
 
 LuckyMoneyBroadcast::Receiver readReceiver(PacketReader& packet)
 {
-    return {.mid = packet.readInt(), .totalMoney = readMoney(packet), .luckyMoney = packet.readInt()};
+    return {.mid = packet.readInt(), .totalMoney = readStack(packet), .luckyMoney = packet.readInt()};
 }
 
 LuckyMoneyBroadcast onLuckyMoneyBroadcast(PacketReader& packet)
 {
     return {.fromMid = packet.readInt(),
-        .totalMoney = readMoney(packet),
+        .totalMoney = readStack(packet),
         .sendLuckymoney = packet.readInt(),
         .toUsers = readList(packet, packet.readInt(), readReceiver),
         .girlFee = packet.readInt()};
@@ -375,40 +445,40 @@ LuckyMoneyConfig onLuckyMoneyConfig(PacketReader& packet)
 
 TexasSocketReader::TexasSocketReader()
     : TVSocketReader({
-        {S2C::ROOM_LOGIN_ERROR, onRoomLoginError},
-        {S2C::ROOM_LOGIN_SUCCESS, onRoomLoginSuccess},
-        {S2C::ROOM_RECONNECT, onRoomReconnectSuccess},
-        {S2C::SERVER_GAME_EXIST, onCheckGameExist},
-        {S2C::GAME_OVER_SETTLE, onGameOverSettle},
-        {S2C::BROADCAST_PLAYER_LOGIN, onPlayerLogin},
-        {S2C::BROADCAST_PLAYER_LOGOUT, onPlayerLogout},
-        {S2C::SIT_FAILED, onSitFailed},
-        {S2C::SIT_SUCCESS, onSit<false>},
-        {S2C::BROADCAST_USER_SIT, onSit<true>},
-        {S2C::BROADCAST_USER_STAND, onUserStand},
-        {S2C::LEAVESEAT, onLeaveSeatRet},
-        {S2C::LEAVESEAT_BROADCAST, onLeaveBroadcast},
-        {S2C::GET_PLAYERINFO, onGetPlayerInfo},
-        {S2C::BROADCAST_GAME_START, onGameStart},
-        {S2C::KEY_SEAT_INFO, onKeySeatInfo},
-        {S2C::DEAL_PREFLOP, onDealCard},
-        {S2C::START_CHIPIN, onStartChipin},
-        {S2C::USER_ACTION, onUserAction},
-        {S2C::ROUND_END, onRoundEnd},
-        {S2C::DEAL_FLOP, onDealPublic<1, 3>},
-        {S2C::DEAL_TURN, onDealPublic<4, 4>},
-        {S2C::DEAL_RIVER, onDealPublic<5, 5>},
-        {S2C::SHOW_PREFLOP, onShowPreflop},
-        {S2C::FINAL_GAME, onFinalGame},
-        {S2C::USER_UPDATE_EXP, onUserUpdateExp},
-        {S2C::BROADCAST_END_GAME, onEndGame},
-        {S2C::BROADCAST_FEE, onFeeGirl},
-        {S2C::AUTO_BUY_CHIPS, onAutoBuyChips},
-        {S2C::BROADCAST_USER_BUYCHIP, onBuyResult},
-        {S2C::ADD_MONEY, onAddMoney},
-        {S2C::LUCKYMONEY, onLuckyMoneyRet},
-        {S2C::LUCKYMONEY_BROADCAST, onLuckyMoneyBroadcast},
-        {S2C::LUCKYMONEY_CONFIG, onLuckyMoneyConfig},
+        row(S2C::ROOM_LOGIN_ERROR, onRoomLoginError),
+        row(S2C::ROOM_LOGIN_SUCCESS, onRoomLoginSuccess),
+        row(S2C::ROOM_RECONNECT, onRoomReconnectSuccess),
+        row(S2C::SERVER_GAME_EXIST, onCheckGameExist),
+        row(S2C::GAME_OVER_SETTLE, onGameOverSettle),
+        row(S2C::BROADCAST_PLAYER_LOGIN, onPlayerLogin),
+        row(S2C::BROADCAST_PLAYER_LOGOUT, onPlayerLogout),
+        row(S2C::SIT_FAILED, onSitFailed),
+        row(S2C::SIT_SUCCESS, onSit<false>),
+        row(S2C::BROADCAST_USER_SIT, onSit<true>),
+        row(S2C::BROADCAST_USER_STAND, onUserStand),
+        row(S2C::LEAVESEAT, onLeaveSeatRet),
+        row(S2C::LEAVESEAT_BROADCAST, onLeaveBroadcast),
+        row(S2C::GET_PLAYERINFO, onGetPlayerInfo),
+        row(S2C::BROADCAST_GAME_START, onGameStart),
+        row(S2C::KEY_SEAT_INFO, onKeySeatInfo),
+        row(S2C::DEAL_PREFLOP, onDealCard),
+        row(S2C::START_CHIPIN, onStartChipin),
+        row(S2C::USER_ACTION, onUserAction),
+        row(S2C::ROUND_END, onRoundEnd),
+        row(S2C::DEAL_FLOP, onDealPublic<1, 3>),
+        row(S2C::DEAL_TURN, onDealPublic<4, 4>),
+        row(S2C::DEAL_RIVER, onDealPublic<5, 5>),
+        row(S2C::SHOW_PREFLOP, onShowPreflop),
+        row(S2C::FINAL_GAME, onFinalGame),
+        row(S2C::USER_UPDATE_EXP, onUserUpdateExp),
+        row(S2C::BROADCAST_END_GAME, onEndGame),
+        row(S2C::BROADCAST_FEE, onFeeGirl),
+        row(S2C::AUTO_BUY_CHIPS, onAutoBuyChips),
+        row(S2C::BROADCAST_USER_BUYCHIP, onBuyResult),
+        row(S2C::ADD_MONEY, onAddMoney),
+        row(S2C::LUCKYMONEY, onLuckyMoneyRet),
+        row(S2C::LUCKYMONEY_BROADCAST, onLuckyMoneyBroadcast),
+        row(S2C::LUCKYMONEY_CONFIG, onLuckyMoneyConfig),
     })
 {
 }
