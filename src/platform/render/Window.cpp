@@ -24,11 +24,11 @@ namespace gamehall::platform {
 namespace {
 
 /// Mesa's software rasteriser draws a tile through a quicker path of its own when all that falls into it is
-/// simple enough, and that path blends the edges of pictures up to 3 levels apart from the other. So a frame
-/// that draws only the boxes that changed differed from one drawn whole where a box ended inside a tile, and
-/// a new context drew the same frame otherwise than the last. It always takes the one path. The environment
-/// is set before the program's own code runs, as it must be before any thread does, and only where the user
-/// has not set it; other drivers ignore it.
+/// simple enough, and that path blends the edges of pictures up to 3 levels apart from the other. A frame
+/// that draws only the boxes that changed would differ from one drawn whole where a box ends inside a tile,
+/// and a new context could draw the same frame otherwise than the last. So it always takes the one path. The
+/// environment is set before the program's own code runs, as it must be before any thread does, and only
+/// where the user has not set it; other drivers ignore it.
 [[gnu::constructor]] void drawEveryTileTheSameWay()
 {
     setenv("LP_PERF", "no_rast_linear", 0);
