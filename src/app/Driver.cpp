@@ -4,7 +4,6 @@
 #include "Rivulon/ui/dialog/DialogManager.h"
 #include "VeskEngine/core/EventDispatcher.h"
 #include "VeskEngine/core/System.h"
-#include "app/Memory.h"
 #include "platform/input/ImeEditor.h"
 #include "platform/render/Renderer.h"
 
@@ -108,11 +107,15 @@ std::vector<Driver::ScreenText> Driver::texts()
 bool Driver::shot(const std::filesystem::path& file)
 {
     platform::Renderer& renderer = m_application.platform().renderer();
+    if (!m_mappingsBeforeShots)
+        m_mappingsBeforeShots = fileMappings();
     const bool saved = renderer.saveScreenshot(file);
     // The driver draws only for its shots, which come seldom; the GL driver that a shot loads would otherwise
     // keep its context, its threads and its copies of the pictures for the rest of the run.
     renderer.closeOffscreenContext();
     returnFreedMemory();
+    // Its compiler cannot be unloaded, and its code would stay in the program's memory.
+    returnPagesMappedSince(*m_mappingsBeforeShots);
     return saved;
 }
 

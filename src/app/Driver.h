@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/Application.h"
+#include "app/Memory.h"
 #include "wire/Json.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +70,8 @@ private:
     Json carryOut(std::string_view command, std::string_view arguments);
 
     Application m_application;
+    /// Before the first shot loaded the GL driver.
+    std::optional<std::vector<FileMapping>> m_mappingsBeforeShots;
     bool m_hurries = false;
     int64_t m_steps = 0;
 };

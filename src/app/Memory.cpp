@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -99,6 +102,60 @@ void returnFreedMemory()
         mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
     }
     malloc_trim(0);
+#endif
+}
+
+std::vector<FileMapping> fileMappings()
+{
+    std::vector<FileMapping> mappings;
+    std::ifstream smaps("/proc/self/smaps");
+    bool isFile = false;
+    for (std::string line; std::getline(smaps, line);) {
+        std::istringstream fields(line);
+        std::string first;
+        fields >> first;
+        if (first.ends_with(':')) {
+            int64_t kib = 0;
+            fields >> kib;
+            if (isFile && first == "Rss:")
+                mappings.back().resident = kib;
+            else if (isFile && first == "Anonymous:")
+                mappings.back().copied = kib;
+            continue;
+        }
+        // A mapping's own line: its range, rights, offset, device, inode and path.
+        std::string rights;
+        std::string skipped;
+        std::string path;
+        fields >> rights >> skipped >> skipped >> skipped >> path;
+        const size_t dash = first.find('-');
+        isFile = path.starts_with('/') && dash != std::string::npos;
+        if (!isFile)
+            continue;
+        FileMapping& mapping = mappings.emplace_back();
+        mapping.start = std::stoull(first.substr(0, dash), nullptr, 16);
+        mapping.end = std::stoull(first.substr(dash + 1), nullptr, 16);
+        mapping.path = std::move(path);
+        mapping.writable = rights.find('w') != std::string::npos;
+    }
+    return mappings;
+}
+
+void returnPagesMappedSince(const std::vector<FileMapping>& before)
+{
+#ifdef __GLIBC__
+    std::set<std::pair<uintptr_t, uintptr_t>> known;
+    for (const FileMapping& mapping : before)
+        known.emplace(mapping.start, mapping.end);
+    for (const FileMapping& mapping : fileMappings()) {
+        // Pages that were written into hold what the file does not, such as a library's relocated tables.
+        if (mapping.writable || mapping.copied > 0 || mapping.resident == 0
+            || known.contains({mapping.start, mapping.end}))
+            continue;
+        madvise(reinterpret_cast<void*>(mapping.start), mapping.end - mapping.start, MADV_DONTNEED);
+    }
+#else
+    static_cast<void>(before);
 #endif
 }
 

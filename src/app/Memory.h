@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace gamehall {
 
 /// How the program's memory is taken from the system and given back. The first screen's pictures, and the
@@ -14,5 +18,24 @@ void prepareMemoryForStart(int screenWidth, int screenHeight);
 /// the decoding of a hand's animations. This gives it back, in about half a millisecond; the first call also
 /// ends the start's way of taking memory, so that a large block freed later goes straight back to the system.
 void returnFreedMemory();
+
+/// A file that is mapped into the program's memory, as the system tells of it.
+struct FileMapping {
+    uintptr_t start = 0;
+    uintptr_t end = 0;
+    std::string path;
+    bool writable = false;
+    /// In KiB: the pages in memory, and those of them that were copied when they were written into.
+    int64_t resident = 0;
+    int64_t copied = 0;
+};
+
+/// None where the system does not tell.
+std::vector<FileMapping> fileMappings();
+
+/// Gives back the pages of the files mapped now but not in `before`, of those that are only read and that
+/// nothing has written into: the code of libraries that were loaded since, and stay loaded while nothing
+/// runs them. The system keeps such pages in its cache and maps them again when they are next read.
+void returnPagesMappedSince(const std::vector<FileMapping>& before);
 
 } // namespace gamehall

@@ -27,6 +27,10 @@ TEST(Programs, AnswerOrRefuseWithOneLineAndTheirExitCode)
         {"unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; XDG_RUNTIME_DIR=$PWD /usr/bin/timeout 20 gamehall "
          "--data-dir data",
             1, "gamehall: no display was found[^\n]*\n"},
+        // Where no Wayland display can be had either, no library says so before the game.
+        {"unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET SDL_VIDEODRIVER XDG_RUNTIME_DIR; /usr/bin/timeout 20 "
+         "gamehall --data-dir data",
+            1, "gamehall: no display was found[^\n]*\n"},
         {"echo wait 100 | (gamehall-drive --data-dir data 2>/dev/null)", 0, "[{]\"ok\":true[}]\n"},
     };
     for (const auto& [command, exitCode, output] : cases) {

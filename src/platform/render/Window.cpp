@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <future>
@@ -22,9 +23,44 @@
 namespace gamehall::platform {
 namespace {
 
+/// Mesa's software rasteriser draws a tile through a quicker path of its own when all that falls into it is
+/// simple enough, and that path blends the edges of pictures up to 3 levels apart from the other. A frame
+/// that draws only the boxes that changed would differ from one drawn whole where a box ends inside a tile,
+/// and a new context could draw the same frame otherwise than the last. So it always takes the one path. The
+/// environment is set before the program's own code runs, as it must be before any thread does, and only
+/// where the user has not set it; other drivers ignore it.
+[[gnu::constructor]] void drawEveryTileTheSameWay()
+{
+    setenv("LP_PERF", "no_rast_linear", 0);
+}
+
 [[noreturn]] void fail(std::string_view what)
 {
     throw GraphicsError(fmt::format("cannot {}: {}", what, SDL_GetError()));
+}
+
+/// Whether a Wayland display might be found. Where none can, the Wayland library that SDL tries prints an
+/// error line of its own, before the program's.
+bool mayReachWayland()
+{
+    const auto absolute = [](const char* variable) {
+        const char* value = SDL_getenv(variable);
+        return value && value[0] == '/';
+    };
+    const char* socket = SDL_getenv("WAYLAND_SOCKET");
+    return (socket && *socket) || absolute("WAYLAND_DISPLAY") || absolute("XDG_RUNTIME_DIR");
+}
+
+/// SDL's video drivers in its own order, as a list for its hint.
+std::string driversBesideWayland()
+{
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view driver = SDL_GetVideoDriver(i);
+        if (driver != "wayland")
+            drivers.append(drivers.empty() ? "" : ",").append(driver);
+    }
+    return drivers;
 }
 
 class VideoSystem {
@@ -36,11 +72,16 @@ public:
             // Nobody polls the events of such a window, so SDL must not turn Ctrl-C into one.
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         }
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+        if (!chosen && !mayReachWayland())
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, driversBesideWayland().c_str());
+        const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+        if (!chosen)
+            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (started != 0)
             fail("start the video system");
         // SDL falls back on a window that nobody sees, and the program would run on unseen until killed.
-        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)
-            && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+        if (!chosen && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             throw GraphicsError("no display was found, so the window cannot be seen");
         }
