@@ -142,6 +142,7 @@ TeaxsAnimObject* TexasRoomSceneUI::showOtherWinAnim(Player* player)
 void TexasRoomSceneUI::onEndGame()
 {
     const auto getReady = [this] {
+        letGoOfHand();
         const UserPtr self = Table::getInstance().getUserSelf();
         if (!self)
             return;

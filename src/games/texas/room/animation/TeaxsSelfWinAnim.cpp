@@ -206,6 +206,11 @@ TeaxsSelfWinAnim::TeaxsSelfWinAnim(DrawingBase* roomView, SelfWinParam param)
 {
 }
 
+ImageSource TeaxsSelfWinAnim::firstPlainPicture()
+{
+    return numberedFrames(path(kPlain.stem), 1).front();
+}
+
 void TeaxsSelfWinAnim::play()
 {
     const auto* found = std::ranges::find(kEffects, m_param.handType, &Effect::hand);
