@@ -103,4 +103,13 @@ void PicturesAhead::hold(std::span<const ImageSource> sources)
     m_held = std::move(held);
 }
 
+void PicturesAhead::add(std::span<const ImageSource> sources)
+{
+    for (const ImageSource& source : sources) {
+        if (std::ranges::find(m_held, source, &std::pair<ImageSource, platform::Picture>::first)
+            == m_held.end())
+            m_held.emplace_back(source, ResImage::decodeAhead(source));
+    }
+}
+
 } // namespace gamehall

@@ -62,6 +62,8 @@ class PicturesAhead {
 public:
     /// In place of those held so far; those held already are kept as they are.
     void hold(std::span<const ImageSource> sources);
+    /// Beside those held so far.
+    void add(std::span<const ImageSource> sources);
     void letGo() { m_held.clear(); }
     bool empty() const { return m_held.empty(); }
 

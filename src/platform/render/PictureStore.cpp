@@ -393,6 +393,7 @@ Picture PictureStore::decodeAhead(const std::string& name, std::optional<Rect> f
         m_decodingThreads->add(job);
         found->second.queued = true;
     }
+    forgetDoneAhead();
     const auto isThis = [&picture](
                             const std::weak_ptr<Texture>& ahead) { return ahead.lock() == picture.texture; };
     if (picture.texture && picture.texture->paint && std::ranges::none_of(m_ahead, isThis))
@@ -400,7 +401,7 @@ Picture PictureStore::decodeAhead(const std::string& name, std::optional<Rect> f
     return picture;
 }
 
-std::vector<std::shared_ptr<Texture>> PictureStore::decodedAhead(int64_t mostBytes)
+void PictureStore::forgetDoneAhead()
 {
     // Besides the store's own and the one made here, somebody still holds it for its showing.
     constexpr long kStoreAndHere = 2;
@@ -408,6 +409,11 @@ std::vector<std::shared_ptr<Texture>> PictureStore::decodedAhead(int64_t mostByt
         const auto texture = ahead.lock();
         return !texture || !texture->paint || texture.use_count() <= kStoreAndHere;
     });
+}
+
+std::vector<std::shared_ptr<Texture>> PictureStore::decodedAhead(int64_t mostBytes)
+{
+    forgetDoneAhead();
     std::vector<std::shared_ptr<Texture>> decoded;
     for (const std::weak_ptr<Texture>& ahead : m_ahead) {
         const auto texture = ahead.lock();

@@ -92,6 +92,9 @@ private:
     void preparePacked(Entry& entry, const std::string& name, const PictureFile& file,
         const PictureHeader& header, double shrink, std::pair<int, int> size);
     void reportMissing(const std::string& name);
+    /// Of the pictures decoded ahead, forgets those that are on the GPU, gone or held by nobody else, whose
+    /// textures' memory the list would otherwise keep.
+    void forgetDoneAhead();
 
     Finder m_finder;
     Decoding m_decoding;

@@ -171,6 +171,8 @@ private:
     void decodeAheadOfHand();
     /// Once the board holds so many cards: the next one, or after the river the showdown.
     void decodeAheadOfBoard(int cardsShown);
+    /// As a pot is awarded: its payout.
+    void decodeAheadOfAward(const PotAward& award);
     void letGoOfHand();
 
     // The menu, the dialogs and the dealer's tip: TexasRoomSceneUI_menu.cpp
@@ -228,7 +230,7 @@ private:
     Ref<ControllerEn> m_controllerEn;
     /// The betting panel's pictures while the local player may still have a turn in this hand.
     PicturesAhead m_panelAhead;
-    /// The next public card's, or the showdown's.
+    /// The next public card's, or the showdown's and the payout's.
     PicturesAhead m_boardAhead;
 
     struct SeatRing {

@@ -47,14 +47,27 @@ void TexasRoomSceneUI::decodeAheadOfBoard(int cardsShown)
         m_boardAhead.hold(next);
         return;
     }
-    // The seats' cards turn, the winners' chips fly with their figures and their effects play.
-    std::vector<ImageSource> showdown = Player::showdownPictures();
+    // The seats that are still in turn their cards over.
+    m_boardAhead.hold(Player::showdownPictures());
+}
+
+void TexasRoomSceneUI::decodeAheadOfAward(const PotAward& award)
+{
+    // No bet is left in this hand. The winners' chips fly to them with their figures, and then their
+    // effects play.
+    m_panelAhead.letGo();
+    std::vector<ImageSource> payout;
     if (const SpriteSheet* figures = findSpriteSheet(kFigureSheet); figures && !figures->empty())
-        showdown.emplace_back(figures->begin()->second);
-    showdown.push_back(TeaxOtherWinAnim::firstPicture());
-    if (isDealtIn(self))
-        showdown.push_back(TeaxsSelfWinAnim::firstPlainPicture());
-    m_boardAhead.hold(showdown);
+        payout.emplace_back(figures->begin()->second);
+    for (const PotWinner& winner : award.winPlay) {
+        const UserPtr user = Table::getInstance().getSitUser(winner.seatId);
+        if (!user)
+            continue;
+        payout.push_back(isLocalPlayer(user) ? TeaxsSelfWinAnim::firstPicture(
+                             user->getIsShowCard() ? std::optional(winner.handType) : std::nullopt)
+                                             : TeaxOtherWinAnim::firstPicture());
+    }
+    m_boardAhead.add(payout);
 }
 
 void TexasRoomSceneUI::letGoOfHand()

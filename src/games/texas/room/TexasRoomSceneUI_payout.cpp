@@ -45,6 +45,7 @@ void showOwnChips()
 
 void TexasRoomSceneUI::onFinalGame(const PotAward& award)
 {
+    decodeAheadOfAward(award);
     hideHandCard();
     m_teaxRoomAnimManager->addCall(handler(this, [this, award] { playWinAnim(award); }));
 }

@@ -21,8 +21,8 @@ class TeaxsSelfWinAnim : public TeaxsAnimStep<SelfWinParam> {
 public:
     explicit TeaxsSelfWinAnim(DrawingBase* roomView, SelfWinParam param = {});
 
-    /// The frame that the win of a hand without an effect of its own shows first.
-    static ImageSource firstPlainPicture();
+    /// The frame that it shows first for such a hand; the others are read ahead as it plays.
+    static ImageSource firstPicture(std::optional<HandType> handType);
 
 private:
     void play() override;
