@@ -7,6 +7,9 @@
 #include <GLES2/gl2ext.h>
 #include <SDL.h>
 
+#include <optional>
+#include <string_view>
+
 namespace {
 
 using namespace gamehall::bench;
@@ -41,14 +44,90 @@ SDL_Window* tryWindow(int width, int height)
     return nullptr;
 }
 
-/// As the game opens its window: under X11 through EGL, and through GLX only where EGL makes none.
-SDL_Window* openWindow(int width, int height)
+bool lists(std::string_view extensions, std::string_view name)
+{
+    for (size_t start = 0; start < extensions.size();) {
+        const size_t end = std::min(extensions.find(' ', start), extensions.size());
+        if (extensions.substr(start, end - start) == name)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+/// EGL's own display on the X server, which says whether EGL would show only the changed part of a frame:
+/// by telling the age of the back buffer or by taking the boxes. As in the game, it is kept until the window
+/// is open, so that the driver is loaded once; and EGL is loaded as SDL loads it, so that the baseline links
+/// no more than SDL and OpenGL ES.
+class EglAnswers {
+public:
+    EglAnswers()
+        : m_library(SDL_LoadObject("libEGL.so.1"))
+    {
+        using GetDisplay = void* (*)(unsigned platform, void* nativeDisplay, const intptr_t* attributes);
+        using Initialize = unsigned (*)(void* display, int* major, int* minor);
+        constexpr unsigned kPlatformX11 = 0x31D5;
+        const auto getDisplay = function<GetDisplay>("eglGetPlatformDisplay");
+        const auto initialize = function<Initialize>("eglInitialize");
+        m_queryString = function<QueryString>("eglQueryString");
+        m_terminate = function<Terminate>("eglTerminate");
+        if (getDisplay && initialize && m_queryString && m_terminate) {
+            m_display = getDisplay(kPlatformX11, nullptr, nullptr);
+            m_started = m_display && initialize(m_display, nullptr, nullptr);
+        }
+    }
+    EglAnswers(const EglAnswers&) = delete;
+    EglAnswers& operator=(const EglAnswers&) = delete;
+    ~EglAnswers()
+    {
+        if (m_started)
+            m_terminate(m_display);
+        if (m_library)
+            SDL_UnloadObject(m_library);
+    }
+
+    /// Also where EGL cannot be asked, as in the game.
+    bool showsChangedBoxes() const
+    {
+        constexpr int kExtensions = 0x3055;
+        const char* text = m_started ? m_queryString(m_display, kExtensions) : nullptr;
+        return !text || lists(text, "EGL_EXT_buffer_age") || lists(text, "EGL_KHR_swap_buffers_with_damage")
+            || lists(text, "EGL_EXT_swap_buffers_with_damage");
+    }
+
+private:
+    using QueryString = const char* (*)(void* display, int name);
+    using Terminate = unsigned (*)(void* display);
+
+    template <class Function>
+    Function function(const char* name) const
+    {
+        return m_library ? reinterpret_cast<Function>(SDL_LoadFunction(m_library, name)) : nullptr;
+    }
+
+    void* m_library;
+    QueryString m_queryString = nullptr;
+    Terminate m_terminate = nullptr;
+    void* m_display = nullptr;
+    bool m_started = false;
+};
+
+/// As the game opens its window: under X11 through EGL where EGL would show only the changed part of a
+/// frame, else through GLX; and through the other where the first makes none. Sets `throughGlx`.
+SDL_Window* openWindow(int width, int height, bool& throughGlx)
 {
     SDL_Init(SDL_INIT_VIDEO);
-    for (const char* egl : {"1", "0"}) {
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
-        if (SDL_Window* window = tryWindow(width, height))
+    const bool x11 = SDL_GetCurrentVideoDriver() == std::string_view("x11");
+    std::optional<EglAnswers> egl;
+    if (x11)
+        egl.emplace();
+    const bool eglFirst = !egl || egl->showsChangedBoxes();
+    for (const bool throughEgl : {eglFirst, !eglFirst}) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, throughEgl ? "1" : "0");
+        if (SDL_Window* window = tryWindow(width, height)) {
+            throughGlx = x11 && !throughEgl;
             return window;
+        }
     }
     throw std::runtime_error(SDL_GetError());
 }
@@ -126,7 +205,8 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     const std::string_view probe = argv[1];
 
-    SDL_Window* window = openWindow(width, height);
+    bool throughGlx = false;
+    SDL_Window* window = openWindow(width, height, throughGlx);
     useProgram();
     useTexture(width, height);
     drawFrame(window);
@@ -138,6 +218,7 @@ int main(int argc, char** argv)
         report("wholeMedian", median(frames));
         report("whole99", percentile(frames, 99));
         report("resident", residentMiB());
+        report("throughGlx", throughGlx ? 1 : 0);
     } else if (probe == "resting") {
         report("core", corePercent([&] { drawBoxes(window, width, height, side); }));
     } else if (probe == "still") {

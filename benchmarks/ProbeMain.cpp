@@ -6,6 +6,8 @@
 #include "app/Launch.h"
 #include "platform/render/Renderer.h"
 
+#include <EGL/egl.h>
+
 #include <limits>
 #include <map>
 #include <ranges>
@@ -33,6 +35,8 @@ void probeFrames(const Options& options)
     Session session(options, Mode::Stepped);
     session.reachHall();
     session.wait(kSettleMs);
+    // The context is current here once a frame has been drawn; a GLX one is none of EGL's.
+    report("throughGlx", eglGetCurrentContext() == EGL_NO_CONTEXT ? 1 : 0);
 
     std::vector<double> own;
     std::vector<double> whole;

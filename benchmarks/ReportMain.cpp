@@ -112,6 +112,10 @@ private:
         for (const Screen& screen : m_screens) {
             const Figures& baseline = baselines.at(screen.name);
             const Figures ours = measure("probe", "frames", screen);
+            const auto way = [](const Figures& figures) {
+                return figures.at("throughGlx") > 0 ? "GLX" : "EGL";
+            };
+            row("the window opened through", screen.name, way(ours), way(baseline));
             const double ratio = ours.at("wholeMedian") / baseline.at("wholeMedian");
             row(fmt::format("whole frame in a six-player hand, median of {}", ours.at("frames")), screen.name,
                 ms(ours.at("wholeMedian")), ms(baseline.at("wholeMedian")),

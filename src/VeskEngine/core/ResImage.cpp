@@ -65,6 +65,17 @@ void ResImage::dropWhenUnused() const
     renderer().pictures().dropWhenUnused(m_fileName, System::getLayoutScale());
 }
 
+platform::Picture ResImage::decodeAhead(const ImageSource& source)
+{
+    return renderer().pictures().decodeAhead(
+        prefixOf(source.file) + source.file, source.frame, System::getLayoutScale());
+}
+
+void ResImage::decodeTogetherUntilDrawn()
+{
+    renderer().pictures().decodeOnThreadsUntilDrawn();
+}
+
 void ResImage::setPathPicker(PathPicker picker)
 {
     pickers().path = std::move(picker);
@@ -78,6 +89,27 @@ void ResImage::setFormatPicker(Picker<ImageFormat> picker)
 void ResImage::setFilterPicker(Picker<ImageFilter> picker)
 {
     pickers().filter = std::move(picker);
+}
+
+void PicturesAhead::hold(std::span<const ImageSource> sources)
+{
+    std::vector<std::pair<ImageSource, platform::Picture>> held;
+    for (const ImageSource& source : sources) {
+        const auto kept =
+            std::ranges::find(m_held, source, &std::pair<ImageSource, platform::Picture>::first);
+        held.emplace_back(
+            source, kept != m_held.end() ? std::move(kept->second) : ResImage::decodeAhead(source));
+    }
+    m_held = std::move(held);
+}
+
+void PicturesAhead::add(std::span<const ImageSource> sources)
+{
+    for (const ImageSource& source : sources) {
+        if (std::ranges::find(m_held, source, &std::pair<ImageSource, platform::Picture>::first)
+            == m_held.end())
+            m_held.emplace_back(source, ResImage::decodeAhead(source));
+    }
 }
 
 } // namespace gamehall

@@ -3,7 +3,11 @@
 #include "VeskEngine/core/Callback.h"
 #include "VeskEngine/core/ImageSource.h"
 #include "VeskEngine/core/Res.h"
+#include "platform/render/Picture.h"
 #include "platform/render/RenderConstants.h"
+
+#include <span>
+#include <vector>
 
 namespace gamehall {
 
@@ -34,6 +38,13 @@ public:
     /// streamed run: its pixels go as soon as nobody shows it, rather than being kept for later.
     void dropWhenUnused() const;
 
+    /// Has the picture decoded on the decoding threads from now on, for a screen that will show it soon: the
+    /// frame that does so then waits for no decoding. It is kept while the returned picture is held.
+    static platform::Picture decodeAhead(const ImageSource& source);
+    /// For a screen that is being made: the pictures loaded until its first frame is drawn are decoded on the
+    /// decoding threads as well as by that frame, however small they are.
+    static void decodeTogetherUntilDrawn();
+
     static void setPathPicker(PathPicker picker);
     static void setFormatPicker(Picker<ImageFormat> picker);
     static void setFilterPicker(Picker<ImageFilter> picker);
@@ -43,6 +54,21 @@ private:
     std::optional<Rect> m_frame;
     ImageFormat m_format = kRGBA8888;
     ImageFilter m_filter = kFilterNearest;
+};
+
+/// What a screen will show in its next moments, decoded ahead (see ResImage::decodeAhead) and kept until it
+/// is held no more.
+class PicturesAhead {
+public:
+    /// In place of those held so far; those held already are kept as they are.
+    void hold(std::span<const ImageSource> sources);
+    /// Beside those held so far.
+    void add(std::span<const ImageSource> sources);
+    void letGo() { m_held.clear(); }
+    bool empty() const { return m_held.empty(); }
+
+private:
+    std::vector<std::pair<ImageSource, platform::Picture>> m_held;
 };
 
 } // namespace gamehall

@@ -97,6 +97,25 @@ DrawingBase* SceneLoader::load(const LayoutNode& node)
     });
 }
 
+std::vector<ImageSource> SceneLoader::pictures(std::string_view layout)
+{
+    std::vector<ImageSource> found;
+    std::vector<LayoutNode> nodes{read(layout)};
+    while (!nodes.empty()) {
+        const LayoutNode node = std::move(nodes.back());
+        nodes.pop_back();
+        if (!node.record().is_object())
+            continue;
+        if (const Json& file = field(node.record(), "file"); file.is_string()) {
+            ImageSource picture = getResPath(node, file.get<std::string>());
+            if (!picture.empty() && std::ranges::find(found, picture) == found.end())
+                found.push_back(std::move(picture));
+        }
+        std::ranges::move(node.children(), std::back_inserter(nodes));
+    }
+    return found;
+}
+
 DrawingBase* SceneLoader::loadUI(const LayoutNode& node)
 {
     const auto loader = state().loadFuncMap.find(typeNameOf(node));

@@ -32,6 +32,9 @@ public:
     }
     /// Null when the node is not a record.
     static DrawingBase* load(const LayoutNode& node);
+    /// The pictures that the nodes of a layout name as their file, each once, for a screen that decodes them
+    /// ahead of its showing the layout. Throws a LayoutError as load() does for a layout that cannot be read.
+    static std::vector<ImageSource> pictures(std::string_view layout);
 
     static void registLoadFunc(const std::string& typeName, Loader loader);
     static void setEffectHandler(EffectHandler applyEffect);

@@ -284,6 +284,13 @@ void GlBackend::upload(const DrawList& list)
         upload(texture, pending.at(texture.get()));
 }
 
+void GlBackend::uploadAhead(std::span<const std::shared_ptr<Texture>> textures)
+{
+    m_window.makeCurrent();
+    for (const auto& texture : textures)
+        upload(texture, false);
+}
+
 void GlBackend::upload(const std::shared_ptr<Texture>& texture, bool mipmapped)
 {
     if (!texture)

@@ -37,6 +37,9 @@ public:
     /// of them cannot be read.
     bool handTexturesBack();
 
+    /// Puts the pixels of these textures on the GPU ahead of the drawing that first needs them.
+    void uploadAhead(std::span<const std::shared_ptr<Texture>> textures);
+
     int64_t textureBytes() const;
     int textureSwitches() const { return m_textureSwitches; }
     /// Whether the last drawing went straight into the window's buffer.

@@ -21,6 +21,9 @@ struct Texture {
     /// One of the two is given, and is dropped once the pixels are on the GPU.
     std::function<Bitmap()> paint;
     std::shared_ptr<const DrawList> recording;
+    /// Whether `paint` would give its pixels at once, another thread having made them; absent where `paint`
+    /// makes them itself.
+    std::function<bool()> ready;
     /// A frame of a streamed animation: once it has gone, the next frame of the same size may take over its
     /// texture.
     bool streamed = false;

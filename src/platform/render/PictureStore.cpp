@@ -95,6 +95,12 @@ public:
         runLocked(lock);
     }
 
+    bool isDone()
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_state == State::Done;
+    }
+
     /// Runs the work here if nobody has begun it, and otherwise waits for it.
     std::optional<Bitmap> take()
     {
@@ -307,11 +313,14 @@ PictureStore::Entry* PictureStore::entryOf(
         const int width = std::max(static_cast<int>(std::lround(header->width * shrink)), 1);
         const int height = std::max(static_cast<int>(std::lround(header->height * shrink)), 1);
         const bool ahead = m_decoding == Decoding::WhenLoaded
-            && (header->width * header->height >= kLeastPixelsForThread || m_decodingThreads->starting());
+            && (header->width * header->height >= kLeastPixelsForThread || m_onThreadsUntilDrawn
+                || m_decodingThreads->starting());
         auto job = std::make_shared<DecodeJob>(
             [path = file.path, width, height] { return Bitmap::load(path, width, height); });
         if (ahead)
             m_decodingThreads->add(job);
+        entry.job = job;
+        entry.queued = ahead;
         const auto paint = [this, name, job] {
             auto bitmap = job->take();
             if (!bitmap)
@@ -319,6 +328,10 @@ PictureStore::Entry* PictureStore::entryOf(
             return bitmap ? std::move(*bitmap) : paintPlaceholder();
         };
         entry.texture = std::make_shared<Texture>(Texture{width, height, paint});
+        entry.texture->ready = [weak = std::weak_ptr(job)] {
+            const auto decoding = weak.lock();
+            return decoding && decoding->isDone();
+        };
         entry.texture->streamed = entry.dropWhenUnused;
         entry.whole = {header->wholeWidth / density, header->wholeHeight / density};
         entry.extent = {
@@ -337,6 +350,7 @@ PictureStore::Entry* PictureStore::entryOf(
 void PictureStore::trim()
 {
     m_decodingThreads->settle();
+    m_onThreadsUntilDrawn = false;
     std::vector<Entry*> unused;
     int64_t bytes = 0;
     int64_t onceBytes = 0;
@@ -366,6 +380,49 @@ void PictureStore::trim()
         // The entry stays, so that the picture counts as come back when it is loaded again.
         oldest->texture.reset();
     }
+}
+
+Picture PictureStore::decodeAhead(const std::string& name, std::optional<Rect> frame, double layoutScale)
+{
+    Picture picture = load(name, frame, layoutScale);
+    const auto file = fileOf(name, layoutScale);
+    const auto found = file ? m_entries.find(file->path.native()) : m_entries.end();
+    if (m_decoding != Decoding::WhenLoaded || found == m_entries.end())
+        return picture;
+    if (const auto job = found->second.job.lock(); job && !found->second.queued) {
+        m_decodingThreads->add(job);
+        found->second.queued = true;
+    }
+    forgetDoneAhead();
+    const auto isThis = [&picture](
+                            const std::weak_ptr<Texture>& ahead) { return ahead.lock() == picture.texture; };
+    if (picture.texture && picture.texture->paint && std::ranges::none_of(m_ahead, isThis))
+        m_ahead.push_back(picture.texture);
+    return picture;
+}
+
+void PictureStore::forgetDoneAhead()
+{
+    // Besides the store's own and the one made here, somebody still holds it for its showing.
+    constexpr long kStoreAndHere = 2;
+    std::erase_if(m_ahead, [](const std::weak_ptr<Texture>& ahead) {
+        const auto texture = ahead.lock();
+        return !texture || !texture->paint || texture.use_count() <= kStoreAndHere;
+    });
+}
+
+std::vector<std::shared_ptr<Texture>> PictureStore::decodedAhead(int64_t mostBytes)
+{
+    forgetDoneAhead();
+    std::vector<std::shared_ptr<Texture>> decoded;
+    for (const std::weak_ptr<Texture>& ahead : m_ahead) {
+        const auto texture = ahead.lock();
+        if (!texture->ready || !texture->ready() || (!decoded.empty() && texture->bytes() > mostBytes))
+            continue;
+        mostBytes -= texture->bytes();
+        decoded.push_back(texture);
+    }
+    return decoded;
 }
 
 void PictureStore::dropWhenUnused(const std::string& name, double layoutScale)

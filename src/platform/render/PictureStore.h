@@ -32,6 +32,17 @@ public:
     /// A file that is missing or damaged is logged, counted and shown as a placeholder. The empty name gives
     /// an empty picture.
     Picture load(const std::string& name, std::optional<Rect> frame, double layoutScale);
+    /// As `load`, and has the pixels decoded on the decoding threads from now on, however small the picture,
+    /// so that the frame that first shows it has only to upload them. The store keeps the picture while the
+    /// returned one is held, beside the budget of unused pictures.
+    Picture decodeAhead(const std::string& name, std::optional<Rect> frame, double layoutScale);
+    /// For a screen that is being made: the pictures loaded until the next frame is drawn are decoded on the
+    /// decoding threads, however small, while the frame that first draws them decodes the rest of them
+    /// itself.
+    void decodeOnThreadsUntilDrawn() { m_onThreadsUntilDrawn = true; }
+    /// Of the pictures decoded ahead and held, those whose pixels are made and not yet uploaded, up to so
+    /// many bytes, or one larger: a frame that has time to spare can upload them.
+    std::vector<std::shared_ptr<Texture>> decodedAhead(int64_t mostBytes);
     /// Drops the longest unused textures that exceed the budgets: one for pictures that have come back after
     /// a time unused, and a smaller one for the rest. Called at each frame drawn; from the first on, the
     /// pictures loaded ahead are decoded by fewer threads.
@@ -64,6 +75,9 @@ private:
         /// Of a packed sheet, made whole again for the drawings that need it.
         std::weak_ptr<Texture> unpacked;
         std::function<std::shared_ptr<Texture>()> unpack;
+        /// Until the pixels are taken; queued on the decoding threads once.
+        std::weak_ptr<DecodeJob> job;
+        bool queued = false;
         /// A download may replace the file.
         std::filesystem::file_time_type written;
         uint64_t lastUse = 0;
@@ -78,6 +92,9 @@ private:
     void preparePacked(Entry& entry, const std::string& name, const PictureFile& file,
         const PictureHeader& header, double shrink, std::pair<int, int> size);
     void reportMissing(const std::string& name);
+    /// Of the pictures decoded ahead, forgets those that are on the GPU, gone or held by nobody else, whose
+    /// textures' memory the list would otherwise keep.
+    void forgetDoneAhead();
 
     Finder m_finder;
     Decoding m_decoding;
@@ -85,6 +102,9 @@ private:
     uint64_t m_uses = 0;
     std::shared_ptr<Texture> m_placeholder;
     std::set<std::string> m_missing;
+    bool m_onThreadsUntilDrawn = false;
+    /// Decoded ahead and not yet uploaded, as far as is known.
+    std::vector<std::weak_ptr<Texture>> m_ahead;
     /// Last, so that no picture is being decoded while the rest goes.
     std::unique_ptr<DecodingThreads> m_decodingThreads;
 };

@@ -33,6 +33,12 @@ std::vector<ProgramDefinition> ownPrograms()
     };
 }
 
+/// A frame that drew again no more than about a tenth of a 1280x720 screen, such as a table at rest, has time
+/// to upload a picture or two decoded ahead, a megabyte taking about a millisecond on the software
+/// rasteriser.
+constexpr int64_t kMostPixelsBesideUploads = 100'000;
+constexpr int64_t kMostBytesUploadedAhead = int64_t{1} << 20;
+
 } // namespace
 
 struct Renderer::Parts {
@@ -170,8 +176,13 @@ void Renderer::present()
     update();
     const bool exposed = parts.window->takeExposure();
     if (exposed || parts.windowIsStale) {
-        parts.drawDamage().present(parts.list, parts.unshown.boxes(), exposed);
+        GlBackend& backend = parts.drawDamage();
+        backend.present(parts.list, parts.unshown.boxes(), exposed);
         parts.unshown.clear();
+        // A frame that drew little has time for the pictures decoded ahead of the next moments, so that the
+        // frame that first shows them has not to upload them too.
+        if (parts.damagedPixels <= kMostPixelsBesideUploads)
+            backend.uploadAhead(parts.pictures.decodedAhead(kMostBytesUploadedAhead));
     }
     parts.windowIsStale = false;
 }

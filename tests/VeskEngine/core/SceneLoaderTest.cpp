@@ -120,6 +120,28 @@ TEST_F(Layouts, FramesComeFromSheetsInsideTheAssets)
     EXPECT_EQ(findSpriteSheet("broken"), nullptr);
 }
 
+/// What a screen decodes ahead of showing a layout: each picture that a node names as its file, at any depth,
+/// once, a frame of a sheet as that frame; nodes without a picture, and a layout that cannot be read, as
+/// load().
+TEST_F(Layouts, ALayoutListsThePicturesOfItsNodesOnce)
+{
+    addAsset("sheets/test/dots_pin.json",
+        R"({"dot.png": {"file": "ui/checkBox1.png", "x": 4, "y": 2, "width": 30, "height": 20}})");
+    addAsset("layouts/test/pictures.json",
+        whole(Json::parse(R"({"children": [
+        {"typeName": "Image", "file": "ui/scroll.png", "children": [
+            {"typeName": "Text", "string": "Over"},
+            {"typeName": "Image", "file": "any/dot.png", "packFile": "test/dots_pin.json"},
+            {"typeName": "Image", "file": "ui/checkBox1.png"}]},
+        {"children": [{"typeName": "Image", "file": "ui/scroll.png"}, {"typeName": "Image", "file": ""}]}]})"))
+            .dump());
+    const std::vector<ImageSource> pictures = SceneLoader::pictures("test/pictures");
+    const ImageSource frame = spriteFrame("test/dots_pin", "dot.png");
+    EXPECT_THAT(pictures,
+        testing::UnorderedElementsAre(ImageSource("ui/scroll.png"), frame, ImageSource("ui/checkBox1.png")));
+    EXPECT_THROW(SceneLoader::pictures("test/none"), LayoutError);
+}
+
 TEST_F(Layouts, AFaultNamesTheFileAndTheNodeAndLeavesNothingBehind)
 {
     addAsset("sheets/empty.json", "{}");

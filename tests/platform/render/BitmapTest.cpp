@@ -377,6 +377,71 @@ TEST_F(PictureFiles, UnusedPicturesAreKeptTheMoreForHavingComeBack)
     }
 }
 
+/// A picture decoded ahead of its showing is kept whole while it is held, beside the budget of unused ones,
+/// whatever pushes the others out; decoded on the decoding threads, however small, it shows the pixels that a
+/// load would. Let go, it is one more unused picture under the budget.
+TEST_F(PictureFiles, APictureDecodedAheadIsKeptWhileItIsHeld)
+{
+    // Each unused one is a third of the budget, and the one ahead is small enough to be decoded by a frame.
+    constexpr int kOthers = 6;
+    for (int index = 0; index < kOthers; ++index)
+        ASSERT_TRUE(Bitmap(1280, 240).savePng(folder.path() / fmt::format("{}.png", index)));
+    const Pixel colour{.g = 30, .r = 200, .a = 255};
+    ASSERT_TRUE(Bitmap(30, 20, colour).savePng(folder.path() / "ahead.png"));
+    for (const auto decoding : {PictureStore::Decoding::WhenLoaded, PictureStore::Decoding::WhenDrawn}) {
+        PictureStore store(
+            [&](const std::string& name, int) {
+                return PictureFile{folder.path() / (name + ".png"), 1};
+            },
+            decoding);
+        store.trim();
+        Picture ahead = store.decodeAhead("ahead", std::nullopt, 1);
+        const std::weak_ptr<Texture> texture = ahead.texture;
+        for (int index = 0; index < kOthers; ++index) {
+            store.load(fmt::to_string(index), std::nullopt, 1);
+            store.trim();
+        }
+        ASSERT_FALSE(texture.expired());
+        EXPECT_EQ(store.load("ahead", std::nullopt, 1).texture, ahead.texture);
+        const Bitmap shown = std::exchange(ahead.texture->paint, nullptr)();
+        EXPECT_EQ(shown.width, 30);
+        EXPECT_EQ(shown.at(29, 19), colour);
+        // Held again, a picture that is on the GPU already is not decoded again.
+        EXPECT_EQ(store.decodeAhead("ahead", std::nullopt, 1).texture, ahead.texture);
+
+        ahead = {};
+        store.trim();
+        EXPECT_FALSE(texture.expired()) << "the latest used of the unused";
+    }
+}
+
+/// Once decoded, the pictures held ahead are handed over for upload, up to a number of bytes but one at the
+/// least; one that has been uploaded or let go is not handed over again.
+TEST_F(PictureFiles, PicturesDecodedAheadAreHandedOverOnceTheirPixelsAreMade)
+{
+    ASSERT_TRUE(Bitmap(30, 20).savePng(folder.path() / "small.png"));
+    ASSERT_TRUE(Bitmap(1280, 240).savePng(folder.path() / "large.png"));
+    PictureStore store(
+        [&](const std::string& name, int) {
+            return PictureFile{folder.path() / (name + ".png"), 1};
+        },
+        PictureStore::Decoding::WhenLoaded);
+    store.trim();
+    Picture large = store.decodeAhead("large", std::nullopt, 1);
+    Picture small = store.decodeAhead("small", std::nullopt, 1);
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (store.decodedAhead(int64_t{1} << 30).size() < 2 && std::chrono::steady_clock::now() < settled)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(store.decodedAhead(int64_t{1} << 30).size(), 2U);
+    EXPECT_EQ(store.decodedAhead(1), std::vector{large.texture});
+    EXPECT_EQ(store.decodedAhead(large.texture->bytes()), std::vector{large.texture});
+
+    EXPECT_EQ(std::exchange(large.texture->paint, nullptr)().width, 1280);
+    EXPECT_EQ(store.decodedAhead(1), std::vector{small.texture});
+    small = {};
+    EXPECT_TRUE(store.decodedAhead(int64_t{1} << 30).empty());
+}
+
 /// The frames of a streamed animation are loaded again ahead of their next showing: once nobody uses one, it
 /// goes at the next trim, however much room the budget has, and pictures that are not such frames stay.
 TEST_F(PictureFiles, AStreamedFrameGoesOnceNobodyUsesIt)

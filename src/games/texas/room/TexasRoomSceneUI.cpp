@@ -48,6 +48,8 @@ TexasRoomSceneUI::TexasRoomSceneUI(TexasRoomScene* delegate)
 {
     // The model must subscribe before the view does, whoever the controller is.
     Table::getInstance();
+    // The room's first frame shows dozens of pictures, the seats' avatars among them.
+    ResImage::decodeTogetherUntilDrawn();
     loadLayout();
     loadCardsAhead(*this);
     findView();
@@ -200,6 +202,7 @@ void TexasRoomSceneUI::forgetHand()
     onHideController();
     hideActionLights();
     hideHandCard();
+    letGoOfHand();
     events().dispatch(TeaxsEvent->ROOM_GAME_CLEAN);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeskEngine/core/ResImage.h"
 #include "VeskEngine/core/Timer.h"
 #include "games/texas/event/RoomEventData.h"
 #include "games/texas/room/TexasRoomView.h"
@@ -165,6 +166,15 @@ private:
     /// The glow on another winner's seat.
     TeaxsAnimObject* showOtherWinAnim(Player* player);
 
+    // What the next moments of a hand show, decoded ahead: TexasRoomSceneUI_ahead.cpp
+    /// At the start of a hand: the betting panel, when the local player is dealt in, and the flop.
+    void decodeAheadOfHand();
+    /// Once the board holds so many cards: the next one, or after the river the showdown.
+    void decodeAheadOfBoard(int cardsShown);
+    /// As a pot is awarded: its payout.
+    void decodeAheadOfAward(const PotAward& award);
+    void letGoOfHand();
+
     // The menu, the dialogs and the dealer's tip: TexasRoomSceneUI_menu.cpp
     void onRoomMenuClick(RoomMenuIndex index);
     void startTutorial();
@@ -218,6 +228,10 @@ private:
     Ref<Image> m_cardTypeBg;
     Ref<Text> m_cardTypeText;
     Ref<ControllerEn> m_controllerEn;
+    /// The betting panel's pictures while the local player may still have a turn in this hand.
+    PicturesAhead m_panelAhead;
+    /// The next public card's, or the showdown's and the payout's.
+    PicturesAhead m_boardAhead;
 
     struct SeatRing {
         int selfEntry = 0;

@@ -74,8 +74,10 @@ void TexasRoomSceneUI::onUserFoldAction(Player& seat, const UserPtr& user)
 {
     playVoice(BetType::CHIPIN_FOLD, *user);
     g_AudioManager->playEffect(Sounds::DealCard);
-    if (isLocalPlayer(user))
+    if (isLocalPlayer(user)) {
+        m_panelAhead.letGo();
         return;
+    }
     const MovePokerParam flight{.from = positionOf(*seat.m_backHandCardImg),
         .to = RoomConfig::dealPos,
         .time = AnimTimeConfig::foldCardTime,

@@ -46,6 +46,10 @@ void TexasRoomSceneUI::onDealPublicCard(const PublicCardDeal& deal)
             if (deals(deal, index))
                 showCommonCard(index, deal);
         }
+        const auto shown = std::ranges::find_if(
+            deal.cards.rbegin(), deal.cards.rend(), [](const auto& card) { return card.second > 0; });
+        if (shown != deal.cards.rend())
+            decodeAheadOfBoard(shown->first);
     }));
 }
 

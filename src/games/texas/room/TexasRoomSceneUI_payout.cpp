@@ -45,6 +45,7 @@ void showOwnChips()
 
 void TexasRoomSceneUI::onFinalGame(const PotAward& award)
 {
+    decodeAheadOfAward(award);
     hideHandCard();
     m_teaxRoomAnimManager->addCall(handler(this, [this, award] { playWinAnim(award); }));
 }
@@ -142,6 +143,7 @@ TeaxsAnimObject* TexasRoomSceneUI::showOtherWinAnim(Player* player)
 void TexasRoomSceneUI::onEndGame()
 {
     const auto getReady = [this] {
+        letGoOfHand();
         const UserPtr self = Table::getInstance().getUserSelf();
         if (!self)
             return;

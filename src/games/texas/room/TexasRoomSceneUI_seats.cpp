@@ -199,6 +199,7 @@ void TexasRoomSceneUI::showBuyChipsDialog(const BuyChipsLimits& limits)
 
 void TexasRoomSceneUI::onGameStart()
 {
+    decodeAheadOfHand();
     m_teaxRoomAnimManager->addCall([] {
         g_AudioManager->playEffect(AudioConfig::Texas::GameStart);
         events().dispatch(TeaxsEvent->ROOM_GAME_CLEAN);

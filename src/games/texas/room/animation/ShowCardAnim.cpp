@@ -24,9 +24,14 @@ ShowCardAnim::ShowCardAnim()
     setVisible(false);
 }
 
+std::vector<ImageSource> ShowCardAnim::pictures()
+{
+    return numberedFrames(kFrameStem, kFrameCount);
+}
+
 void ShowCardAnim::play(Callback<void()> callBack)
 {
-    const auto frames = numberedFrames(kFrameStem, kFrameCount);
+    const auto frames = pictures();
     const auto finish = [this, callBack = std::move(callBack)] {
         setVisible(false);
         callBack();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "VeskEngine/core/Callback.h"
+#include "VeskEngine/core/ImageSource.h"
 #include "VeskEngine/ui/Node.h"
 
 #include <array>
+#include <vector>
 
 namespace gamehall {
 
@@ -13,6 +15,9 @@ class Image;
 class ShowCardAnim : public Node {
 public:
     ShowCardAnim();
+
+    /// The frames of its turning.
+    static std::vector<ImageSource> pictures();
 
     /// Replaces a running play, whose callback never comes.
     void play(Callback<void()> callBack);

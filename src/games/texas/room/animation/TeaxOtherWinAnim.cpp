@@ -7,6 +7,7 @@
 namespace gamehall {
 namespace {
 
+constexpr std::string_view kStem = "games/texas/room/anim/otherWinAnim/win";
 constexpr int kFrameCount = 15;
 
 } // namespace
@@ -17,9 +18,14 @@ TeaxOtherWinAnim::TeaxOtherWinAnim(Player* seat, OtherWinParam param)
 {
 }
 
+ImageSource TeaxOtherWinAnim::firstPicture()
+{
+    return numberedFrames(kStem, 1).front();
+}
+
 void TeaxOtherWinAnim::play()
 {
-    const auto frames = numberedFrames("games/texas/room/anim/otherWinAnim/win", kFrameCount);
+    const auto frames = numberedFrames(kStem, kFrameCount);
     Image* glow = draw(create<Image>(frames.front()));
     glow->setAlign(kAlignCenter);
     // Beside the avatar and not in it: a new avatar would take the glow along, and the queue would stand

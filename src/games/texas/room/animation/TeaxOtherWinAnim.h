@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeskEngine/core/ImageSource.h"
 #include "games/texas/room/animation/TeaxsAnimObject.h"
 
 namespace gamehall {
@@ -17,6 +18,9 @@ struct OtherWinParam {
 class TeaxOtherWinAnim : public TeaxsAnimStep<OtherWinParam> {
 public:
     explicit TeaxOtherWinAnim(Player* seat, OtherWinParam param = {});
+
+    /// The frame that it shows first; the others are read ahead as it plays.
+    static ImageSource firstPicture();
 
 private:
     void play() override;

@@ -198,6 +198,12 @@ constexpr std::array<Effect, 5> kEffects{{
     {HandType::ETYPE_ROYAL_FLUSH, "hjths/hjths", 11, 15, kAlignTop, hjths},
 }};
 
+const Effect& effectOf(std::optional<HandType> handType)
+{
+    const auto* found = std::ranges::find(kEffects, handType, &Effect::hand);
+    return found != kEffects.end() ? *found : kPlain;
+}
+
 } // namespace
 
 TeaxsSelfWinAnim::TeaxsSelfWinAnim(DrawingBase* roomView, SelfWinParam param)
@@ -206,10 +212,14 @@ TeaxsSelfWinAnim::TeaxsSelfWinAnim(DrawingBase* roomView, SelfWinParam param)
 {
 }
 
+ImageSource TeaxsSelfWinAnim::firstPicture(std::optional<HandType> handType)
+{
+    return numberedFrames(path(effectOf(handType).stem), 1).front();
+}
+
 void TeaxsSelfWinAnim::play()
 {
-    const auto* found = std::ranges::find(kEffects, m_param.handType, &Effect::hand);
-    const Effect& effect = found != kEffects.end() ? *found : kPlain;
+    const Effect& effect = effectOf(m_param.handType);
     const auto frames = numberedFrames(path(effect.stem), effect.frameCount);
 
     Node* root = draw(m_roomView->add<Node>());

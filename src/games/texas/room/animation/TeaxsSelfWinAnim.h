@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeskEngine/core/ImageSource.h"
 #include "games/texas/room/animation/TeaxsAnimObject.h"
 #include "games/texas/room/config/RoomTypes.h"
 
@@ -19,6 +20,9 @@ struct SelfWinParam {
 class TeaxsSelfWinAnim : public TeaxsAnimStep<SelfWinParam> {
 public:
     explicit TeaxsSelfWinAnim(DrawingBase* roomView, SelfWinParam param = {});
+
+    /// The frame that it shows first for such a hand; the others are read ahead as it plays.
+    static ImageSource firstPicture(std::optional<HandType> handType);
 
 private:
     void play() override;

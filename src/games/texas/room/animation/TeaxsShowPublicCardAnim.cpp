@@ -36,6 +36,14 @@ TeaxsShowPublicCardAnim::TeaxsShowPublicCardAnim(DrawingBase* layer, ShowPublicC
 {
 }
 
+std::vector<ImageSource> TeaxsShowPublicCardAnim::picturesOf(int cardType)
+{
+    const auto position = static_cast<size_t>(cardType - 1);
+    if (position >= kSheets.size())
+        return {};
+    return {s_pubBackCardImg.at(position), turnFrames(kSheets.at(position)).front()};
+}
+
 void TeaxsShowPublicCardAnim::play()
 {
     const auto position = static_cast<size_t>(m_param.cardType - 1);

@@ -43,6 +43,9 @@ public:
 
     TeaxsShowPublicCardAnim(DrawingBase* layer, ShowPublicCardParam param);
 
+    /// What the card of that position shows first as it is dealt: its back and the sheet of its turning.
+    static std::vector<ImageSource> picturesOf(int cardType);
+
 private:
     void play() override;
     void slide(Callback<void()> then);

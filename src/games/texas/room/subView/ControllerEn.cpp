@@ -21,6 +21,7 @@
 namespace gamehall {
 namespace {
 
+constexpr std::string_view kLayout = "games/texas/layout/Texas_SubView_ControllerEn_layout";
 constexpr double kTextMargin = 16;
 constexpr int kGlideFrames = 15;
 constexpr Point kFirstFrameOffset{0, 1};
@@ -36,9 +37,14 @@ void ControllerEn::BetButton::offer(std::string label, BetRequest request)
 
 ControllerEn::ControllerEn()
 {
-    addChild(SceneLoader::load("games/texas/layout/Texas_SubView_ControllerEn_layout"));
+    addChild(SceneLoader::load(kLayout));
     findView();
     events().dispatch(TeaxsEvent->DELETE_MOVEEFFECT);
+}
+
+std::vector<ImageSource> ControllerEn::pictures()
+{
+    return SceneLoader::pictures(kLayout);
 }
 
 void ControllerEn::findView()

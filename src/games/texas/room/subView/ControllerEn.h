@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeskEngine/core/ImageSource.h"
 #include "VeskEngine/ui/Node.h"
 #include "games/texas/socket/TexasMessages.h"
 
@@ -17,6 +18,9 @@ struct FocusParam;
 class ControllerEn : public Node {
 public:
     ControllerEn();
+
+    /// What it shows, for a room that has them decoded before the player's turn.
+    static std::vector<ImageSource> pictures();
 
     /// Shows the turn that the room model holds and puts the focus on check or call. A second call starts
     /// over.

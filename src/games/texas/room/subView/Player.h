@@ -1,9 +1,11 @@
 #pragma once
 
+#include "VeskEngine/core/ImageSource.h"
 #include "VeskEngine/ui/Node.h"
 #include "games/texas/room/data/User.h"
 
 #include <array>
+#include <vector>
 
 namespace gamehall {
 
@@ -49,6 +51,8 @@ public:
     void hideCardType();
     /// Puts a card that was lifted as part of a winning hand back, and its light out.
     static void lowerCard(Poker& card);
+    /// What a seat shows at a showdown: the turning of its cards and the labels of their hand.
+    static std::vector<ImageSource> showdownPictures();
 
     /// The bets of this round. The seat only places the stack; the room view sets its amount.
     Ref<Counter> m_chips;

@@ -70,6 +70,14 @@ void Player::buildShowdown()
     m_cardTypeText = find<Text>("cardTypeText");
 }
 
+std::vector<ImageSource> Player::showdownPictures()
+{
+    std::vector<ImageSource> pictures = ShowCardAnim::pictures();
+    for (const LabelStyle& style : {kNormalStyle, kWinStyle})
+        pictures.emplace_back(style.background);
+    return pictures;
+}
+
 void Player::hideCard()
 {
     m_showCardAnim->stop();

@@ -1,0 +1,79 @@
+// What the next moments of a hand will show, decoded on the decoding threads while the table plays on, so
+// that the frame that first shows a picture has only to upload it. Each set is held until its moment has
+// passed.
+#include "games/texas/room/TexasRoomSceneUI.h"
+
+#include "VeskEngine/core/SpriteSheet.h"
+#include "games/texas/room/animation/TeaxOtherWinAnim.h"
+#include "games/texas/room/animation/TeaxsSelfWinAnim.h"
+#include "games/texas/room/animation/TeaxsShowPublicCardAnim.h"
+#include "games/texas/room/data/Table.h"
+#include "games/texas/room/subView/ControllerEn.h"
+#include "games/texas/room/subView/Player.h"
+
+#include <algorithm>
+
+namespace gamehall {
+namespace {
+
+constexpr int kFlopCards = 3;
+constexpr std::string_view kFigureSheet = "games/texas/pin/texasRoom_num_pin";
+
+bool isDealtIn(const UserPtr& self)
+{
+    return self && self->getPlayState() == PlayState::PLAY_STATUS && !self->getIsFold();
+}
+
+} // namespace
+
+void TexasRoomSceneUI::decodeAheadOfHand()
+{
+    if (isDealtIn(Table::getInstance().getUserSelf()))
+        m_panelAhead.hold(ControllerEn::pictures());
+    else
+        m_panelAhead.letGo();
+    decodeAheadOfBoard(0);
+}
+
+void TexasRoomSceneUI::decodeAheadOfBoard(int cardsShown)
+{
+    const UserPtr self = Table::getInstance().getUserSelf();
+    if (!isDealtIn(self))
+        m_panelAhead.letGo();
+    if (cardsShown < kPublicCardCount) {
+        std::vector<ImageSource> next;
+        for (int position = cardsShown + 1; position <= std::max(cardsShown + 1, kFlopCards); ++position)
+            std::ranges::move(TeaxsShowPublicCardAnim::picturesOf(position), std::back_inserter(next));
+        m_boardAhead.hold(next);
+        return;
+    }
+    // The seats that are still in turn their cards over.
+    m_boardAhead.hold(Player::showdownPictures());
+}
+
+void TexasRoomSceneUI::decodeAheadOfAward(const PotAward& award)
+{
+    // No bet is left in this hand. The winners' chips fly to them with their figures, and then their
+    // effects play.
+    m_panelAhead.letGo();
+    std::vector<ImageSource> payout;
+    if (const SpriteSheet* figures = findSpriteSheet(kFigureSheet); figures && !figures->empty())
+        payout.emplace_back(figures->begin()->second);
+    for (const PotWinner& winner : award.winPlay) {
+        const UserPtr user = Table::getInstance().getSitUser(winner.seatId);
+        if (!user)
+            continue;
+        payout.push_back(isLocalPlayer(user) ? TeaxsSelfWinAnim::firstPicture(
+                             user->getIsShowCard() ? std::optional(winner.handType) : std::nullopt)
+                                             : TeaxOtherWinAnim::firstPicture());
+    }
+    m_boardAhead.add(payout);
+}
+
+void TexasRoomSceneUI::letGoOfHand()
+{
+    m_panelAhead.letGo();
+    m_boardAhead.letGo();
+}
+
+} // namespace gamehall
