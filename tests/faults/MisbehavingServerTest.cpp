@@ -452,7 +452,7 @@ TEST_F(MisbehavingServer, UnreadableTableDataIsToldApartFromARefusedEntry)
     EXPECT_FALSE(shows(kUnreadable));
 }
 
-TEST_F(MisbehavingServer, AStackBelowZeroOrASnapshotUnsoundAfterASoundStartIsUnreadable)
+TEST_F(MisbehavingServer, AnAmountBelowZeroOrASnapshotUnsoundAfterASoundStartIsUnreadable)
 {
     constexpr int64_t kLimit = 1'000'000'000'000'000;
     // The end of a hand tells the player's coins and chips.
@@ -473,8 +473,20 @@ TEST_F(MisbehavingServer, AStackBelowZeroOrASnapshotUnsoundAfterASoundStartIsUnr
             packet.writeByte(static_cast<uint8_t>(random()));
         return packet.bytes();
     };
+    // A pot, or a bet at a seat.
+    const std::string pot = server::packet(Reply::RoundEnd).writeByte(0).writeInt64(-kLimit).bytes();
+    const auto bet = [](int64_t chips) {
+        return server::packet(Reply::Action)
+            .writeInt(0)
+            .writeByte(3)
+            .writeInt64(chips)
+            .writeInt64(500)
+            .writeInt64(chips)
+            .bytes();
+    };
     const std::pair<std::string_view, std::string> spoilt[] = {{"coins below zero", handEnd(-kLimit, 500)},
         {"chips below zero", handEnd(10'000, -1)}, {"coins at the limit", handEnd(kLimit, 500)},
+        {"a pot below zero", pot}, {"a bet below zero", bet(-kLimit)}, {"a bet at the limit", bet(kLimit)},
         {"a snapshot", snapshot()}, {"another snapshot", snapshot()}};
     for (const auto& [what, bytes] : spoilt) {
         SCOPED_TRACE(what);
