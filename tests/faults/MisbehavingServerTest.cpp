@@ -512,6 +512,45 @@ TEST_F(MisbehavingServer, AnAmountBelowZeroOrASnapshotUnsoundAfterASoundStartIsU
     }
 }
 
+TEST_F(MisbehavingServer, TotalCoinsThatMessagesWhichDisagreeWouldMakeNoBalanceAreLeftAlone)
+{
+    constexpr int64_t kLimit = 1'000'000'000'000'000;
+    sitDown();
+    // The hand has begun, and its start has told every seat's coins.
+    driver().wait(1500);
+    const int seat = guest().seat;
+    // The end of a hand gives the player's coins and chips, each sound; the player's next bet leaves the
+    // chips at `left`. Chips beyond the coins that hold them would take the coins below zero, or past the
+    // limit.
+    const struct {
+        int64_t coins;
+        int64_t chips;
+        int64_t left;
+    } cases[] = {{100, 5000, 0}, {kLimit - 1, 0, 5000}};
+    for (const auto& [coins, chips, left] : cases) {
+        SCOPED_TRACE(coins);
+        practiceServer().sendToAll(server::packet(Reply::HandEnd)
+                                       .writeInt(1)
+                                       .writeInt(1)
+                                       .writeInt64(coins)
+                                       .writeInt64(chips)
+                                       .bytes());
+        driver().wait(300);
+        ASSERT_EQ(g_UserInfo->getMoney(), coins);
+        practiceServer().sendToAll(server::packet(Reply::Action)
+                                       .writeInt(seat)
+                                       .writeByte(3)
+                                       .writeInt64(chips - std::min(chips, left))
+                                       .writeInt64(left)
+                                       .writeInt64(chips - std::min(chips, left))
+                                       .bytes());
+        driver().wait(1000);
+        // The coins that the lobby and the hall show.
+        EXPECT_EQ(g_UserInfo->getMoney(), coins);
+        EXPECT_EQ(scene(), "TexasRoomScene");
+    }
+}
+
 TEST_F(MisbehavingServer, AnAttemptIsToldInTheLoadingViewOnlyWhileTheBoxShowsIt)
 {
     sitDown();
