@@ -2,6 +2,11 @@
 // soon as they begin, a relogin that is answered and hung up on, refused or swallowed, a room entry that gets
 // no answer, table data that cannot be read, and no server at all.
 #include "Rivulon/TVHandler/KeyManager.h"
+#include "Rivulon/api/GameScene.h"
+#include "VeskEngine/core/EventDispatcher.h"
+#include "VeskEngine/ui/Node.h"
+#include "config/Scenes.h"
+#include "hall/common/event/Event.h"
 #include "hall/common/php/PHPCMD.h"
 #include "hall/gameData/DataManager.h"
 #include "hall/gameData/UserInfo.h"
@@ -549,6 +554,25 @@ TEST_F(MisbehavingServer, TotalCoinsThatMessagesWhichDisagreeWouldMakeNoBalanceA
         EXPECT_EQ(g_UserInfo->getMoney(), coins);
         EXPECT_EQ(scene(), "TexasRoomScene");
     }
+}
+
+TEST_F(MisbehavingServer, ABurstOfHallLoginsThatNameNoTableLeavesTheRoomForTheHallOnce)
+{
+    sitDown();
+    int hallsMade = 0;
+    inApp([&] {
+        events().registerListener(g_Event->konSceneRun, create<Node>(),
+            [&](GameScene* scene) { hallsMade += scene && scene->getKey() == Scenes::HallScene; });
+    });
+    std::string burst;
+    for (int i = 0; i < 100; ++i)
+        burst += server::packet(Reply::HallLogin).writeByte(0).writeByte(0).bytes();
+    practiceServer().sendToAll(burst);
+    ASSERT_TRUE(driver().until(2000, [&] { return scene() == "HallScene"; }));
+    driver().wait(1000);
+    EXPECT_EQ(hallsMade, 1);
+    EXPECT_EQ(scene(), "HallScene");
+    expectTheArrowsLeadOn();
 }
 
 TEST_F(MisbehavingServer, AnAttemptIsToldInTheLoadingViewOnlyWhileTheBoxShowsIt)
