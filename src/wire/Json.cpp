@@ -68,6 +68,13 @@ std::optional<double> optnumber(const Json& value)
     return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
+double roundHalfUp(double number)
+{
+    // A double less its floor is exact wherever that fraction lies near a half.
+    const double below = std::floor(number);
+    return number - below >= 0.5 ? below + 1 : below;
+}
+
 std::optional<int64_t> optint64(const Json& value)
 {
     using Limits = std::numeric_limits<int64_t>;
@@ -84,7 +91,7 @@ std::optional<int64_t> optint64(const Json& value)
     const auto number = optnumber(value);
     if (!number)
         return std::nullopt;
-    const double rounded = std::floor(*number + 0.5);
+    const double rounded = roundHalfUp(*number);
     if (std::abs(rounded) >= 0x1p63)
         return rounded < 0 ? Limits::min() : Limits::max();
     return static_cast<int64_t>(rounded);

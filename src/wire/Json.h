@@ -24,6 +24,9 @@ const Json& field(const Json& object, std::string_view key);
 
 /// A finite number, or a text that spells one.
 std::optional<double> optnumber(const Json& value);
+/// The whole number nearest to `number`, a half going up. Exact for every double, where adding a half first
+/// is not: it lifts the double just below a half to 1, and a fraction beyond 2^52 to the next even number.
+double roundHalfUp(double number);
 /// As optnumber, rounded half up and clamped to the range of the result.
 std::optional<int64_t> optint64(const Json& value);
 std::optional<int> optint(const Json& value);

@@ -42,7 +42,7 @@ std::optional<Number> optrounded(const Json& value)
     const std::optional<double> number = optnumber(value);
     if (!number)
         return std::nullopt;
-    const double rounded = std::floor(*number + 0.5);
+    const double rounded = roundHalfUp(*number);
     // Beyond this a double holds no figure that int64_t could; 2^63 itself is out of range.
     if (!(std::abs(rounded) < 0x1p63))
         return std::nullopt;

@@ -412,7 +412,7 @@ TEST_F(FeatureFaults, ABalanceIsMadeWholeAndOneThatIsNoneChangesNothingAndIsNeve
         EXPECT_FALSE(shows("Pay success"));
     }
     // A purchase of nothing is none.
-    for (const Json& gold : {Json(0), Json("0"), Json(-5), Json(0.4)}) {
+    for (const Json& gold : {Json(0), Json("0"), Json(-5), Json(0.4), Json(0.49999999999999994)}) {
         SCOPED_TRACE(gold.dump());
         payment(10'000, gold);
         EXPECT_FALSE(shows("Pay success"));
@@ -420,7 +420,8 @@ TEST_F(FeatureFaults, ABalanceIsMadeWholeAndOneThatIsNoneChangesNothingAndIsNeve
 
     // Numbers and numeric texts are made whole, rounded half up, each figure on its own.
     const std::pair<Json, int64_t> whole[] = {{"12.5", 13}, {12.5, 13}, {1000.0, 1000}, {"1000.00", 1000},
-        {" 12345 ", 12'345}, {"9223372036854775807", 9'223'372'036'854'775'807}, {0, 0}};
+        {" 12345 ", 12'345}, {"9223372036854775807", 9'223'372'036'854'775'807}, {0, 0},
+        {0.49999999999999994, 0}, {4503599627370497.0, 4'503'599'627'370'497}};
     for (const auto& [value, expected] : whole) {
         SCOPED_TRACE(value.dump());
         balances = {{"money", value}, {"diamond", value}, {"feecard", "x"}};

@@ -2,6 +2,11 @@
 // soon as they begin, a relogin that is answered and hung up on, refused or swallowed, a room entry that gets
 // no answer, table data that cannot be read, and no server at all.
 #include "Rivulon/TVHandler/KeyManager.h"
+#include "Rivulon/api/GameScene.h"
+#include "VeskEngine/core/EventDispatcher.h"
+#include "VeskEngine/ui/Node.h"
+#include "config/Scenes.h"
+#include "hall/common/event/Event.h"
 #include "hall/common/php/PHPCMD.h"
 #include "hall/gameData/DataManager.h"
 #include "hall/gameData/UserInfo.h"
@@ -452,7 +457,7 @@ TEST_F(MisbehavingServer, UnreadableTableDataIsToldApartFromARefusedEntry)
     EXPECT_FALSE(shows(kUnreadable));
 }
 
-TEST_F(MisbehavingServer, AStackBelowZeroOrASnapshotUnsoundAfterASoundStartIsUnreadable)
+TEST_F(MisbehavingServer, AnAmountBelowZeroOrASnapshotUnsoundAfterASoundStartIsUnreadable)
 {
     constexpr int64_t kLimit = 1'000'000'000'000'000;
     // The end of a hand tells the player's coins and chips.
@@ -473,8 +478,20 @@ TEST_F(MisbehavingServer, AStackBelowZeroOrASnapshotUnsoundAfterASoundStartIsUnr
             packet.writeByte(static_cast<uint8_t>(random()));
         return packet.bytes();
     };
+    // A pot, or a bet at a seat.
+    const std::string pot = server::packet(Reply::RoundEnd).writeByte(0).writeInt64(-kLimit).bytes();
+    const auto bet = [](int64_t chips) {
+        return server::packet(Reply::Action)
+            .writeInt(0)
+            .writeByte(3)
+            .writeInt64(chips)
+            .writeInt64(500)
+            .writeInt64(chips)
+            .bytes();
+    };
     const std::pair<std::string_view, std::string> spoilt[] = {{"coins below zero", handEnd(-kLimit, 500)},
         {"chips below zero", handEnd(10'000, -1)}, {"coins at the limit", handEnd(kLimit, 500)},
+        {"a pot below zero", pot}, {"a bet below zero", bet(-kLimit)}, {"a bet at the limit", bet(kLimit)},
         {"a snapshot", snapshot()}, {"another snapshot", snapshot()}};
     for (const auto& [what, bytes] : spoilt) {
         SCOPED_TRACE(what);
@@ -498,6 +515,64 @@ TEST_F(MisbehavingServer, AStackBelowZeroOrASnapshotUnsoundAfterASoundStartIsUnr
         expectTheVisitEnded();
         TearDown();
     }
+}
+
+TEST_F(MisbehavingServer, TotalCoinsThatMessagesWhichDisagreeWouldMakeNoBalanceAreLeftAlone)
+{
+    constexpr int64_t kLimit = 1'000'000'000'000'000;
+    sitDown();
+    // The hand has begun, and its start has told every seat's coins.
+    driver().wait(1500);
+    const int seat = guest().seat;
+    // The end of a hand gives the player's coins and chips, each sound; the player's next bet leaves the
+    // chips at `left`. Chips beyond the coins that hold them would take the coins below zero, or past the
+    // limit.
+    const struct {
+        int64_t coins;
+        int64_t chips;
+        int64_t left;
+    } cases[] = {{100, 5000, 0}, {kLimit - 1, 0, 5000}};
+    for (const auto& [coins, chips, left] : cases) {
+        SCOPED_TRACE(coins);
+        practiceServer().sendToAll(server::packet(Reply::HandEnd)
+                                       .writeInt(1)
+                                       .writeInt(1)
+                                       .writeInt64(coins)
+                                       .writeInt64(chips)
+                                       .bytes());
+        driver().wait(300);
+        ASSERT_EQ(g_UserInfo->getMoney(), coins);
+        practiceServer().sendToAll(server::packet(Reply::Action)
+                                       .writeInt(seat)
+                                       .writeByte(3)
+                                       .writeInt64(chips - std::min(chips, left))
+                                       .writeInt64(left)
+                                       .writeInt64(chips - std::min(chips, left))
+                                       .bytes());
+        driver().wait(1000);
+        // The coins that the lobby and the hall show.
+        EXPECT_EQ(g_UserInfo->getMoney(), coins);
+        EXPECT_EQ(scene(), "TexasRoomScene");
+    }
+}
+
+TEST_F(MisbehavingServer, ABurstOfHallLoginsThatNameNoTableLeavesTheRoomForTheHallOnce)
+{
+    sitDown();
+    int hallsMade = 0;
+    inApp([&] {
+        events().registerListener(g_Event->konSceneRun, create<Node>(),
+            [&](GameScene* scene) { hallsMade += scene && scene->getKey() == Scenes::HallScene; });
+    });
+    std::string burst;
+    for (int i = 0; i < 100; ++i)
+        burst += server::packet(Reply::HallLogin).writeByte(0).writeByte(0).bytes();
+    practiceServer().sendToAll(burst);
+    ASSERT_TRUE(driver().until(2000, [&] { return scene() == "HallScene"; }));
+    driver().wait(1000);
+    EXPECT_EQ(hallsMade, 1);
+    EXPECT_EQ(scene(), "HallScene");
+    expectTheArrowsLeadOn();
 }
 
 TEST_F(MisbehavingServer, AnAttemptIsToldInTheLoadingViewOnlyWhileTheBoxShowsIt)

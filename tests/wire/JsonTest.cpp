@@ -8,7 +8,8 @@ namespace {
 TEST(Json, WholeNumbersAreReadFromAnyType)
 {
     const std::pair<std::string_view, int64_t> cases[] = {{"2.5", 3}, {"-2.5", -2}, {R"(" 42 ")", 42},
-        {R"("9007199254740993")", 9'007'199'254'740'993}, {"1e300", INT64_MAX}, {R"("nan")", 0},
+        {R"("9007199254740993")", 9'007'199'254'740'993}, {"1e300", INT64_MAX}, {"0.49999999999999994", 0},
+        {"-0.5000000000000001", -1}, {"4503599627370497.0", 4'503'599'627'370'497}, {R"("nan")", 0},
         {R"("4x")", 0}, {"true", 0}, {"[1]", 0}, {"null", 0}};
     for (auto [text, number] : cases)
         EXPECT_EQ(checkint64(*parseJson(text)), number) << text;

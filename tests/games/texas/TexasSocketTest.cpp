@@ -149,12 +149,14 @@ TEST_F(TexasSocket, DamagedMessagesStayWithinBounds)
     EXPECT_TRUE(read(S2C::USER_UPDATE_EXP, "ffffffff 00000001 0002").playerInfo.empty());
     EXPECT_EQ(read(S2C::ROUND_END, "7f L01 L02 L03 L04 L05 L06").prizePool.size(), size_t{kPotCount});
     EXPECT_EQ(read(S2C::DEAL_FLOP, "42 0f").cards, (PublicCards{{1, kNoCard}, {2, kNoCard}, {3, 0}}));
-    EXPECT_LT(read(S2C::USER_ACTION, "00000004 03 7fffffffffffffff L28 L14").betMoney, INT64_MAX / 100);
+    EXPECT_LT(read(S2C::GAME_OVER_SETTLE, "00000007 7fffffffffffffff 00000004 00000003 00000002 00000001")
+                  .changeMoney,
+        INT64_MAX / 100);
     const LeaveSeatReply cut = read(S2C::LEAVESEAT, "00000009");
     EXPECT_EQ(std::tie(cut.mid, cut.ret, cut.action), std::tuple(9, std::nullopt, std::nullopt));
 }
 
-TEST_F(TexasSocket, AStackOrBalanceBelowZeroOrAtTheLimitOrAnUnsoundSnapshotIsUnreadable)
+TEST_F(TexasSocket, AnAmountBelowZeroOrAtTheLimitOrAnUnsoundSnapshotIsUnreadable)
 {
     const auto unreadable = listenTo(TeaxsEvent->ROOM_DATA_UNREADABLE);
     const auto stands = listenTo(S2C::BROADCAST_USER_STAND);
@@ -174,6 +176,8 @@ TEST_F(TexasSocket, AStackOrBalanceBelowZeroOrAtTheLimitOrAnUnsoundSnapshotIsUnr
         {S2C::BROADCAST_USER_STAND.id(), padAmounts("00000001 7fffffffffffffff")},
         {S2C::BROADCAST_USER_STAND.id(), padAmounts("00000001 L38d7ea4c68000")},
         {S2C::USER_ACTION.id(), padAmounts("00000004 03 L0a ffffffffffffffff L14")},
+        {S2C::USER_ACTION.id(), padAmounts("00000004 03 fffffffffffffff6 L28 fffffffffffffff6")},
+        {S2C::ROUND_END.id(), padAmounts("00 fffffffffffffff6")},
         {S2C::BROADCAST_END_GAME.id(), padAmounts("00000001 00000002 fffffffffffffc18 L32")},
         {S2C::ROOM_RECONNECT.id(), rejoin("00000007", "00000001 " + player, "L05 00000003 L0a")},
         {S2C::ROOM_RECONNECT.id(), rejoin("00000002", "00000002 " + player, "L05 00000003 L0a")},
@@ -195,7 +199,7 @@ TEST_F(TexasSocket, AStackOrBalanceBelowZeroOrAtTheLimitOrAnUnsoundSnapshotIsUnr
     EXPECT_TRUE(
         stands->empty() && actions->empty() && ends->empty() && snapshots->empty() && entries->empty());
 
-    // What is sound is heard, and so are the figures that may be below zero: a win or loss, a bet.
+    // What is sound is heard, and so is the one figure that may be below zero: a win or loss.
     receive(S2C::ROOM_RECONNECT.id(), bytes(rejoin("00000002", "00000001 " + player, "L05 00000003 L0a")));
     receive(S2C::BROADCAST_USER_STAND.id(), bytes(padAmounts("00000001 L00")));
     EXPECT_EQ(read(S2C::GAME_OVER_SETTLE, "00000007 fffffffffffffff6 00000004 00000003 00000002 00000001")

@@ -23,6 +23,7 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gamehall {
 namespace {
@@ -308,6 +309,9 @@ void TexasRoomSceneCtr::onSocketReconnectFailure()
     // The server has logged the user out: its dialog, over the room, says so and leads out of the program.
     // The hall would log a new guest in.
     if (!g_UserInfo->isLogin())
+        return;
+    // Once is enough: a burst of hall logins that name no table would make the hall again for each of them.
+    if (std::exchange(m_leavesForHall, true))
         return;
     g_TexasManager->showToast(g_Language->get("texas_check_net"));
     scheduler().performWithDelayGlobal([] { onToHall(); }, kToHallDelay);

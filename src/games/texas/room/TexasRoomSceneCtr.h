@@ -127,6 +127,8 @@ private:
     /// Ends that wait when the broadcast is lost, as a tracked request would time out.
     Timer m_feeGirlWait;
     bool m_isChangeRoom = false;
+    /// The room has told that the connection is lost, and goes to the hall.
+    bool m_leavesForHall = false;
     Destination m_toWhere = Destination::Lobby;
     std::optional<GameOverSettle> m_settle;
     std::optional<DiscTurn> m_buttonData;

@@ -8,6 +8,7 @@
 #include "hall/gameData/UserInfo.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace gamehall {
@@ -20,10 +21,12 @@ bool isPresent(const UserPtr& user)
     return user && !user->getIsLeave();
 }
 
-/// The player's total coins once their chips on the table have become `money`.
-int64_t totalWithChips(const User& user, int64_t money)
+/// The player's total coins once their chips on the table have become `money`; nothing where messages that
+/// disagree, as chips on the table beyond the coins that hold them, would make them no balance.
+std::optional<int64_t> totalWithChips(const User& user, int64_t money)
 {
-    return user.getTotalMoney() + (money - user.getBuyMoney());
+    const int64_t total = user.getTotalMoney() + (money - user.getBuyMoney());
+    return total >= 0 && total < kMoneyLimit ? std::optional(total) : std::nullopt;
 }
 
 ChipinState chipinStateOf(const User& user, int64_t needCall, int64_t minRaise, int64_t maxRaise)

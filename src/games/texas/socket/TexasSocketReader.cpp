@@ -25,17 +25,17 @@ void refuse()
     s_unreadable = true;
 }
 
-/// A bet, a pot, a blind, or a win or loss.
-int64_t readMoney(PacketReader& packet)
+/// A win or loss, which may be below zero.
+int64_t readGainOrLoss(PacketReader& packet)
 {
     return std::clamp(packet.readInt64(), -kMoneyLimit, kMoneyLimit);
 }
 
-/// The chips in front of a player or the coins of an account: never below zero, and short of the reader's
-/// limit, which only a spoilt figure reaches.
-int64_t readStack(PacketReader& packet)
+/// The chips in front of a player, the coins of an account, a bet, a pot or a blind: never below zero, and
+/// short of the reader's limit, which only a spoilt figure reaches.
+int64_t readMoney(PacketReader& packet)
 {
-    const int64_t money = readMoney(packet);
+    const int64_t money = readGainOrLoss(packet);
     if (money < 0 || money >= kMoneyLimit)
         refuse();
     return money;
@@ -116,8 +116,8 @@ RoomPlayer onPlayerLogin(PacketReader& packet)
         .seatId = packet.readInt(),
         .playFlag = PlayState{packet.readInt()},
         .userInfo = packet.readString(),
-        .totalMoney = readStack(packet),
-        .money = readStack(packet)};
+        .totalMoney = readMoney(packet),
+        .money = readMoney(packet)};
 }
 
 KeySeatInfo onKeySeatInfo(PacketReader& packet)
@@ -147,8 +147,8 @@ RoomSnapshot onRoomLoginSuccess(PacketReader& packet)
     room.keySeats.smallMoney = readMoney(packet);
     room.seatId = packet.readInt();
     room.playFlag = PlayState{packet.readInt()};
-    room.totalMoney = readStack(packet);
-    room.money = readStack(packet);
+    room.totalMoney = readMoney(packet);
+    room.money = readMoney(packet);
     room.playerInfo = readSnapshotPlayers(packet, room, onPlayerLogin);
     judgeSnapshot(room);
     return room;
@@ -160,8 +160,8 @@ RoomPlayer readRejoinPlayer(PacketReader& packet)
         .mid = packet.readInt(), .seatId = packet.readInt(), .playFlag = PlayState{packet.readInt()}};
     player.isFold = packet.readInt() == 1;
     player.userInfo = packet.readString();
-    player.totalMoney = readStack(packet);
-    player.money = readStack(packet);
+    player.totalMoney = readMoney(packet);
+    player.money = readMoney(packet);
     player.roundMoney = readMoney(packet);
     return player;
 }
@@ -195,8 +195,8 @@ RoomSnapshot onRoomReconnectSuccess(PacketReader& packet)
     room.seatId = packet.readInt();
     room.playFlag = PlayState{packet.readInt()};
     room.isFold = packet.readInt() == 1;
-    room.totalMoney = readStack(packet);
-    room.money = readStack(packet);
+    room.totalMoney = readMoney(packet);
+    room.money = readMoney(packet);
     room.roundMoney = readMoney(packet);
     if (room.playFlag == PlayState::PLAY_STATUS) {
         room.oneCard = readCard(packet);
@@ -242,14 +242,14 @@ UserSit onSit(PacketReader& packet)
 {
     return {.seatId = packet.readInt(),
         .mid = NamesPlayer ? std::optional(packet.readInt()) : std::nullopt,
-        .totalMoney = readStack(packet),
-        .money = readStack(packet),
+        .totalMoney = readMoney(packet),
+        .money = readMoney(packet),
         .playFlag = PlayState{packet.readInt()}};
 }
 
 UserStand onUserStand(PacketReader& packet)
 {
-    return {.seatId = packet.readInt(), .money = readStack(packet)};
+    return {.seatId = packet.readInt(), .money = readMoney(packet)};
 }
 
 LeaveSeatReply onLeaveSeatRet(PacketReader& packet)
@@ -278,8 +278,8 @@ PlayerInfoReply onGetPlayerInfo(PacketReader& packet)
 HandStart::Player readStartingPlayer(PacketReader& packet)
 {
     return {.seatId = packet.readInt(),
-        .totalMoney = readStack(packet),
-        .money = readStack(packet),
+        .totalMoney = readMoney(packet),
+        .money = readMoney(packet),
         .betMoney = readMoney(packet)};
 }
 
@@ -316,7 +316,7 @@ UserAction onUserAction(PacketReader& packet)
     return {.seatId = packet.readInt(),
         .iOptType = BetType{packet.readByte()},
         .betMoney = readMoney(packet),
-        .money = readStack(packet),
+        .money = readMoney(packet),
         .roundMoney = readMoney(packet)};
 }
 
@@ -344,7 +344,7 @@ ShowPreflop onShowPreflop(PacketReader& packet)
 PotWinner readWinner(PacketReader& packet)
 {
     return {.seatId = packet.readInt(),
-        .money = readStack(packet),
+        .money = readMoney(packet),
         .oneCard = readCard(packet),
         .twoCard = readCard(packet),
         .handType = HandType{packet.readByte()},
@@ -376,14 +376,14 @@ HandEnd onEndGame(PacketReader& packet)
 {
     return {.tableId = packet.readInt(),
         .gameCount = packet.readInt(),
-        .totalMoney = readStack(packet),
-        .money = readStack(packet)};
+        .totalMoney = readMoney(packet),
+        .money = readMoney(packet)};
 }
 
 GameOverSettle onGameOverSettle(PacketReader& packet)
 {
     return {.uid = packet.readInt(),
-        .changeMoney = readMoney(packet),
+        .changeMoney = readGainOrLoss(packet),
         .roundNum = packet.readInt(),
         .incomingNum = packet.readInt(),
         .showCardNum = packet.readInt(),
@@ -394,14 +394,14 @@ FeeBroadcast onFeeGirl(PacketReader& packet)
 {
     return {.retCode = FeeBroadcast::Result{packet.readInt()},
         .mid = packet.readInt(),
-        .totalMoney = readStack(packet),
-        .money = readStack(packet),
+        .totalMoney = readMoney(packet),
+        .money = readMoney(packet),
         .tipMoney = packet.readInt()};
 }
 
 AutoBuyChips onAutoBuyChips(PacketReader& packet)
 {
-    return {.mid = packet.readInt(), .money = readStack(packet), .totalMoney = readStack(packet)};
+    return {.mid = packet.readInt(), .money = readMoney(packet), .totalMoney = readMoney(packet)};
 }
 
 BuyChipResult onBuyResult(PacketReader& packet)
@@ -412,8 +412,8 @@ BuyChipResult onBuyResult(PacketReader& packet)
 AddMoney onAddMoney(PacketReader& packet)
 {
     return {.addMoney = readMoney(packet),
-        .totalMoney = readStack(packet),
-        .money = readStack(packet),
+        .totalMoney = readMoney(packet),
+        .money = readMoney(packet),
         .mid = packet.readInt()};
 }
 
@@ -424,13 +424,13 @@ LuckyMoneyReply onLuckyMoneyRet(PacketReader& packet)
 
 LuckyMoneyBroadcast::Receiver readReceiver(PacketReader& packet)
 {
-    return {.mid = packet.readInt(), .totalMoney = readStack(packet), .luckyMoney = packet.readInt()};
+    return {.mid = packet.readInt(), .totalMoney = readMoney(packet), .luckyMoney = packet.readInt()};
 }
 
 LuckyMoneyBroadcast onLuckyMoneyBroadcast(PacketReader& packet)
 {
     return {.fromMid = packet.readInt(),
-        .totalMoney = readStack(packet),
+        .totalMoney = readMoney(packet),
         .sendLuckymoney = packet.readInt(),
         .toUsers = readList(packet, packet.readInt(), readReceiver),
         .girlFee = packet.readInt()};
