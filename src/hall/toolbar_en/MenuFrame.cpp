@@ -50,6 +50,8 @@ void MenuFrame::glideAway(Point pos, Callback<void()> onGone)
     Ref<MoveEffectAnim> leaving = std::exchange(m_frame, {});
     if (!leaving)
         return;
+    // The view that it leaves has lost the focus: a glide to it that is still under way must not light it.
+    ++m_index;
     leaving->addAnim({.pos = pos, .callback = [leaving, onGone = std::move(onGone)]() mutable {
                           destroy(leaving);
                           onGone();

@@ -22,7 +22,8 @@ public:
     /// Glides on from the focused view.
     void glide(Point pos, Callback<void()> onArrive);
     void bounce(Point towards);
-    /// Lets the frame glide off and end there. It is this object's no longer: the next focus makes a new one.
+    /// Lets the frame glide off and end there. It is this object's no longer: the next focus makes a new one,
+    /// and the ends of earlier glides do nothing.
     void glideAway(Point pos, Callback<void()> onGone);
 
 private:

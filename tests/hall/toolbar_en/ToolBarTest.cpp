@@ -96,6 +96,30 @@ TEST_F(EnglishToolBar, UpFromADropDownLetsItsFrameRiseToTheItemAndGo)
     EXPECT_FALSE(frame());
 }
 
+TEST_F(EnglishToolBar, AnEntryLeftBeforeItsFrameArrivedStaysUnlit)
+{
+    enterHall(menus());
+    const HallToolBarItem& gifts = *items()[1];
+    const auto lit = [&](int index) {
+        for (const DrawingBase* child : gifts.getItemTxt(index)->getChildren()) {
+            if (const auto* text = dynamic_cast<const Text*>(child))
+                return text->getRes().getStyle().color == Color{255, 255, 255};
+        }
+        return false;
+    };
+    pressSlowly({kUpKey, kRightKey});
+    // Up at a thumb's pace, while the frame still glides down to the first entry.
+    press(kDownKey);
+    advance(150);
+    press(kUpKey);
+    advance(1000);
+    EXPECT_EQ(focus(), gifts.getEntry());
+    EXPECT_FALSE(lit(1));
+
+    pressSlowly({kDownKey});
+    EXPECT_TRUE(lit(1));
+}
+
 TEST_F(EnglishToolBar, UpToTheToolBarLeavesThePanelsLitAsTheyWere)
 {
     enterHall(menus());
