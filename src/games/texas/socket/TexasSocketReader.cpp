@@ -5,6 +5,8 @@
 #include "wire/Packet.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 // The records list their fields in the order of the wire, and a braced initialiser is evaluated from left to
@@ -43,21 +45,34 @@ int64_t readMoney(PacketReader& packet)
 
 /// A row of the table whose packet, once its reading has refused it, is announced as unreadable data
 /// instead. The command stays its own, so that a wait for it ends all the same.
-template <class Reply>
-TVSocketReader::Row row(const ReplyId<Reply>& id, Reply (*readRecord)(PacketReader&))
+struct CheckedRow {
+    template <class Reply>
+    CheckedRow(const ReplyId<Reply>& id, std::type_identity_t<Reply (*)(PacketReader&)> readRecord)
+        : row(id.id(), [id, readRecord](PacketReader& packet) {
+            s_unreadable = false;
+            Reply record = readRecord(packet);
+            if (std::exchange(s_unreadable, false)) {
+                return ReceivedPacket{id.id(), describeRecord(record), [cmd = id.id()] {
+                                          if (TeaxsEvent)
+                                              events().dispatch(TeaxsEvent->ROOM_DATA_UNREADABLE, cmd);
+                                      }};
+            }
+            return ReceivedPacket{id.id(), describeRecord(record),
+                [id, record = std::move(record)] { events().dispatch(id, record); }};
+        })
+    {
+    }
+
+    TVSocketReader::Row row;
+};
+
+std::vector<TVSocketReader::Row> checked(std::initializer_list<CheckedRow> rows)
 {
-    return {id.id(), [id, readRecord](PacketReader& packet) {
-                s_unreadable = false;
-                Reply record = readRecord(packet);
-                if (std::exchange(s_unreadable, false)) {
-                    return ReceivedPacket{id.id(), describeRecord(record), [cmd = id.id()] {
-                                              if (TeaxsEvent)
-                                                  events().dispatch(TeaxsEvent->ROOM_DATA_UNREADABLE, cmd);
-                                          }};
-                }
-                return ReceivedPacket{id.id(), describeRecord(record),
-                    [id, record = std::move(record)] { events().dispatch(id, record); }};
-            }};
+    std::vector<TVSocketReader::Row> table;
+    table.reserve(rows.size());
+    for (const CheckedRow& checkedRow : rows)
+        table.push_back(checkedRow.row);
+    return table;
 }
 
 bool isSeatOf(const RoomSnapshot& room, int seatId)
@@ -444,42 +459,42 @@ LuckyMoneyConfig onLuckyMoneyConfig(PacketReader& packet)
 } // namespace
 
 TexasSocketReader::TexasSocketReader()
-    : TVSocketReader({
-        row(S2C::ROOM_LOGIN_ERROR, onRoomLoginError),
-        row(S2C::ROOM_LOGIN_SUCCESS, onRoomLoginSuccess),
-        row(S2C::ROOM_RECONNECT, onRoomReconnectSuccess),
-        row(S2C::SERVER_GAME_EXIST, onCheckGameExist),
-        row(S2C::GAME_OVER_SETTLE, onGameOverSettle),
-        row(S2C::BROADCAST_PLAYER_LOGIN, onPlayerLogin),
-        row(S2C::BROADCAST_PLAYER_LOGOUT, onPlayerLogout),
-        row(S2C::SIT_FAILED, onSitFailed),
-        row(S2C::SIT_SUCCESS, onSit<false>),
-        row(S2C::BROADCAST_USER_SIT, onSit<true>),
-        row(S2C::BROADCAST_USER_STAND, onUserStand),
-        row(S2C::LEAVESEAT, onLeaveSeatRet),
-        row(S2C::LEAVESEAT_BROADCAST, onLeaveBroadcast),
-        row(S2C::GET_PLAYERINFO, onGetPlayerInfo),
-        row(S2C::BROADCAST_GAME_START, onGameStart),
-        row(S2C::KEY_SEAT_INFO, onKeySeatInfo),
-        row(S2C::DEAL_PREFLOP, onDealCard),
-        row(S2C::START_CHIPIN, onStartChipin),
-        row(S2C::USER_ACTION, onUserAction),
-        row(S2C::ROUND_END, onRoundEnd),
-        row(S2C::DEAL_FLOP, onDealPublic<1, 3>),
-        row(S2C::DEAL_TURN, onDealPublic<4, 4>),
-        row(S2C::DEAL_RIVER, onDealPublic<5, 5>),
-        row(S2C::SHOW_PREFLOP, onShowPreflop),
-        row(S2C::FINAL_GAME, onFinalGame),
-        row(S2C::USER_UPDATE_EXP, onUserUpdateExp),
-        row(S2C::BROADCAST_END_GAME, onEndGame),
-        row(S2C::BROADCAST_FEE, onFeeGirl),
-        row(S2C::AUTO_BUY_CHIPS, onAutoBuyChips),
-        row(S2C::BROADCAST_USER_BUYCHIP, onBuyResult),
-        row(S2C::ADD_MONEY, onAddMoney),
-        row(S2C::LUCKYMONEY, onLuckyMoneyRet),
-        row(S2C::LUCKYMONEY_BROADCAST, onLuckyMoneyBroadcast),
-        row(S2C::LUCKYMONEY_CONFIG, onLuckyMoneyConfig),
-    })
+    : TVSocketReader(checked({
+        {S2C::ROOM_LOGIN_ERROR, onRoomLoginError},
+        {S2C::ROOM_LOGIN_SUCCESS, onRoomLoginSuccess},
+        {S2C::ROOM_RECONNECT, onRoomReconnectSuccess},
+        {S2C::SERVER_GAME_EXIST, onCheckGameExist},
+        {S2C::GAME_OVER_SETTLE, onGameOverSettle},
+        {S2C::BROADCAST_PLAYER_LOGIN, onPlayerLogin},
+        {S2C::BROADCAST_PLAYER_LOGOUT, onPlayerLogout},
+        {S2C::SIT_FAILED, onSitFailed},
+        {S2C::SIT_SUCCESS, onSit<false>},
+        {S2C::BROADCAST_USER_SIT, onSit<true>},
+        {S2C::BROADCAST_USER_STAND, onUserStand},
+        {S2C::LEAVESEAT, onLeaveSeatRet},
+        {S2C::LEAVESEAT_BROADCAST, onLeaveBroadcast},
+        {S2C::GET_PLAYERINFO, onGetPlayerInfo},
+        {S2C::BROADCAST_GAME_START, onGameStart},
+        {S2C::KEY_SEAT_INFO, onKeySeatInfo},
+        {S2C::DEAL_PREFLOP, onDealCard},
+        {S2C::START_CHIPIN, onStartChipin},
+        {S2C::USER_ACTION, onUserAction},
+        {S2C::ROUND_END, onRoundEnd},
+        {S2C::DEAL_FLOP, onDealPublic<1, 3>},
+        {S2C::DEAL_TURN, onDealPublic<4, 4>},
+        {S2C::DEAL_RIVER, onDealPublic<5, 5>},
+        {S2C::SHOW_PREFLOP, onShowPreflop},
+        {S2C::FINAL_GAME, onFinalGame},
+        {S2C::USER_UPDATE_EXP, onUserUpdateExp},
+        {S2C::BROADCAST_END_GAME, onEndGame},
+        {S2C::BROADCAST_FEE, onFeeGirl},
+        {S2C::AUTO_BUY_CHIPS, onAutoBuyChips},
+        {S2C::BROADCAST_USER_BUYCHIP, onBuyResult},
+        {S2C::ADD_MONEY, onAddMoney},
+        {S2C::LUCKYMONEY, onLuckyMoneyRet},
+        {S2C::LUCKYMONEY_BROADCAST, onLuckyMoneyBroadcast},
+        {S2C::LUCKYMONEY_CONFIG, onLuckyMoneyConfig},
+    }))
 {
 }
 
