@@ -230,6 +230,26 @@ private:
     bool m_started;
 };
 
+/// What loading the driver, making the context and compiling the programs take from the allocator, besides
+/// the window's own pixels when they come from it: about 12 MiB for Mesa's software rasteriser.
+constexpr size_t kDriverMemory = size_t{12} << 20;
+
+/// glibc gives a thread's heap its memory a few pages at a time, and each step changes the process's map of
+/// its memory, which waits for the page faults of the other threads. The thread that opens the window took
+/// some 2,000 such steps while the first screen was being made, which made compiling the programs three times
+/// as slow. So its heap takes about what it needs at once; the pages are not touched, and cost nothing until
+/// used.
+void takeDriverMemoryAtOnce(Size screen)
+{
+#ifdef __GLIBC__
+    const auto pixels = static_cast<size_t>(screen.width) * static_cast<size_t>(screen.height);
+    void* volatile block = std::malloc(kDriverMemory + 4 * pixels);
+    std::free(block);
+#else
+    static_cast<void>(screen);
+#endif
+}
+
 /// Ctrl-V, or a keyboard's own paste key.
 bool isPaste(const SDL_Keysym& key)
 {
@@ -338,6 +358,7 @@ struct Window::Native {
     static int openOnThread(void* data)
     {
         Native& native = *static_cast<Native*>(data);
+        takeDriverMemoryAtOnce(native.screen);
         try {
             if (native.openTheCheapestWay()) {
                 native.runWork();
