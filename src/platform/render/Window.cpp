@@ -374,6 +374,24 @@ struct Window::Native {
         return 0;
     }
 
+    /// Starts the thread that opens the window, once; where no thread can be had, the window opens here.
+    void startOpening()
+    {
+        if (!std::exchange(toStart, false))
+            return;
+        // SDL's own kind of thread, since SDL keeps things of each thread that calls it, and frees them only
+        // with its own threads.
+        opener = SDL_CreateThread(&Native::openOnThread, "window", this);
+        if (opener)
+            return;
+        {
+            const std::scoped_lock lock(mutex);
+            takesWork = false;
+        }
+        opening = {};
+        openTheCheapestWay();
+    }
+
     void join()
     {
         if (opener)
@@ -392,6 +410,7 @@ struct Window::Native {
     /// Throws GraphicsError, or what the work threw.
     void finish()
     {
+        startOpening();
         join();
         if (opening.valid())
             opening.get();
@@ -443,6 +462,8 @@ struct Window::Native {
     std::exception_ptr failure;
     std::promise<void> opened;
     std::future<void> opening;
+    /// Until the first work is given to the thread that opens the window, or the first call waits for it.
+    bool toStart = false;
     SDL_Thread* opener = nullptr;
 };
 
@@ -547,16 +568,10 @@ Window::Window(const Options& options)
     if (const auto size = sizeBeforeOpening(options)) {
         native.screen = *size;
         // Until it has been waited for, nothing else calls into SDL's video, so the thread has it alone.
-        // SDL's own kind of thread, since SDL keeps things of each thread that calls it, and frees them only
-        // with its own threads.
         native.takesWork = true;
         native.opening = native.opened.get_future();
-        native.opener = SDL_CreateThread(&Native::openOnThread, "window", &native);
-        if (native.opener)
-            return;
-        // No thread to be had: the window opens here.
-        native.takesWork = false;
-        native.opening = {};
+        native.toStart = true;
+        return;
     }
     native.openTheCheapestWay();
     native.finish();
@@ -570,12 +585,17 @@ void Window::finishOpening()
 
 void Window::prepare(std::function<void()> work)
 {
+    bool given = false;
     {
         const std::scoped_lock lock(m_native->mutex);
         if (m_native->takesWork) {
             m_native->work.push_back(std::move(work));
-            return;
+            given = true;
         }
+    }
+    if (given) {
+        m_native->startOpening();
+        return;
     }
     native();
     work();
@@ -610,6 +630,7 @@ Rect Window::viewport() const
 std::optional<InputEvent> Window::pollEvent()
 {
     // A window that is still opening has no events, and SDL's video belongs to the thread that opens it.
+    m_native->startOpening();
     if (!m_native->settled())
         return std::nullopt;
     Native& native = this->native();
