@@ -88,7 +88,7 @@ private:
     void printLaunch() const
     {
         constexpr int kLaunches = 9;
-        constexpr double kMostRatio = 1.5;
+        constexpr double kMostRatio = 1.25;
         for (const Screen& screen : m_screens) {
             const auto launchMs = [&](std::string_view program) {
                 const Figures figures = measure(program, "launch", screen);

@@ -32,8 +32,12 @@ constexpr int kLargestHeapBlock = 32 << 20;
 constexpr size_t kStartRoomPerPixel = 16;
 constexpr size_t kMostStartRoom = 30 << 20;
 
-/// The room is touched a piece at a time, so that the start's end can stop the thread that touches it.
-constexpr size_t kPiece = 1 << 20;
+/// The room is touched a piece at a time, so that the start's end can stop the thread that touches it. Each
+/// piece holds the process's map of its memory for reading, and every mapping of a library (the GL driver
+/// that the window's thread loads meanwhile, and its compiler) and every new thread's stack waits for the
+/// piece to end: with pieces of a megabyte the driver took 10 ms longer to load. A few pages at a time cost
+/// no more in all, and keep each wait short.
+constexpr size_t kPiece = 16 << 10;
 
 struct Start {
     Start() = default;

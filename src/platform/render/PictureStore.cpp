@@ -152,16 +152,22 @@ public:
             const std::scoped_lock lock(m_mutex);
             m_queue.push_back(job);
         }
-        if (m_threads.empty()) {
-            const unsigned atStart = std::clamp(std::thread::hardware_concurrency() / 2,
-                static_cast<unsigned>(kDecodingThreads), kMostDecodingThreadsAtStart);
-            const int count = m_started ? kDecodingThreads : static_cast<int>(atStart);
-            for (int thread = 0; thread < count; ++thread) {
-                m_threads.emplace_back(
-                    [this, extra = thread >= kDecodingThreads](std::stop_token stop) { serve(stop, extra); });
-            }
-        }
+        start();
         m_waiting.notify_one();
+    }
+
+    /// Once: more threads until the first frame is drawn, the usual few after it.
+    void start()
+    {
+        if (!m_threads.empty())
+            return;
+        const unsigned atStart = std::clamp(std::thread::hardware_concurrency() / 2,
+            static_cast<unsigned>(kDecodingThreads), kMostDecodingThreadsAtStart);
+        const int count = starting() ? static_cast<int>(atStart) : kDecodingThreads;
+        for (int thread = 0; thread < count; ++thread) {
+            m_threads.emplace_back(
+                [this, extra = thread >= kDecodingThreads](std::stop_token stop) { serve(stop, extra); });
+        }
     }
 
     /// Until the first frame has been drawn.
@@ -216,6 +222,12 @@ PictureStore::PictureStore(Finder finder, Decoding decoding)
     , m_placeholder(std::make_shared<Texture>(Texture{kPlaceholderSize, kPlaceholderSize, paintPlaceholder}))
     , m_decodingThreads(std::make_unique<DecodingThreads>())
 {
+    // While a library is being loaded, no thread of the process can start: the loader holds its lock on the
+    // threads' storage until the library's addresses are all resolved. The window opens on a thread of its
+    // own, which loads the GL driver and its compiler meanwhile for some 30 ms, and the first screen's first
+    // picture would wait for them. So the threads start with the store, before the loading has begun.
+    if (decoding == Decoding::WhenLoaded)
+        m_decodingThreads->start();
 }
 
 PictureStore::~PictureStore() = default;

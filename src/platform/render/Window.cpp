@@ -230,6 +230,26 @@ private:
     bool m_started;
 };
 
+/// What loading the driver, making the context and compiling the programs take from the allocator, besides
+/// the window's own pixels when they come from it: about 12 MiB for Mesa's software rasteriser.
+constexpr size_t kDriverMemory = size_t{12} << 20;
+
+/// glibc gives a thread's heap its memory a few pages at a time, and each step changes the process's map of
+/// its memory, which waits for the page faults of the other threads. The thread that opens the window took
+/// some 2,000 such steps while the first screen was being made, which made compiling the programs three times
+/// as slow. So its heap takes about what it needs at once; the pages are not touched, and cost nothing until
+/// used.
+void takeDriverMemoryAtOnce(Size screen)
+{
+#ifdef __GLIBC__
+    const auto pixels = static_cast<size_t>(screen.width) * static_cast<size_t>(screen.height);
+    void* volatile block = std::malloc(kDriverMemory + 4 * pixels);
+    std::free(block);
+#else
+    static_cast<void>(screen);
+#endif
+}
+
 /// Ctrl-V, or a keyboard's own paste key.
 bool isPaste(const SDL_Keysym& key)
 {
@@ -338,6 +358,7 @@ struct Window::Native {
     static int openOnThread(void* data)
     {
         Native& native = *static_cast<Native*>(data);
+        takeDriverMemoryAtOnce(native.screen);
         try {
             if (native.openTheCheapestWay()) {
                 native.runWork();
@@ -351,6 +372,24 @@ struct Window::Native {
             native.opened.set_exception(std::current_exception());
         }
         return 0;
+    }
+
+    /// Starts the thread that opens the window, once; where no thread can be had, the window opens here.
+    void startOpening()
+    {
+        if (!std::exchange(toStart, false))
+            return;
+        // SDL's own kind of thread, since SDL keeps things of each thread that calls it, and frees them only
+        // with its own threads.
+        opener = SDL_CreateThread(&Native::openOnThread, "window", this);
+        if (opener)
+            return;
+        {
+            const std::scoped_lock lock(mutex);
+            takesWork = false;
+        }
+        opening = {};
+        openTheCheapestWay();
     }
 
     void join()
@@ -371,6 +410,7 @@ struct Window::Native {
     /// Throws GraphicsError, or what the work threw.
     void finish()
     {
+        startOpening();
         join();
         if (opening.valid())
             opening.get();
@@ -422,6 +462,8 @@ struct Window::Native {
     std::exception_ptr failure;
     std::promise<void> opened;
     std::future<void> opening;
+    /// Until the first work is given to the thread that opens the window, or the first call waits for it.
+    bool toStart = false;
     SDL_Thread* opener = nullptr;
 };
 
@@ -526,16 +568,10 @@ Window::Window(const Options& options)
     if (const auto size = sizeBeforeOpening(options)) {
         native.screen = *size;
         // Until it has been waited for, nothing else calls into SDL's video, so the thread has it alone.
-        // SDL's own kind of thread, since SDL keeps things of each thread that calls it, and frees them only
-        // with its own threads.
         native.takesWork = true;
         native.opening = native.opened.get_future();
-        native.opener = SDL_CreateThread(&Native::openOnThread, "window", &native);
-        if (native.opener)
-            return;
-        // No thread to be had: the window opens here.
-        native.takesWork = false;
-        native.opening = {};
+        native.toStart = true;
+        return;
     }
     native.openTheCheapestWay();
     native.finish();
@@ -549,12 +585,17 @@ void Window::finishOpening()
 
 void Window::prepare(std::function<void()> work)
 {
+    bool given = false;
     {
         const std::scoped_lock lock(m_native->mutex);
         if (m_native->takesWork) {
             m_native->work.push_back(std::move(work));
-            return;
+            given = true;
         }
+    }
+    if (given) {
+        m_native->startOpening();
+        return;
     }
     native();
     work();
@@ -589,6 +630,7 @@ Rect Window::viewport() const
 std::optional<InputEvent> Window::pollEvent()
 {
     // A window that is still opening has no events, and SDL's video belongs to the thread that opens it.
+    m_native->startOpening();
     if (!m_native->settled())
         return std::nullopt;
     Native& native = this->native();

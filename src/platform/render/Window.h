@@ -31,7 +31,8 @@ public:
 
     /// Throws GraphicsError. Where the window's size in pixels can be known before it opens, it opens on a
     /// thread of its own: until then `pollEvent` finds no events, and every other call but `screenSize`
-    /// waits for it.
+    /// waits for it. That thread starts with the first work given to `prepare`, or the first call that waits,
+    /// so that the caller can start its own threads before: none can start while it loads the GL driver.
     explicit Window(const Options& options);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,20 @@ TEST(Window, OpensWhileTheCallerGoesOnAndRunsWhatWaitsForItWithItsContext)
     bool done = false;
     window.prepare([&] { done = glGetString(GL_RENDERER) != nullptr; });
     EXPECT_TRUE(done);
+}
+
+TEST(Window, OpensForItsEventsThoughNoWorkIsGivenToIt)
+{
+    using namespace std::chrono_literals;
+    Window window({.width = 64, .height = 36});
+    SDL_Event event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_LEFT}}};
+    SDL_PushEvent(&event);
+    std::optional<InputEvent> input;
+    for (const auto end = std::chrono::steady_clock::now() + 10s;
+         !input && std::chrono::steady_clock::now() < end;)
+        input = window.pollEvent();
+    ASSERT_TRUE(input) << "the window never opened";
+    EXPECT_EQ(std::get<KeyInput>(*input).code, 37);
 }
 
 TEST(Window, WhatTheWorkForTheOpenWindowThrowsEndsItsOpening)
