@@ -161,6 +161,18 @@ public:
         m_waiting.notify_one();
     }
 
+    /// For a frame that waits for it: first in the queue, if it is still there.
+    void hurry(const std::shared_ptr<DecodeJob>& job)
+    {
+        const std::scoped_lock lock(m_mutex);
+        const auto found = std::ranges::find_if(
+            m_queue, [&job](const std::weak_ptr<DecodeJob>& queued) { return queued.lock() == job; });
+        if (found == m_queue.end())
+            return;
+        m_queue.erase(found);
+        m_queue.push_front(job);
+    }
+
     /// Until the first frame has been drawn.
     bool starting()
     {
@@ -360,6 +372,10 @@ PictureStore::Entry* PictureStore::entryOf(
         entry.texture->ready = [weak = std::weak_ptr(job)] {
             const auto decoding = weak.lock();
             return decoding && decoding->isDone();
+        };
+        entry.texture->hurry = [threads = m_decodingThreads.get(), weak = std::weak_ptr(job)] {
+            if (const auto decoding = weak.lock())
+                threads->hurry(decoding);
         };
         entry.texture->streamed = entry.dropWhenUnused;
         entry.whole = {header->wholeWidth / density, header->wholeHeight / density};
