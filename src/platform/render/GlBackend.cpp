@@ -17,6 +17,10 @@
 namespace gamehall::platform {
 namespace {
 
+/// The pictures that a frame waits for the decoding threads to make have their textures made meanwhile from
+/// this size on; a smaller one is decoded in about a millisecond, mostly by the frame itself.
+constexpr int64_t kLeastBytesForRoom = int64_t{256} * 256 * sizeof(Pixel);
+
 constexpr const char* kVertexSource = R"(
 uniform mat4 u_mvp_matrix;
 attribute vec2 a_position;
@@ -280,23 +284,45 @@ void GlBackend::upload(const DrawList& list)
     });
     // Smallest first: a large picture takes the longest to decode, and the others can go up meanwhile.
     std::ranges::stable_sort(order, {}, &Texture::bytes);
-    for (const auto& texture : order)
-        upload(texture, pending.at(texture.get()));
+    // The decoding threads take those that wait from the largest down, ahead of pictures for later, while
+    // this thread takes them from the smallest up.
+    for (const auto& texture : order) {
+        if (texture->paint && texture->hurry && texture->ready && !texture->ready())
+            texture->hurry();
+    }
+    // So can the room of the large ones that are still being decoded: on the software rasteriser, the driver
+    // clearing fresh memory for a texture takes longer than copying its pixels into it.
+    std::unordered_map<const Texture*, std::unique_ptr<GlTexture>> rooms;
+    for (const auto& texture : order) {
+        if (texture->bytes() >= kLeastBytesForRoom && !pending.at(texture.get()) && texture->paint
+            && texture->ready && !texture->ready()
+            && std::max(texture->width, texture->height) <= m_features.longestTextureSide)
+            rooms[texture.get()] = std::make_unique<GlTexture>(m_features, texture->width, texture->height);
+    }
+    for (const auto& texture : order) {
+        const auto room = rooms.find(texture.get());
+        upload(texture, pending.at(texture.get()), room == rooms.end() ? nullptr : std::move(room->second));
+    }
 }
 
 void GlBackend::uploadAhead(std::span<const std::shared_ptr<Texture>> textures)
 {
     m_window.makeCurrent();
     for (const auto& texture : textures)
-        upload(texture, false);
+        upload(texture, false, nullptr);
 }
 
-void GlBackend::upload(const std::shared_ptr<Texture>& texture, bool mipmapped)
+void GlBackend::upload(
+    const std::shared_ptr<Texture>& texture, bool mipmapped, std::unique_ptr<GlTexture> room)
 {
     if (!texture)
         return;
     if (const auto paint = std::exchange(texture->paint, nullptr)) {
-        m_residents[texture.get()] = {texture, textureOf(paint(), mipmapped), texture->streamed};
+        Bitmap bitmap = paint();
+        // A picture that could not be read is a placeholder of another size.
+        if (!room || !room->takePixels(m_features, bitmap))
+            room = textureOf(std::move(bitmap), mipmapped);
+        m_residents[texture.get()] = {texture, std::move(room), texture->streamed};
     } else if (const auto recording = std::exchange(texture->recording, nullptr)) {
         upload(*recording);
         const Box whole{0, 0, texture->width, texture->height};

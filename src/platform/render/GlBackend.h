@@ -66,7 +66,8 @@ private:
     };
 
     void upload(const DrawList& list);
-    void upload(const std::shared_ptr<Texture>& texture, bool mipmapped);
+    /// Into `room` where it is given and takes the pixels.
+    void upload(const std::shared_ptr<Texture>& texture, bool mipmapped, std::unique_ptr<GlTexture> room);
     std::unique_ptr<GlTexture> textureOf(Bitmap bitmap, bool mipmapped);
     GlTexture& residentOf(const Texture* texture);
 

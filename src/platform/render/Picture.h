@@ -24,6 +24,8 @@ struct Texture {
     /// Whether `paint` would give its pixels at once, another thread having made them; absent where `paint`
     /// makes them itself.
     std::function<bool()> ready;
+    /// Where another thread is to make them: has them made before the pixels that wait for no frame yet.
+    std::function<void()> hurry;
     /// A frame of a streamed animation: once it has gone, the next frame of the same size may take over its
     /// texture.
     bool streamed = false;

@@ -28,8 +28,9 @@ constexpr int kLeastPixelsForThread = 256 * 256;
 /// A screen may load dozens of large pictures at once. Decoded together, each would hold its file's pixels
 /// and its own at the same time, and each thread would keep an allocator arena of its own.
 constexpr int kDecodingThreads = 2;
-/// The first screen's pictures hold up the start, when the rest of the machine is mostly idle: until the
-/// first frame is drawn, and then until the queue is empty, a few more threads help.
+/// The first screen's pictures hold up the start, when the rest of the machine is mostly idle, and those of a
+/// screen that is being made its first frame: until that is drawn, and then until the queue is empty, a few
+/// more threads help.
 constexpr unsigned kMostDecodingThreadsAtStart = 6;
 constexpr int kPlaceholderSize = 64;
 
@@ -156,18 +157,26 @@ public:
         m_waiting.notify_one();
     }
 
-    /// Once: more threads until the first frame is drawn, the usual few after it.
+    /// The usual few threads, once, and more while a screen's first frame waits for its pictures.
     void start()
     {
-        if (!m_threads.empty())
-            return;
-        const unsigned atStart = std::clamp(std::thread::hardware_concurrency() / 2,
-            static_cast<unsigned>(kDecodingThreads), kMostDecodingThreadsAtStart);
-        const int count = starting() ? static_cast<int>(atStart) : kDecodingThreads;
-        for (int thread = 0; thread < count; ++thread) {
-            m_threads.emplace_back(
-                [this, extra = thread >= kDecodingThreads](std::stop_token stop) { serve(stop, extra); });
+        if (m_threads.empty()) {
+            for (int thread = 0; thread < kDecodingThreads; ++thread)
+                m_threads.emplace_back([this](std::stop_token stop) { serve(stop, false); });
         }
+        startHelpers();
+    }
+
+    /// For a frame that waits for it: first in the queue, if it is still there.
+    void hurry(const std::shared_ptr<DecodeJob>& job)
+    {
+        const std::scoped_lock lock(m_mutex);
+        const auto found = std::ranges::find_if(
+            m_queue, [&job](const std::weak_ptr<DecodeJob>& queued) { return queued.lock() == job; });
+        if (found == m_queue.end())
+            return;
+        m_queue.erase(found);
+        m_queue.push_front(job);
     }
 
     /// Until the first frame has been drawn.
@@ -177,28 +186,56 @@ public:
         return !m_started;
     }
 
-    /// The first frame has been drawn: the threads beyond the usual few end once they find nothing to do.
+    /// A screen is being made, whose pictures its first frame waits for: until that frame has been drawn,
+    /// and then until the queue is empty, a few more threads help, as they do at the start.
+    void help()
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_helping = true;
+    }
+
+    /// A frame has been drawn: the threads beyond the usual few end once they find nothing to do.
     void settle()
     {
         {
             const std::scoped_lock lock(m_mutex);
-            if (std::exchange(m_started, true))
+            m_started = true;
+            if (!std::exchange(m_helping, false))
                 return;
         }
         m_waiting.notify_all();
     }
 
 private:
-    void serve(const std::stop_token& stop, bool extra)
+    void startHelpers()
+    {
+        // Asking for the processors reads the system's files.
+        static const unsigned wanted = std::clamp(std::thread::hardware_concurrency() / 2,
+            static_cast<unsigned>(kDecodingThreads), kMostDecodingThreadsAtStart);
+        {
+            const std::scoped_lock lock(m_mutex);
+            if (!m_helping || m_helpersServing > 0)
+                return;
+            m_helpersServing = static_cast<int>(wanted) - kDecodingThreads;
+        }
+        // Those of an earlier screen have ended, or are about to.
+        m_helpers.clear();
+        for (int thread = kDecodingThreads; thread < static_cast<int>(wanted); ++thread)
+            m_helpers.emplace_back([this](std::stop_token stop) { serve(stop, true); });
+    }
+
+    void serve(const std::stop_token& stop, bool helper)
     {
         for (;;) {
             std::shared_ptr<DecodeJob> job;
             {
                 std::unique_lock lock(m_mutex);
-                if (!m_waiting.wait(lock, stop, [&] { return !m_queue.empty() || (extra && m_started); }))
+                const bool woken =
+                    m_waiting.wait(lock, stop, [&] { return !m_queue.empty() || (helper && !m_helping); });
+                if (!woken || m_queue.empty()) {
+                    m_helpersServing -= helper ? 1 : 0;
                     return;
-                if (m_queue.empty())
-                    return;
+                }
                 job = m_queue.front().lock();
                 m_queue.pop_front();
             }
@@ -212,8 +249,12 @@ private:
     std::deque<std::weak_ptr<DecodeJob>> m_queue;
     /// Set at the first frame drawn.
     bool m_started = false;
+    /// From the start, and from the making of a screen, until the next frame is drawn.
+    bool m_helping = true;
+    int m_helpersServing = 0;
     /// Last, so that the threads have stopped before the rest goes.
     std::vector<std::jthread> m_threads;
+    std::vector<std::jthread> m_helpers;
 };
 
 PictureStore::PictureStore(Finder finder, Decoding decoding)
@@ -344,6 +385,10 @@ PictureStore::Entry* PictureStore::entryOf(
             const auto decoding = weak.lock();
             return decoding && decoding->isDone();
         };
+        entry.texture->hurry = [threads = m_decodingThreads.get(), weak = std::weak_ptr(job)] {
+            if (const auto decoding = weak.lock())
+                threads->hurry(decoding);
+        };
         entry.texture->streamed = entry.dropWhenUnused;
         entry.whole = {header->wholeWidth / density, header->wholeHeight / density};
         entry.extent = {
@@ -392,6 +437,12 @@ void PictureStore::trim()
         // The entry stays, so that the picture counts as come back when it is loaded again.
         oldest->texture.reset();
     }
+}
+
+void PictureStore::decodeOnThreadsUntilDrawn()
+{
+    m_onThreadsUntilDrawn = true;
+    m_decodingThreads->help();
 }
 
 Picture PictureStore::decodeAhead(const std::string& name, std::optional<Rect> frame, double layoutScale)

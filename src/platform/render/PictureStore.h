@@ -37,9 +37,9 @@ public:
     /// returned one is held, beside the budget of unused pictures.
     Picture decodeAhead(const std::string& name, std::optional<Rect> frame, double layoutScale);
     /// For a screen that is being made: the pictures loaded until the next frame is drawn are decoded on the
-    /// decoding threads, however small, while the frame that first draws them decodes the rest of them
-    /// itself.
-    void decodeOnThreadsUntilDrawn() { m_onThreadsUntilDrawn = true; }
+    /// decoding threads, however small, with a few more threads until then, while the frame that first draws
+    /// them decodes the rest of them itself.
+    void decodeOnThreadsUntilDrawn();
     /// Of the pictures decoded ahead and held, those whose pixels are made and not yet uploaded, up to so
     /// many bytes, or one larger: a frame that has time to spare can upload them.
     std::vector<std::shared_ptr<Texture>> decodedAhead(int64_t mostBytes);

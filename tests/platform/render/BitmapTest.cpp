@@ -309,11 +309,12 @@ TEST_F(PictureFiles, ManyPicturesLoadedAtOnceAreDecodedAFewAtATime)
 }
 
 /// The extra threads of the start go once the first frame has been drawn and nothing waits; the next screen's
-/// pictures are decoded by the usual two.
-TEST_F(PictureFiles, TheThreadsThatHelpAtTheStartGoAfterTheFirstFrame)
+/// pictures are decoded by the usual two, unless it is a screen being made for its first frame to show them
+/// together, which the extra threads help again until that frame has been drawn.
+TEST_F(PictureFiles, TheThreadsThatHelpAScreenGoAfterItsFirstFrame)
 {
     constexpr int kPictures = 12;
-    for (int index = 0; index < 2 * kPictures; ++index)
+    for (int index = 0; index < 3 * kPictures; ++index)
         ASSERT_TRUE(Bitmap(300, 300, {.a = 255}).savePng(folder.path() / fmt::format("{}.png", index)));
     const auto threads = [] {
         return std::distance(
@@ -340,6 +341,20 @@ TEST_F(PictureFiles, TheThreadsThatHelpAtTheStartGoAfterTheFirstFrame)
         pictures.push_back(store.load(fmt::to_string(index), std::nullopt, 1));
     EXPECT_LE(threads() - before, 2);
     EXPECT_EQ(pictures.back().texture->paint().width, 300);
+
+    store.decodeOnThreadsUntilDrawn();
+    for (int index = 2 * kPictures; index < 3 * kPictures; ++index)
+        pictures.push_back(store.load(fmt::to_string(index), std::nullopt, 1));
+    if (std::thread::hardware_concurrency() >= 6)
+        EXPECT_GT(threads() - before, 2);
+    EXPECT_LE(threads() - before, 6);
+    store.trim();
+    for (int index = 2 * kPictures; index < 3 * kPictures; ++index)
+        EXPECT_EQ(pictures[index].texture->paint().width, 300) << index;
+    const auto settledAgain = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (threads() - before > 2 && std::chrono::steady_clock::now() < settledAgain)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_LE(threads() - before, 2);
 }
 
 /// Pictures that nobody uses any more are kept, the latest used first: half of a 1280x720 screenful of

@@ -166,6 +166,44 @@ TEST_F(WindowPixels, ShowTheFrameTheRightWayUp)
     EXPECT_EQ(redAt(5, 5), 0);
 }
 
+/// A large picture that another thread is still decoding when its frame comes is put first in that thread's
+/// queue, and the frame makes its texture meanwhile: it shows the pixels that it would have shown otherwise,
+/// and one that comes out of another size, such as the placeholder of a damaged file, shows as it is.
+TEST_F(WindowPixels, ShowPicturesThatWereStillBeingDecodedWhenTheFrameCame)
+{
+    constexpr int kSide = 256;
+    constexpr Pixel kBlue{.b = 255, .a = 255};
+    constexpr Pixel kGreen{.g = 255, .a = 255};
+    Bitmap halves(kSide, kSide, kRed);
+    for (int y = 0; y < kSide; ++y)
+        std::fill_n(&halves.at(kSide / 2, y), kSide / 2, kBlue);
+    int hurried = 0;
+    const auto decoding = [&](std::function<Bitmap()> paint) {
+        auto texture = std::make_shared<Texture>(Texture{kSide, kSide, std::move(paint)});
+        texture->ready = [] { return false; };
+        texture->hurry = [&hurried] { ++hurried; };
+        return texture;
+    };
+    // Shown at their own size, and so without smaller levels: the middle of them.
+    const Rect whole{0, 0, kSide, kSide};
+    const Rect middle{kSide / 2 - 16, kSide / 2 - 18, 32, 36};
+    std::vector<std::unique_ptr<SceneNode>> nodes;
+    for (const auto& texture :
+        {decoding([&] { return halves; }), decoding([&] { return Bitmap(64, 64, kGreen); })}) {
+        auto& node = *nodes.emplace_back(std::make_unique<SceneNode>(renderer.scene()));
+        node.setParent(&renderer.scene().root());
+        node.edit().position = {32.0 * static_cast<double>(nodes.size() - 1), 0};
+        node.edit().size = {32, 36};
+        node.edit().images[0].picture = std::make_shared<Picture>(Picture{texture, whole, middle});
+    }
+    renderer.present();
+    EXPECT_EQ(hurried, 2);
+    const Bitmap frame = renderer.readPixels();
+    EXPECT_EQ(frame.at(4, 18), kRed);
+    EXPECT_EQ(frame.at(28, 18), kBlue);
+    EXPECT_EQ(frame.at(48, 18), kGreen);
+}
+
 TEST_F(WindowPixels, ShowAPictureThatIsTooLargeForTheDriver)
 {
     GLint longestSide = 0;
