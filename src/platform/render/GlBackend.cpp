@@ -432,7 +432,8 @@ void GlBackend::drawBatch(const Batch& batch, Box box)
         return;
     const DrawState& state = batch.item->state;
     const Box clipped = state.clip.intersected(box);
-    clip(clipped);
+    // Triangles touch no pixel beyond their items' bounds, which may leave out where a picture shows nothing.
+    clip(state.primitive == Primitive::Triangles ? clipped.intersected(batch.bounds) : clipped);
     // Only the window's buffer is shown, and must be shown opaque.
     if (m_rowsUpFrom > 0 && mayLowerAlpha(state, batch.opaque, batch.item->call != nullptr)) {
         if (const Box touched = clipped.intersected(batch.bounds); !touched.empty())
