@@ -65,6 +65,50 @@ struct CroppedPicture : testing::Test {
         return renderer.readPixels();
     }
 
+    struct Moved {
+        Bitmap frame;
+        int64_t drawnAgain = 0;
+    };
+    /// The picture drawn with `blend` over an opaque ground, then moved: the frame drawn again in parts, and
+    /// how many pixels that took.
+    Moved moved(bool cropped, Blend blend)
+    {
+        platform::Renderer renderer(
+            {.screen = {80, 64}, .findPicture = [&](const std::string&, int) {
+                 return platform::PictureFile{cropped ? croppedFile(1) : wholeFile(1), 1};
+             }});
+        const Rect screen{0, 0, 80, 64};
+        const auto paintGround = [] {
+            Bitmap ground(80, 64);
+            for (int y = 0; y < ground.height; ++y) {
+                for (int x = 0; x < ground.width; ++x)
+                    ground.at(x, y) = {static_cast<uint8_t>(3 * x), static_cast<uint8_t>(4 * y), 150, 255};
+            }
+            return ground;
+        };
+        platform::SceneNode ground(renderer.scene());
+        ground.setParent(&renderer.scene().root());
+        ground.edit().size = screen.size();
+        ground.edit().images[0].picture = std::make_shared<platform::Picture>(platform::Picture{
+            .texture = std::make_shared<platform::Texture>(platform::Texture{80, 64, paintGround}),
+            .extent = screen,
+            .frame = screen});
+        const auto picture =
+            std::make_shared<platform::Picture>(renderer.pictures().load("a/spot.png", std::nullopt, 1));
+        platform::SceneNode node(renderer.scene());
+        node.setParent(&renderer.scene().root());
+        node.edit().size = picture->frame.size();
+        node.edit().forcedMatrix = std::array{1.2, 0.0, 0.0, 1.2, 3.0, 2.0};
+        node.edit().images[0].picture = picture;
+        node.edit().blend = blend;
+        renderer.update();
+        renderer.readPixels();
+        node.edit().forcedMatrix = std::array{1.2, 0.0, 0.0, 1.2, 11.5, 14.0};
+        renderer.update();
+        Bitmap frame = renderer.readPixels();
+        return {std::move(frame), renderer.stats().damagedPixels};
+    }
+
     const Path m_root = std::filesystem::temp_directory_path() / fmt::format("gamehall-crop-{}", getpid());
     const Path m_art = m_root / "art";
     const Path m_assets = m_root / "assets";
@@ -100,6 +144,30 @@ TEST_F(CroppedPicture, HoldsOnlyItsInkAndDrawsAsTheWholeDoes)
         EXPECT_GT(inked, 20) << placing;
         // Texture coordinates that are worked out from another origin may round the other way.
         EXPECT_LE(most, 2) << placing;
+    }
+}
+
+TEST_F(CroppedPicture, IsDrawnAgainOnlyOverItsFileWhereNothingElseChanges)
+{
+    // Laid over what is there, added to it, and multiplied with it, which makes the clear border black.
+    const Blend blends[] = {
+        {}, {BlendFactor::One, BlendFactor::One}, {BlendFactor::DstColor, BlendFactor::Zero}};
+    for (const Blend& blend : blends) {
+        const Moved whole = moved(false, blend);
+        const Moved cropped = moved(true, blend);
+        int most = 0;
+        for (size_t i = 0; i < whole.frame.pixels.size(); ++i) {
+            const auto& [b, g, r, a] = whole.frame.pixels[i];
+            const auto& [b2, g2, r2, a2] = cropped.frame.pixels[i];
+            most = std::max({most, std::abs(b - b2), std::abs(g - g2), std::abs(r - r2), std::abs(a - a2)});
+        }
+        const auto name = fmt::format(
+            "blend {:x} {:x}", static_cast<int>(blend.source), static_cast<int>(blend.destination));
+        EXPECT_LE(most, 2) << name;
+        if (blend.destination == BlendFactor::Zero)
+            EXPECT_EQ(cropped.drawnAgain, whole.drawnAgain) << name;
+        else
+            EXPECT_LT(cropped.drawnAgain, whole.drawnAgain * 3 / 4) << name;
     }
 }
 

@@ -139,6 +139,19 @@ void addQuads(std::vector<Vertex>& vertices, const Cuts& across, const Cuts& dow
     }
 }
 
+/// Whether the picture, drawn this way, changes no pixel beyond its extent. There it shows the clear edge of
+/// its texture, which leaves what lies under it as it is, unless a program makes colours of its own, a mask
+/// counts the pixels, a smaller level of the texture blends the clear edge with what lies within, or the
+/// blending loses some of what lies under it even where nothing is laid over it.
+bool leavesAllBeyondExtent(const Picture& picture, const NodeState& state, Sampling sampling, MaskStep mask)
+{
+    const BlendFactor kept = state.blend.destination;
+    return picture.clearBeyondExtent && !state.program && sampling != Sampling::Mipmap
+        && mask == MaskStep::None
+        && (kept == BlendFactor::One || kept == BlendFactor::OneMinusSrcAlpha
+            || kept == BlendFactor::OneMinusSrcColor);
+}
+
 } // namespace
 
 void DrawListBuilder::addImage(const NodeState& state, const Placement& placed)
@@ -178,7 +191,16 @@ void DrawListBuilder::addImage(const NodeState& state, const Placement& placed)
 
     const Rect bounds =
         placed.boundsOf({across.position[0], down.position[0], across.length(), down.length()});
-    if (!outerBox(bounds).overlaps(placed.clip))
+    // Such a picture touches only the pixels over its texture, and is drawn again only there when it changes.
+    Placement touched = placed;
+    if (leavesAllBeyondExtent(picture, state, sampling, m_maskStep)) {
+        Cuts onTexture[] = {across, down};
+        clip(onTexture[0], 0, 1);
+        clip(onTexture[1], 0, 1);
+        touched.clip = placed.clip.intersected(outerBox(placed.boundsOf({onTexture[0].position[0],
+            onTexture[1].position[0], onTexture[0].length(), onTexture[1].length()})));
+    }
+    if (!outerBox(bounds).overlaps(touched.clip))
         return;
     if (m_texts && picture.text)
         m_texts->push_back({*picture.text, placed.boundsOf({0, 0, state.size.width, state.size.height})});
@@ -192,7 +214,7 @@ void DrawListBuilder::addImage(const NodeState& state, const Placement& placed)
             bounds.height - 2 * kShrink});
     }
     addQuads(m_list.vertices, across, down, placed);
-    endItem(std::move(item), state, placed);
+    endItem(std::move(item), state, touched);
 }
 
 } // namespace gamehall::platform

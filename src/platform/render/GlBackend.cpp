@@ -274,9 +274,14 @@ void GlBackend::upload(const DrawList& list)
     // levels are made while the pixels are at hand. Most frames have none.
     std::unordered_map<const Texture*, bool> pending;
     std::vector<std::shared_ptr<Texture>> order;
+    std::vector<GlTexture*> drawnSmall;
     forEachTexture(list, [&](const std::shared_ptr<Texture>& texture, Sampling sampling) {
-        if (!texture->paint && !texture->recording)
+        if (!texture->paint && !texture->recording) {
+            const auto resident = m_residents.find(texture.get());
+            if (sampling == Sampling::Mipmap && resident != m_residents.end())
+                drawnSmall.push_back(resident->second.texture.get());
             return;
+        }
         const auto [found, isNew] = pending.try_emplace(texture.get(), false);
         found->second |= sampling == Sampling::Mipmap;
         if (isNew)
@@ -303,6 +308,10 @@ void GlBackend::upload(const DrawList& list)
         const auto room = rooms.find(texture.get());
         upload(texture, pending.at(texture.get()), room == rooms.end() ? nullptr : std::move(room->second));
     }
+    // A picture on the GPU that is drawn small for the first time gets its smaller levels before anything is
+    // drawn, so that reading its pixels back waits for nothing.
+    for (GlTexture* texture : drawnSmall)
+        texture->prepare(Sampling::Mipmap);
 }
 
 void GlBackend::uploadAhead(std::span<const std::shared_ptr<Texture>> textures)
@@ -432,7 +441,8 @@ void GlBackend::drawBatch(const Batch& batch, Box box)
         return;
     const DrawState& state = batch.item->state;
     const Box clipped = state.clip.intersected(box);
-    clip(clipped);
+    // Triangles touch no pixel beyond their items' bounds, which may leave out where a picture shows nothing.
+    clip(state.primitive == Primitive::Triangles ? clipped.intersected(batch.bounds) : clipped);
     // Only the window's buffer is shown, and must be shown opaque.
     if (m_rowsUpFrom > 0 && mayLowerAlpha(state, batch.opaque, batch.item->call != nullptr)) {
         if (const Box touched = clipped.intersected(batch.bounds); !touched.empty())

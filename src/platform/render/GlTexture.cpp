@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -62,29 +63,44 @@ Bitmap nextLevel(const Bitmap& level)
         }
         return result;
     };
-    const auto blend = [](int from, int to, int weight) {
-        return from + (((to - from) * weight + 128) >> 8);
+    // A blend, from + ((to - from) * weight + 128) / 256 rounded down, is the same as
+    // (from * (256 - weight) + to * weight + 128) / 256, which is made two channels at a time, in the halves
+    // of a 32-bit number, neither of which overflows.
+    constexpr uint32_t kHalves = 0x00FF00FF;
+    constexpr uint32_t kRounding = 0x00800080;
+    // Halfway, as at every pixel of a side of even length, it is the mean of each channel rounded up.
+    constexpr int kHalfway = 128;
+    constexpr uint32_t kAboveLowest = 0xFEFEFEFE;
+    const auto blend = [](uint32_t from, uint32_t to, int weight) {
+        if (weight == kHalfway)
+            return (from | to) - (((from ^ to) & kAboveLowest) >> 1);
+        const auto take = static_cast<uint32_t>(weight);
+        const uint32_t keep = 256 - take;
+        const uint32_t even = (((from & kHalves) * keep + (to & kHalves) * take + kRounding) >> 8) & kHalves;
+        const uint32_t odd =
+            ((((from >> 8) & kHalves) * keep + ((to >> 8) & kHalves) * take + kRounding) >> 8) & kHalves;
+        return even | (odd << 8);
+    };
+    const auto pixelAt = [](const Pixel* row, int column) {
+        uint32_t pixel = 0;
+        std::memcpy(&pixel, row + column, sizeof(pixel));
+        return pixel;
     };
 
     Bitmap next(std::max(level.width / 2, 1), std::max(level.height / 2, 1));
     const std::vector<Tap> across = taps(level.width, next.width);
     const std::vector<Tap> down = taps(level.height, next.height);
-    constexpr int kChannels = sizeof(Pixel);
-    const auto bytesOf = [](const Bitmap& bitmap, int row) {
-        return reinterpret_cast<const uint8_t*>(&bitmap.at(0, row));
-    };
-    auto* into = reinterpret_cast<uint8_t*>(next.pixels.data());
+    Pixel* into = next.pixels.data();
     for (const Tap& row : down) {
-        const uint8_t* upper = bytesOf(level, row.first);
-        const uint8_t* lower = bytesOf(level, row.second);
+        const Pixel* upper = &level.at(0, row.first);
+        const Pixel* lower = &level.at(0, row.second);
         for (const Tap& column : across) {
-            const int left = column.first * kChannels;
-            const int right = column.second * kChannels;
-            for (int channel = 0; channel < kChannels; ++channel, ++into) {
-                const int top = blend(upper[left + channel], upper[right + channel], column.weight);
-                const int bottom = blend(lower[left + channel], lower[right + channel], column.weight);
-                *into = static_cast<uint8_t>(blend(top, bottom, row.weight));
-            }
+            const uint32_t top =
+                blend(pixelAt(upper, column.first), pixelAt(upper, column.second), column.weight);
+            const uint32_t bottom =
+                blend(pixelAt(lower, column.first), pixelAt(lower, column.second), column.weight);
+            const uint32_t pixel = blend(top, bottom, row.weight);
+            std::memcpy(into++, &pixel, sizeof(pixel));
         }
     }
     return next;
@@ -202,9 +218,8 @@ std::optional<Bitmap> GlTexture::pixels() const
     return pixels;
 }
 
-void GlTexture::bind(unsigned unit, Sampling sampling)
+void GlTexture::prepare(Sampling sampling)
 {
-    glActiveTexture(GL_TEXTURE0 + unit);
     if (sampling == Sampling::Mipmap && m_canMipmap && !m_hasMipmaps) {
         // Drawn small for the first time: the pixels went to the GPU without their smaller levels.
         auto pixels = readBack();
@@ -212,6 +227,12 @@ void GlTexture::bind(unsigned unit, Sampling sampling)
             makeMipmaps(std::move(*pixels));
         m_canMipmap = m_hasMipmaps;
     }
+}
+
+void GlTexture::bind(unsigned unit, Sampling sampling)
+{
+    glActiveTexture(GL_TEXTURE0 + unit);
+    prepare(sampling);
     glBindTexture(GL_TEXTURE_2D, m_name);
     if (sampling == Sampling::Mipmap && !m_hasMipmaps)
         sampling = Sampling::Linear;

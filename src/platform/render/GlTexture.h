@@ -39,6 +39,9 @@ public:
     /// with the bitmap as it was, when it cannot. The bitmap's bytes may be reordered.
     bool takePixels(const GlFeatures& features, Bitmap& bitmap);
 
+    /// Makes the smaller levels that `sampling` reads where they are missing, which is best done before
+    /// anything is drawn: their pixels are read back, which waits for all that is being drawn.
+    void prepare(Sampling sampling);
     void bind(unsigned unit, Sampling sampling);
     /// Its pixels as they are on the GPU, in the order of a Bitmap; none when the driver cannot read them.
     std::optional<Bitmap> pixels() const;

@@ -41,6 +41,9 @@ struct Picture {
     Rect extent;
     /// What is stretched over the drawing: a frame of a sprite sheet, a whole file or the box of a text.
     Rect frame;
+    /// Whether the texture's outermost pixels are clear wherever the frame reaches beyond the extent, as
+    /// those of a file that holds only part of its picture are, so that it shows nothing there.
+    bool clearBeyondExtent = false;
     ImageFilter filter = kFilterLinear;
     /// A text's texture holds only its ink, which is drawn whole, inside the frame or not.
     std::optional<std::string> text;

@@ -68,6 +68,9 @@ Bitmap unpacked(const Bitmap& packed, const std::vector<PictureHeader::PackedFra
     return whole;
 }
 
+/// Where a file is decoded smaller than this, the outermost pixels take their colour from further in.
+constexpr double kLeastShrinkKeepingEdge = 0.5;
+
 bool isNear(const Rect& one, const Rect& other)
 {
     constexpr double kNear = 1e-6;
@@ -287,7 +290,13 @@ Picture PictureStore::load(const std::string& name, std::optional<Rect> frame, d
         if (!entry->packed.empty())
             return frameOfPacked(*entry, frame);
         const Rect whole{0, 0, entry->whole.width, entry->whole.height};
-        return {.texture = entry->texture, .extent = entry->extent, .frame = frame.value_or(whole)};
+        const Rect shown = frame.value_or(whole);
+        const bool withinWhole =
+            shown.x >= 0 && shown.y >= 0 && shown.right() <= whole.width && shown.bottom() <= whole.height;
+        return {.texture = entry->texture,
+            .extent = entry->extent,
+            .frame = shown,
+            .clearBeyondExtent = entry->clearEdge && withinWhole};
     }
     reportMissing(name);
     const Rect extent = frame.value_or(Rect{0, 0, kPlaceholderSize, kPlaceholderSize});
@@ -393,6 +402,9 @@ PictureStore::Entry* PictureStore::entryOf(
         entry.whole = {header->wholeWidth / density, header->wholeHeight / density};
         entry.extent = {
             header->left / density, header->top / density, header->width / density, header->height / density};
+        // Each new pixel blends the two old ones nearest to it along each axis, and so the outermost of a
+        // shrunk texture only ever blends the file's two outermost, which the bake leaves clear.
+        entry.clearEdge = header->isCropped() && shrink >= kLeastShrinkKeepingEdge;
         entry.written = written;
         entry.packed.clear();
         entry.unpacked.reset();

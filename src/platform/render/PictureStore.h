@@ -71,6 +71,9 @@ private:
         /// In layout units: the whole picture, and the part of it that the texture holds.
         Size whole;
         Rect extent;
+        /// The file holds only part of the picture, within a clear edge, and the texture's outermost pixels
+        /// are clear too.
+        bool clearEdge = false;
         std::vector<PackedFrame> packed;
         /// Of a packed sheet, made whole again for the drawings that need it.
         std::weak_ptr<Texture> unpacked;
