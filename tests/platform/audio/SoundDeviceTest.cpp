@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -21,6 +22,9 @@ using namespace std::chrono_literals;
 using Samples = std::vector<int16_t>;
 
 constexpr int kRate = 44'100;
+/// What the disk driver writes at each of its beats: a buffer of 2,048 stereo frames of 16 bits.
+constexpr std::uintmax_t kBufferBytes = 2048 * 2 * 2;
+constexpr auto kBeat = 2ms;
 
 std::string littleEndian(uint32_t value, int bytes)
 {
@@ -70,9 +74,12 @@ struct SoundDevice : testing::Test {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
+    Path outputFile() const { return temp.path() / ("out" + std::to_string(outputs) + ".raw"); }
+
     void open()
     {
-        setenv("SDL_DISKAUDIOFILE", (temp.path() / ("out" + std::to_string(++outputs) + ".raw")).c_str(), 1);
+        ++outputs;
+        setenv("SDL_DISKAUDIOFILE", outputFile().c_str(), 1);
         std::string failure;
         device = loadable<AudioLibrary>()->open(failure);
         ASSERT_TRUE(device) << failure;
@@ -82,10 +89,10 @@ struct SoundDevice : testing::Test {
     Samples output()
     {
         device.reset();
-        const std::string raw =
-            readFile(temp.path() / ("out" + std::to_string(outputs) + ".raw")).value_or(std::string{});
+        const std::string raw = readFile(outputFile()).value_or(std::string{});
         Samples samples(raw.size() / 2);
-        std::memcpy(samples.data(), raw.data(), samples.size() * 2);
+        if (!samples.empty())
+            std::memcpy(samples.data(), raw.data(), samples.size() * 2);
         const auto sound = std::ranges::find_if(samples, [](int16_t sample) { return sample != 0; });
         return {sound - (sound - samples.begin()) % 2, samples.end()};
     }
@@ -97,6 +104,23 @@ struct SoundDevice : testing::Test {
         std::string failure;
         EXPECT_TRUE(device->decode(SoundKind::Effect, name, file, failure)) << failure;
         return file;
+    }
+
+    /// Lets the device mix for that long, and on a machine so busy that its thread is held back, until it has
+    /// written at least half the buffers that it would have written meanwhile.
+    void mixFor(std::chrono::milliseconds time) const
+    {
+        const std::uintmax_t least = written() + kBufferBytes * static_cast<std::uintmax_t>(time / kBeat) / 2;
+        std::this_thread::sleep_for(time);
+        for (int wait = 0; wait < 5000 && written() < least; ++wait)
+            std::this_thread::sleep_for(1ms);
+    }
+
+    std::uintmax_t written() const
+    {
+        std::error_code unknown;
+        const std::uintmax_t bytes = std::filesystem::file_size(outputFile(), unknown);
+        return unknown ? 0 : bytes;
     }
 
     bool waitForMusicToEnd() const
@@ -132,7 +156,7 @@ TEST_F(SoundDevice, MixesAnEffectAtItsVolumeInItsOwnChannels)
         wav("effect.wav", row.channels, row.rate, row.effect);
         device->setVolumes(1, 0.5);
         device->playEffect("effect.wav", false, 1);
-        std::this_thread::sleep_for(100ms);
+        mixFor(100ms);
         const Samples out = output();
 
         const auto end = std::ranges::find(out, 0);
@@ -154,11 +178,11 @@ TEST_F(SoundDevice, LoopsRepeatAndStopsEndThem)
     wav("b.wav", 1, kRate, repeated({1000}, 500));
     device->playEffect("a.wav", true, 1);
     device->playEffect("b.wav", true, 2);
-    std::this_thread::sleep_for(50ms);
+    mixFor(50ms);
     device->stopEffect(1);
-    std::this_thread::sleep_for(50ms);
+    mixFor(50ms);
     device->unload(SoundKind::Effect, "b.wav");
-    std::this_thread::sleep_for(50ms);
+    mixFor(50ms);
     const Samples out = output();
 
     // Both loop in step, a maybe from a buffer earlier; then b alone, then nothing.
@@ -185,9 +209,9 @@ TEST_F(SoundDevice, LeavesOutACopyInTheSameBufferAndAnEffectWithNoChannel)
     for (int channel = 1; channel < 24; ++channel)
         device->playEffect("ten.wav", true, 3);
     device->playEffect("hundred.wav", false, 4);
-    std::this_thread::sleep_for(50ms);
+    mixFor(50ms);
     device->stopEffect(0);
-    std::this_thread::sleep_for(50ms);
+    mixFor(50ms);
     const Samples out = output();
 
     ASSERT_FALSE(out.empty());
@@ -201,7 +225,7 @@ TEST_F(SoundDevice, ClipsLoudEffectsRatherThanWrapping)
     wav("loud too.wav", 1, kRate, repeated({30'000, -30'000}, 100));
     device->playEffect("loud.wav", true, 1);
     device->playEffect("loud too.wav", true, 2);
-    std::this_thread::sleep_for(100ms);
+    mixFor(100ms);
     const Samples out = output();
 
     // A busy machine may let the device write a buffer of silence while it closes; a wrapped sum is never 0.
@@ -221,7 +245,7 @@ TEST_P(MusicFiles, StreamAsTheyDecode)
     std::string failure;
     ASSERT_TRUE(device->decode(SoundKind::Effect, "whole", file, failure)) << failure;
     device->playEffect("whole", false, 1);
-    std::this_thread::sleep_for(100ms);
+    mixFor(100ms);
     const Samples whole = output();
 
     open();
@@ -231,16 +255,16 @@ TEST_P(MusicFiles, StreamAsTheyDecode)
     EXPECT_TRUE(device->isMusicPlaying());
     EXPECT_TRUE(waitForMusicToEnd());
     device->playMusic("music", true);
-    std::this_thread::sleep_for(100ms);
+    mixFor(100ms);
     device->pauseMusic();
     EXPECT_TRUE(device->isMusicPlaying());
-    std::this_thread::sleep_for(50ms);
+    mixFor(50ms);
     device->resumeMusic();
     EXPECT_TRUE(device->isMusicPlaying());
-    std::this_thread::sleep_for(50ms);
+    mixFor(50ms);
     device->haltMusic();
     EXPECT_FALSE(device->isMusicPlaying());
-    std::this_thread::sleep_for(50ms);
+    mixFor(50ms);
     const Samples streamed = output();
 
     const auto end =
