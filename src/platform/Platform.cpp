@@ -50,8 +50,10 @@ Platform::Platform(Options options)
     setLogEnabled(m_options.verboseLog);
     // Pango's own thread reads the font configuration while the window opens.
     TextEngine::startFindingFonts();
-    openScreen();
+    // Its thread starts before the window's thread loads the GL driver, as no thread can start meanwhile, and
+    // the library that it loads takes under a millisecond.
     m_audio->loadLibraryAhead();
+    openScreen();
     m_ime = std::make_unique<ImeEditor>(window());
     defineValues();
     defineCounters();
