@@ -191,11 +191,12 @@ void GlBackend::draw(const DrawList& list, std::span<const Box> boxes)
             ++entry;
             continue;
         }
-        if (m_features.software && entry->second.streamed)
-            m_spares.push_back(std::move(entry->second.texture));
+        if (m_features.software)
+            (entry->second.streamed ? m_spares : m_gone).push_back(std::move(entry->second.texture));
         entry = m_residents.erase(entry);
     }
     upload(list);
+    m_gone.clear();
     m_textureSwitches = 0;
     m_lastTexture = nullptr;
     const Box frame{0, 0, m_width, m_height};
@@ -287,6 +288,12 @@ void GlBackend::upload(const DrawList& list)
         if (isNew)
             order.push_back(texture);
     });
+    // Those that went and that no picture of this drawing can take over give their memory back now.
+    std::erase_if(m_gone, [&](const std::unique_ptr<GlTexture>& gone) {
+        return std::ranges::none_of(order, [&](const std::shared_ptr<Texture>& texture) {
+            return texture->paint && texture->width == gone->width() && texture->height == gone->height();
+        });
+    });
     // Smallest first: a large picture takes the longest to decode, and the others can go up meanwhile.
     std::ranges::stable_sort(order, {}, &Texture::bytes);
     // The decoding threads take those that wait from the largest down, ahead of pictures for later, while
@@ -301,8 +308,12 @@ void GlBackend::upload(const DrawList& list)
     for (const auto& texture : order) {
         if (texture->bytes() >= kLeastBytesForRoom && !pending.at(texture.get()) && texture->paint
             && texture->ready && !texture->ready()
-            && std::max(texture->width, texture->height) <= m_features.longestTextureSide)
-            rooms[texture.get()] = std::make_unique<GlTexture>(m_features, texture->width, texture->height);
+            && std::max(texture->width, texture->height) <= m_features.longestTextureSide) {
+            auto room = spareOf(texture->width, texture->height);
+            rooms[texture.get()] = room
+                ? std::move(room)
+                : std::make_unique<GlTexture>(m_features, texture->width, texture->height);
+        }
     }
     for (const auto& texture : order) {
         const auto room = rooms.find(texture.get());
@@ -345,15 +356,26 @@ void GlBackend::upload(
 
 std::unique_ptr<GlTexture> GlBackend::textureOf(Bitmap bitmap, bool mipmapped)
 {
-    const auto spare = std::ranges::find_if(m_spares, [&](const auto& texture) {
-        return texture->width() == bitmap.width && texture->height() == bitmap.height;
-    });
-    if (!mipmapped && spare != m_spares.end() && (*spare)->takePixels(m_features, bitmap)) {
-        auto taken = std::move(*spare);
-        m_spares.erase(spare);
-        return taken;
+    if (!mipmapped) {
+        if (auto spare = spareOf(bitmap.width, bitmap.height); spare && spare->takePixels(m_features, bitmap))
+            return spare;
     }
     return std::make_unique<GlTexture>(m_features, std::move(bitmap), mipmapped);
+}
+
+std::unique_ptr<GlTexture> GlBackend::spareOf(int width, int height)
+{
+    for (auto* spares : {&m_spares, &m_gone}) {
+        const auto spare = std::ranges::find_if(*spares, [&](const auto& texture) {
+            return texture->width() == width && texture->height() == height && texture->canTakePixels();
+        });
+        if (spare != spares->end()) {
+            auto taken = std::move(*spare);
+            spares->erase(spare);
+            return taken;
+        }
+    }
+    return nullptr;
 }
 
 GlTexture& GlBackend::residentOf(const Texture* texture)
@@ -672,6 +694,7 @@ bool GlBackend::handTexturesBack()
         };
     m_residents.clear();
     m_spares.clear();
+    m_gone.clear();
     m_lastTexture = nullptr;
     return true;
 }

@@ -69,6 +69,9 @@ private:
     /// Into `room` where it is given and takes the pixels.
     void upload(const std::shared_ptr<Texture>& texture, bool mipmapped, std::unique_ptr<GlTexture> room);
     std::unique_ptr<GlTexture> textureOf(Bitmap bitmap, bool mipmapped);
+    /// One of the textures that went, of this size and able to take a picture's pixels; none if there is
+    /// none.
+    std::unique_ptr<GlTexture> spareOf(int width, int height);
     GlTexture& residentOf(const Texture* texture);
 
     bool canDrawInWindow(const DrawList& list) const;
@@ -116,8 +119,11 @@ private:
     /// On the software rasteriser, the textures of the frames of streamed animations that went since the last
     /// drawing: a picture of the same size that comes meanwhile, such as the next frame, takes one over
     /// rather than have new pages mapped for it and faulted in one by one. The rest go at the next drawing.
-    /// Other pictures that go, such as all of a hand's at its end, give their memory back at once.
+    /// Other pictures that go, such as all of a hand's at its end, give their memory back once the pictures
+    /// of the same drawing are up: a screen that comes in the frame that the last one goes, with a
+    /// full-screen picture of its own, takes over the last one's.
     std::vector<std::unique_ptr<GlTexture>> m_spares;
+    std::vector<std::unique_ptr<GlTexture>> m_gone;
 
     std::array<float, 16> m_projection{};
     const Texture* m_lastTexture = nullptr;

@@ -170,8 +170,7 @@ void GlTexture::allocate(const GlFeatures& features, const void* pixels)
 
 bool GlTexture::takePixels(const GlFeatures& features, Bitmap& bitmap)
 {
-    if (bitmap.width != m_width || bitmap.height != m_height || m_hasMipmaps
-        || m_sampling == Sampling::Mipmap)
+    if (bitmap.width != m_width || bitmap.height != m_height || !canTakePixels())
         return false;
     m_opaque = bitmap.isOpaque();
     if (!features.bgra)

@@ -38,6 +38,8 @@ public:
     /// Takes the pixels of a bitmap of its own size in place of its own, unless it has smaller levels: false,
     /// with the bitmap as it was, when it cannot. The bitmap's bytes may be reordered.
     bool takePixels(const GlFeatures& features, Bitmap& bitmap);
+    /// Whether it can take the pixels of a bitmap of its own size.
+    bool canTakePixels() const { return !m_hasMipmaps && m_sampling != Sampling::Mipmap; }
 
     /// Makes the smaller levels that `sampling` reads where they are missing, which is best done before
     /// anything is drawn: their pixels are read back, which waits for all that is being drawn.

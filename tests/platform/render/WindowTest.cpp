@@ -204,6 +204,50 @@ TEST_F(WindowPixels, ShowPicturesThatWereStillBeingDecodedWhenTheFrameCame)
     EXPECT_EQ(frame.at(48, 18), kGreen);
 }
 
+/// The textures of a screen that goes take the pictures of the same size of the screen that comes in the same
+/// frame: each shows its new pixels, whether it was decoded by then or not, and one that lets through what
+/// lies under it does so though the one before hid it.
+TEST_F(WindowPixels, ShowTheNextScreensPicturesInTheTexturesOfTheLastOnes)
+{
+    constexpr int kSide = 256;
+    constexpr Pixel kGreen{.g = 255, .a = 255};
+    constexpr Pixel kClear{};
+    const Rect whole{0, 0, kSide, kSide};
+    const Rect middle{kSide / 2 - 16, kSide / 2 - 18, 32, 36};
+    SceneNode under(renderer.scene());
+    under.setParent(&renderer.scene().root());
+    under.edit().size = {64, 36};
+    const Rect pixel{0, 0, 1, 1};
+    under.edit().images[0].picture = std::make_shared<Picture>(Picture{
+        std::make_shared<Texture>(Texture{1, 1, [=] { return Bitmap(1, 1, kGreen); }}), pixel, pixel});
+    std::array<std::unique_ptr<SceneNode>, 2> nodes;
+    for (auto& node : nodes)
+        node = std::make_unique<SceneNode>(renderer.scene());
+    const auto showInTurn = [&](std::array<Pixel, 2> colors, bool decoded) {
+        for (size_t each = 0; each < nodes.size(); ++each) {
+            auto texture = std::make_shared<Texture>(
+                Texture{kSide, kSide, [color = colors.at(each)] { return Bitmap(kSide, kSide, color); }});
+            texture->ready = [decoded] { return decoded; };
+            texture->hurry = [] {};
+            SceneNode& node = *nodes.at(each);
+            node.setParent(&renderer.scene().root());
+            node.edit().position = {32.0 * static_cast<double>(each), 0};
+            node.edit().size = {32, 36};
+            node.edit().images[0].picture = std::make_shared<Picture>(Picture{texture, whole, middle});
+        }
+        renderer.present();
+        return renderer.readPixels();
+    };
+    for (const bool decoded : {true, false}) {
+        SCOPED_TRACE(decoded ? "decoded" : "still being decoded");
+        const Bitmap before = showInTurn({kRed, kRed}, decoded);
+        EXPECT_EQ(before.at(8, 18), kRed);
+        const Bitmap after = showInTurn({kClear, kRed}, decoded);
+        EXPECT_EQ(after.at(8, 18), kGreen);
+        EXPECT_EQ(after.at(48, 18), kRed);
+    }
+}
+
 TEST_F(WindowPixels, ShowAPictureThatIsTooLargeForTheDriver)
 {
     GLint longestSide = 0;
