@@ -232,6 +232,8 @@ private:
     PicturesAhead m_panelAhead;
     /// The next public card's, or the showdown's and the payout's.
     PicturesAhead m_boardAhead;
+    /// The next hand's blinds and dealt cards, from the first payout on.
+    PicturesAhead m_startAhead;
 
     struct SeatRing {
         int selfEntry = 0;

@@ -5,10 +5,12 @@
 
 #include "VeskEngine/core/SpriteSheet.h"
 #include "games/texas/room/animation/TeaxOtherWinAnim.h"
+#include "games/texas/room/animation/TeaxsMovePokerAnim.h"
 #include "games/texas/room/animation/TeaxsSelfWinAnim.h"
 #include "games/texas/room/animation/TeaxsShowPublicCardAnim.h"
 #include "games/texas/room/data/Table.h"
 #include "games/texas/room/subView/ControllerEn.h"
+#include "games/texas/room/subView/Counter.h"
 #include "games/texas/room/subView/Player.h"
 
 #include <algorithm>
@@ -68,6 +70,11 @@ void TexasRoomSceneUI::decodeAheadOfAward(const PotAward& award)
                                              : TeaxOtherWinAnim::firstPicture());
     }
     m_boardAhead.add(payout);
+    // The next hand starts with the blinds' chips on their labels and the cards flying to the seats. Small
+    // as they are, the store may have let them go in the meantime, and that frame shows much else.
+    std::vector<ImageSource> start = Counter::pictures(CounterOptions{}.bgType);
+    start.push_back(MovePokerParam{}.img);
+    m_startAhead.hold(start);
 }
 
 void TexasRoomSceneUI::letGoOfHand()

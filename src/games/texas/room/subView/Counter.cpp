@@ -27,6 +27,16 @@ constexpr Color kLabelColor{188, 255, 134};
 constexpr Insets kLabelEnds{14, 14, 0, 0};
 constexpr double kLabelMargin = 6;
 
+std::string chipPicture(const ChipLook& look)
+{
+    return fmt::format("games/texas/room/chip/{}.png", look.colour);
+}
+
+std::string labelPicture(int bgType)
+{
+    return fmt::format("games/texas/room/chipsNumBg/bg{}.png", bgType);
+}
+
 /// The first stack stands in the middle, and those that it passes move up to its left.
 int slotOf(int stack, int count)
 {
@@ -60,6 +70,15 @@ std::vector<Counter::Chip> Counter::getCoinsMap(int64_t money) const
     return chips;
 }
 
+std::vector<ImageSource> Counter::pictures(int bgType)
+{
+    std::vector<ImageSource> pictures;
+    for (const ChipLook& look : s_moneyToChip)
+        pictures.emplace_back(chipPicture(look));
+    pictures.emplace_back(labelPicture(bgType));
+    return pictures;
+}
+
 std::vector<Counter::Stack> Counter::getStack(int64_t money) const
 {
     std::vector<Stack> stacks;
@@ -90,7 +109,7 @@ void Counter::drawStackChips(const Stack& stack, double x)
     double height = 0;
     for (const Chip chip : stack) {
         const auto* look = std::ranges::find(s_moneyToChip, chip, &ChipLook::chip);
-        auto* image = node->add<Image>(fmt::format("games/texas/room/chip/{}.png", look->colour));
+        auto* image = node->add<Image>(chipPicture(*look));
         image->setAlign(kAlignBottom);
         image->setPos(0, height);
         height += kChipThickness;
@@ -99,8 +118,7 @@ void Counter::drawStackChips(const Stack& stack, double x)
 
 void Counter::drawLabel()
 {
-    auto* label = m_node->add<Image>(
-        fmt::format("games/texas/room/chipsNumBg/bg{}.png", m_data.bgType), ImageOptions{.grid = kLabelEnds});
+    auto* label = m_node->add<Image>(labelPicture(m_data.bgType), ImageOptions{.grid = kLabelEnds});
     auto* text = label->add<Text>(
         std::to_string(m_data.money), TextOptions{.fontSize = kLabelFontSize, .color = kLabelColor});
     // The label keeps its background's width, which leaves room between neighbouring pots; a longer amount

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeskEngine/core/ImageSource.h"
 #include "VeskEngine/ui/Node.h"
 
 #include <cstdint>
@@ -31,6 +32,9 @@ public:
     static constexpr int kBetStacks = 3;
 
     explicit Counter(const CounterOptions& data = {});
+
+    /// Every chip's, and the label's of `bgType`.
+    static std::vector<ImageSource> pictures(int bgType);
 
     void setAmount(int64_t money);
     int64_t getAmount() const { return m_data.money; }
