@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "VeskEngine/core/System.h"
+#include "app/Memory.h"
 #include "platform/Log.h"
 #include "platform/host/LinuxHost.h"
 #include "platform/render/Renderer.h"
@@ -28,6 +29,7 @@ Platform::Options platformOptions(const Options& options, Application::Mode mode
         .seed = options.seed,
         // A player's terminal shows what needs their attention, unless the settings ask for the rest.
         .verboseLog = driven || settings.project.DEBUG > 0,
+        .startThreads = touchMemoryForStart,
     };
 }
 

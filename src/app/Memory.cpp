@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -54,6 +55,9 @@ struct Start {
 
     std::atomic<bool> starting = false;
     std::atomic<bool> ended = false;
+    /// The pages of the room, until the thread that touches them starts.
+    uintptr_t first = 0;
+    uintptr_t end = 0;
     std::thread toucher;
 };
 
@@ -83,7 +87,18 @@ void prepareMemoryForStart(int screenWidth, int screenHeight)
     const uintptr_t first = (reinterpret_cast<uintptr_t>(block) + page - 1) & ~(page - 1);
     const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + room) & ~(page - 1);
     std::free(block);
-#ifdef MADV_POPULATE_WRITE
+    start().first = first;
+    start().end = end;
+#endif
+}
+
+void touchMemoryForStart()
+{
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+    const uintptr_t first = std::exchange(start().first, 0);
+    const uintptr_t end = std::exchange(start().end, 0);
+    if (first >= end || !start().starting)
+        return;
     // This takes the pages without writing into them, so the allocator may hand them out meanwhile. Where the
     // system cannot, the room is taken as it is used, as it would be otherwise.
     start().toucher = std::thread([first, end] {
@@ -93,7 +108,6 @@ void prepareMemoryForStart(int screenWidth, int screenHeight)
                 return;
         }
     });
-#endif
 #endif
 }
 

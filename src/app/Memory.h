@@ -13,6 +13,10 @@ namespace gamehall {
 /// touched by a thread of its own while the rest starts. Called before any other thread runs.
 void prepareMemoryForStart(int screenWidth, int screenHeight);
 
+/// Starts the thread that touches the room of `prepareMemoryForStart`, once; nothing without that room. It
+/// waits for the platform's video system, which starts faster while the program has a single thread.
+void touchMemoryForStart();
+
 /// The allocator keeps what is freed for later, and each thread's arena keeps it for good: the room of the
 /// start, the shader compiler's tables once the programs are made, the pictures of a screen that has gone,
 /// the decoding of a hand's animations. This gives it back, in about half a millisecond; the first call also

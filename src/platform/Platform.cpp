@@ -48,11 +48,6 @@ Platform::Platform(Options options)
     if (s_current)
         throw std::logic_error("a second Platform while there is one");
     setLogEnabled(m_options.verboseLog);
-    // Pango's own thread reads the font configuration while the window opens.
-    TextEngine::startFindingFonts();
-    // Its thread starts before the window's thread loads the GL driver, as no thread can start meanwhile, and
-    // the library that it loads takes under a millisecond.
-    m_audio->loadLibraryAhead();
     openScreen();
     m_ime = std::make_unique<ImeEditor>(window());
     defineValues();
@@ -82,6 +77,16 @@ void Platform::openScreen()
         m_awaitingFirstFrame = true;
         holdHttpUntilFirstFrame();
     }
+    // The video system has started alone. Under X11 it reads the tables of the keyboard's input method a
+    // character at a time, and once a second thread has run, every character read takes a lock: that took it
+    // about twice as long. The start's threads begin here, before the renderer gives the window's thread its
+    // work and that thread loads the GL driver, since no thread can start while a library loads.
+    if (m_options.startThreads)
+        m_options.startThreads();
+    // Pango's own thread reads the font configuration while the window opens.
+    TextEngine::startFindingFonts();
+    // The library that its thread loads takes under a millisecond.
+    m_audio->loadLibraryAhead();
     const auto findPicture = [this](const std::string& name, int density) -> std::optional<PictureFile> {
         const auto image = m_files.findImage(name, density);
         if (!image)

@@ -43,6 +43,9 @@ public:
         bool verboseLog = true;
         /// How long, in real time, settle() waits for a job before it lets the job go on beside the frames.
         std::chrono::milliseconds settlePatience{5000};
+        /// Starts the threads that the program runs from its start, once the video system has started (or at
+        /// once without a window) and before the platform starts any: see `openScreen`.
+        std::function<void()> startThreads;
     };
 
     /// What the program has asked of the frame loop.
