@@ -1,8 +1,9 @@
 // What the next moments of a hand will show, decoded on the decoding threads while the table plays on, so
 // that the frame that first shows a picture has only to upload it. Each set is held until its moment has
-// passed.
+// passed. And the fonts of the room's first frame, loaded while the hall stands still.
 #include "games/texas/room/TexasRoomSceneUI.h"
 
+#include "VeskEngine/core/SceneLoader.h"
 #include "VeskEngine/core/SpriteSheet.h"
 #include "games/texas/room/animation/TeaxOtherWinAnim.h"
 #include "games/texas/room/animation/TeaxsMovePokerAnim.h"
@@ -27,6 +28,16 @@ bool isDealtIn(const UserPtr& self)
 }
 
 } // namespace
+
+void TexasRoomSceneUI::prepareFonts()
+{
+    // A fault in a layout is the room's to report when it is made.
+    try {
+        SceneLoader::prepareFonts(kLayout);
+        SceneLoader::prepareFonts(Player::kLayout);
+    } catch (const LayoutError&) {
+    }
+}
 
 void TexasRoomSceneUI::decodeAheadOfHand()
 {
