@@ -19,7 +19,7 @@ GameEntry GameMainCtr::entry()
 {
     return {.readVersion = texasGameConfig,
         .load = [](GameHost& host) -> GameModule* { return create<GameMainCtr>(host); },
-        .prepareRoom = TexasRoomSceneUI::prepareFonts};
+        .prepareRoom = TexasRoomSceneUI::prepareFirstFrame};
 }
 
 GameMainCtr::GameMainCtr(GameHost& host)

@@ -1,10 +1,11 @@
 // What the next moments of a hand will show, decoded on the decoding threads while the table plays on, so
 // that the frame that first shows a picture has only to upload it. Each set is held until its moment has
-// passed. And the fonts of the room's first frame, loaded while the hall stands still.
+// passed. And the fonts and sounds of the room's first frame, loaded while the hall stands still.
 #include "games/texas/room/TexasRoomSceneUI.h"
 
 #include "VeskEngine/core/SceneLoader.h"
 #include "VeskEngine/core/SpriteSheet.h"
+#include "games/texas/config/AudioConfig.h"
 #include "games/texas/room/animation/TeaxOtherWinAnim.h"
 #include "games/texas/room/animation/TeaxsMovePokerAnim.h"
 #include "games/texas/room/animation/TeaxsSelfWinAnim.h"
@@ -13,6 +14,7 @@
 #include "games/texas/room/subView/ControllerEn.h"
 #include "games/texas/room/subView/Counter.h"
 #include "games/texas/room/subView/Player.h"
+#include "hall/common/audio/AudioManager.h"
 
 #include <algorithm>
 
@@ -29,7 +31,7 @@ bool isDealtIn(const UserPtr& self)
 
 } // namespace
 
-void TexasRoomSceneUI::prepareFonts()
+void TexasRoomSceneUI::prepareFirstFrame()
 {
     // A fault in a layout is the room's to report when it is made.
     try {
@@ -37,6 +39,9 @@ void TexasRoomSceneUI::prepareFonts()
         SceneLoader::prepareFonts(Player::kLayout);
     } catch (const LayoutError&) {
     }
+    g_AudioManager->getGameMusic().preload(AudioConfig::Texas::BGM_ROOM);
+    if (!g_AudioManager->isEffectPause())
+        g_AudioManager->getGameEffect().preload(AudioConfig::Texas::Foucs);
 }
 
 void TexasRoomSceneUI::decodeAheadOfHand()
