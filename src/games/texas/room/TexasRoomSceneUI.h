@@ -37,8 +37,9 @@ public:
 
     explicit TexasRoomSceneUI(TexasRoomScene* delegate);
 
-    /// Loads the fonts of the texts that the room's first frame lays out, the seats' too, and the sounds that
-    /// it starts, for a screen from which the room may be entered, while it stands still.
+    /// Loads the fonts of the texts that the room's first frame lays out, the seats' too, the sounds that it
+    /// starts and the cards' sprite sheets, for a screen from which the room may be entered, while it stands
+    /// still.
     static void prepareFirstFrame();
 
     void onKeyDownBack() override;

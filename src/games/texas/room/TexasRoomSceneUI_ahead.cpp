@@ -11,6 +11,7 @@
 #include "games/texas/room/animation/TeaxsSelfWinAnim.h"
 #include "games/texas/room/animation/TeaxsShowPublicCardAnim.h"
 #include "games/texas/room/data/Table.h"
+#include "games/texas/room/poker/Poker.h"
 #include "games/texas/room/subView/ControllerEn.h"
 #include "games/texas/room/subView/Counter.h"
 #include "games/texas/room/subView/Player.h"
@@ -39,6 +40,7 @@ void TexasRoomSceneUI::prepareFirstFrame()
         SceneLoader::prepareFonts(Player::kLayout);
     } catch (const LayoutError&) {
     }
+    Poker::readSheets();
     g_AudioManager->getGameMusic().preload(AudioConfig::Texas::BGM_ROOM);
     if (!g_AudioManager->isEffectPause())
         g_AudioManager->getGameEffect().preload(AudioConfig::Texas::Foucs);
