@@ -3,6 +3,7 @@
 // passed. And the fonts and sounds of the room's first frame, loaded while the hall stands still.
 #include "games/texas/room/TexasRoomSceneUI.h"
 
+#include "Rivulon/scheduler.h"
 #include "VeskEngine/core/SceneLoader.h"
 #include "VeskEngine/core/SpriteSheet.h"
 #include "games/texas/config/AudioConfig.h"
@@ -34,16 +35,30 @@ bool isDealtIn(const UserPtr& self)
 
 void TexasRoomSceneUI::prepareFirstFrame()
 {
-    // A fault in a layout is the room's to report when it is made.
-    try {
-        SceneLoader::prepareFonts(kLayout);
-        SceneLoader::prepareFonts(Player::kLayout);
-    } catch (const LayoutError&) {
+    // One step in each of a few frames, none of which takes long: a new font size takes a millisecond or two.
+    constexpr double kStepMs = 100;
+    const auto fontsOf = [](std::string_view layout) {
+        // A fault in a layout is the room's to report when it is made.
+        try {
+            SceneLoader::prepareFonts(layout);
+        } catch (const LayoutError&) {
+        }
+    };
+    const std::function<void()> steps[] = {
+        [fontsOf] { fontsOf(kLayout); },
+        [fontsOf] { fontsOf(Player::kLayout); },
+        Poker::readSheets,
+        [] {
+            g_AudioManager->getGameMusic().preload(AudioConfig::Texas::BGM_ROOM);
+            if (!g_AudioManager->isEffectPause())
+                g_AudioManager->getGameEffect().preload(AudioConfig::Texas::Foucs);
+        },
+    };
+    double delay = 0;
+    for (const auto& step : steps) {
+        scheduler().performWithDelayGlobal(step, delay);
+        delay += kStepMs;
     }
-    Poker::readSheets();
-    g_AudioManager->getGameMusic().preload(AudioConfig::Texas::BGM_ROOM);
-    if (!g_AudioManager->isEffectPause())
-        g_AudioManager->getGameEffect().preload(AudioConfig::Texas::Foucs);
 }
 
 void TexasRoomSceneUI::decodeAheadOfHand()
