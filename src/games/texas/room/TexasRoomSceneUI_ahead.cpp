@@ -1,6 +1,7 @@
 // What the next moments of a hand will show, decoded on the decoding threads while the table plays on, so
 // that the frame that first shows a picture has only to upload it. Each set is held until its moment has
-// passed. And the fonts and sounds of the room's first frame, loaded while the hall stands still.
+// passed. And the fonts, sounds and card sheets of the room's first frame, loaded while the hall stands
+// still.
 #include "games/texas/room/TexasRoomSceneUI.h"
 
 #include "Rivulon/scheduler.h"
