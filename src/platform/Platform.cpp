@@ -7,6 +7,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpCommands.h"
 #include "platform/net/SocketClient.h"
+#include "platform/render/PictureStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/text/TextEngine.h"
@@ -103,8 +104,16 @@ std::unique_ptr<Host> Platform::setHost(std::unique_ptr<Host> host)
     return std::exchange(m_host, std::move(host));
 }
 
+void Platform::forgetFoundFiles()
+{
+    if (m_renderer)
+        m_renderer->pictures().forgetFoundFiles();
+}
+
 void Platform::callHost(std::string_view command)
 {
+    // The host may write or remove files for the caller, who goes on to read them.
+    forgetFoundFiles();
     if (!(m_host && m_host->call(command)) && !runHttpCommand(*this, command))
         logInfo("the host does not know the command {}", command);
 }
@@ -151,7 +160,8 @@ bool Platform::poll()
         releaseHttpAfterFirstFrame();
     }
     const bool peerActed = m_localPeer && m_localPeer();
-    const bool workersReported = m_workers->deliver();
+    // A report may tell of a file that its job has written.
+    const bool workersReported = m_workers->deliver([this] { forgetFoundFiles(); });
     // What the sockets send to the local peer is answered at once, and the answer taken in the same frame.
     bool socketsActed = false;
     for (int round = 0; round < kMostLocalRounds && m_sockets->poll(); ++round) {

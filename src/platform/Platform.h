@@ -109,6 +109,8 @@ private:
     void defineValues();
     void defineCounters();
     void defineFileOperations();
+    /// The pictures' files are looked up anew, since they may have changed.
+    void forgetFoundFiles();
 
     Options m_options;
     Clock m_clock;

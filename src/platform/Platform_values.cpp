@@ -129,11 +129,14 @@ void Platform::defineCounters()
 void Platform::defineFileOperations()
 {
     const auto argument = [this](auto key) { return Path(m_records["file_op"].getString(key).value_or("")); };
-    m_values.provide("file_delete", [argument] {
+    // The caller may go on to show what it has changed.
+    m_values.provide("file_delete", [this, argument] {
+        forgetFoundFiles();
         std::error_code error;
         return isFile(argument("src_file")) && fs::remove(argument("src_file"), error) ? kDone : kFailed;
     });
-    m_values.provide("file_copy", [argument] {
+    m_values.provide("file_copy", [this, argument] {
+        forgetFoundFiles();
         std::error_code error;
         fs::copy_file(
             argument("src_file"), argument("dest_file"), fs::copy_options::overwrite_existing, error);

@@ -48,7 +48,7 @@ void Workers::cancelAll()
     m_letters.clear();
 }
 
-bool Workers::deliver()
+bool Workers::deliver(const std::function<void()>& beforeEach)
 {
     // Counted first, so that a report which posts another cannot hold up the frame.
     const size_t count = waitingLetters();
@@ -57,8 +57,11 @@ bool Workers::deliver()
         const auto job = m_running.find(letter.sender);
         if (!letter.report)
             m_running.erase(letter.sender);
-        else if (job == m_running.end() || !job->second.thread.get_stop_token().stop_requested())
+        else if (job == m_running.end() || !job->second.thread.get_stop_token().stop_requested()) {
+            if (beforeEach)
+                beforeEach();
             letter.report();
+        }
     }
     return count > 0;
 }

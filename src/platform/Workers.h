@@ -54,8 +54,8 @@ public:
     /// Cancels everything, posted reports included, and waits for the threads.
     void cancelAll();
 
-    /// Runs the reports that have arrived; returns whether there were any.
-    bool deliver();
+    /// Runs the reports that have arrived, each after `beforeEach`; returns whether there were any.
+    bool deliver(const std::function<void()>& beforeEach = {});
     /// Whether a job that began less than `age` ago, in real time, is still at work, or a report waits.
     bool isBusy(std::chrono::milliseconds age) const;
 

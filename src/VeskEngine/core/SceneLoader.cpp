@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 namespace gamehall {
 namespace {
@@ -97,23 +98,42 @@ DrawingBase* SceneLoader::load(const LayoutNode& node)
     });
 }
 
-std::vector<ImageSource> SceneLoader::pictures(std::string_view layout)
+void SceneLoader::forEachRecord(std::string_view layout, const std::function<void(const LayoutNode&)>& visit)
 {
-    std::vector<ImageSource> found;
     std::vector<LayoutNode> nodes{read(layout)};
     while (!nodes.empty()) {
         const LayoutNode node = std::move(nodes.back());
         nodes.pop_back();
         if (!node.record().is_object())
             continue;
+        visit(node);
+        std::ranges::move(node.children(), std::back_inserter(nodes));
+    }
+}
+
+std::vector<ImageSource> SceneLoader::pictures(std::string_view layout)
+{
+    std::vector<ImageSource> found;
+    forEachRecord(layout, [&](const LayoutNode& node) {
         if (const Json& file = field(node.record(), "file"); file.is_string()) {
             ImageSource picture = getResPath(node, file.get<std::string>());
             if (!picture.empty() && std::ranges::find(found, picture) == found.end())
                 found.push_back(std::move(picture));
         }
-        std::ranges::move(node.children(), std::back_inserter(nodes));
-    }
+    });
     return found;
+}
+
+void SceneLoader::prepareFonts(std::string_view layout)
+{
+    std::set<std::pair<std::string, double>> prepared;
+    forEachRecord(layout, [&](const LayoutNode& node) {
+        if (std::ranges::find(kTextTypeNames, typeNameOf(node)) == std::end(kTextTypeNames))
+            return;
+        const TextOptions options{.fontName = node.text("fontName"), .fontSize = node.number("fontSize")};
+        if (prepared.emplace(options.fontName.value_or(""), options.fontSize.value_or(0)).second)
+            ResText("0", options).getSize();
+    });
 }
 
 DrawingBase* SceneLoader::loadUI(const LayoutNode& node)

@@ -35,6 +35,10 @@ public:
     /// The pictures that the nodes of a layout name as their file, each once, for a screen that decodes them
     /// ahead of its showing the layout. Throws a LayoutError as load() does for a layout that cannot be read.
     static std::vector<ImageSource> pictures(std::string_view layout);
+    /// Lays out a character in the font and size of each of the layout's texts, which loads the font: the
+    /// first text of a new size takes a millisecond or two, more than all else that a seat costs. For a
+    /// screen that is to come, while the one before stands still. Throws as pictures() does.
+    static void prepareFonts(std::string_view layout);
 
     static void registLoadFunc(const std::string& typeName, Loader loader);
     static void setEffectHandler(EffectHandler applyEffect);
@@ -59,6 +63,8 @@ public:
 
 private:
     static LayoutNode read(std::string_view layout);
+    /// Each node that is a record, the root first.
+    static void forEachRecord(std::string_view layout, const std::function<void(const LayoutNode&)>& visit);
 };
 
 } // namespace gamehall

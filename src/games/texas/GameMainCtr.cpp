@@ -5,6 +5,7 @@
 #include "games/texas/config/Scenes.h"
 #include "games/texas/config/loadConfig.h"
 #include "games/texas/global/AcitivityCtr.h"
+#include "games/texas/room/TexasRoomSceneUI.h"
 #include "games/texas/socket/TexasSocketReader.h"
 #include "games/texas/socket/TexasSocketWriter.h"
 #include "games/texas/socket/TexasTimeoutConfig.h"
@@ -17,7 +18,8 @@ namespace gamehall {
 GameEntry GameMainCtr::entry()
 {
     return {.readVersion = texasGameConfig,
-        .load = [](GameHost& host) -> GameModule* { return create<GameMainCtr>(host); }};
+        .load = [](GameHost& host) -> GameModule* { return create<GameMainCtr>(host); },
+        .prepareRoom = TexasRoomSceneUI::prepareFirstFrame};
 }
 
 GameMainCtr::GameMainCtr(GameHost& host)

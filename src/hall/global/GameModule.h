@@ -52,6 +52,9 @@ struct GameEntry {
     GameVersion (*readVersion)() = nullptr;
     /// The caller owns the module, and the host outlives it.
     GameModule* (*load)(GameHost& host) = nullptr;
+    /// Works whether or not the game is loaded: readies what the first frame of its room would otherwise
+    /// take long to make, for a screen from which the room may be entered, while it stands still.
+    void (*prepareRoom)() = nullptr;
 };
 
 /// The games that are built in, by their id in ModleConfig.

@@ -32,6 +32,8 @@ constexpr int kHallConfigTime = 15'000;
 /// Leaves the server time to count, at the login, the subsidies of a new day.
 constexpr int kBankruptConfigDelay = 1000;
 constexpr int kNewcomerDelay = 500;
+/// Once the quick start may be taken, and after the frames that the level list's arrival sets moving.
+constexpr int kPrepareRoomDelay = 500;
 /// The place of the game list in the Chinese toolbar.
 constexpr int kGameListIndex = 1;
 
@@ -206,7 +208,17 @@ void HallSceneCtr::onGetGameLevelList(const Json& reply)
     if (g_DataManager->getRoomList().empty())
         g_DataManager->setRoomList(reply);
     if (m_syncToQuickPlay)
-        quickPlayGame();
+        return quickPlayGame();
+    if (!std::exchange(m_roomPrepared, true)) {
+        scheduler().performWithDelayGlobal(
+            handler(this,
+                [] {
+                    if (const auto poker = g_GameRegistry->find(ModleConfig::Texas);
+                        poker != g_GameRegistry->end() && poker->second.prepareRoom)
+                        poker->second.prepareRoom();
+                }),
+            kPrepareRoomDelay);
+    }
 }
 
 void HallSceneCtr::onGameSelected(const HallEntry& entry)

@@ -55,6 +55,8 @@ private:
     Ref<LoginCtr> mLoginCtr;
     Ref<HallGameCtr> mHallGameCtr;
     bool m_syncToQuickPlay = false;
+    /// The quick start's room readied ahead.
+    bool m_roomPrepared = false;
 };
 
 } // namespace gamehall

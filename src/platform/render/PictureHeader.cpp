@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace gamehall::platform {
@@ -167,15 +168,34 @@ std::optional<PictureHeader> readJpeg(std::istream& stream)
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file)
+std::optional<PictureHeader> readHeader(std::istream& stream)
 {
-    std::ifstream stream(file, std::ios::binary);
     const uint32_t start = readBigEndian(stream, 2);
     if (start == kPngStart)
         return readPng(stream);
     return start == kJpegStart ? readJpeg(stream) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file)
+{
+    // The header and the chunks before the pixels nearly always lie in the file's first few kilobytes. Read
+    // at once, they are looked through without a call to the system for each step; only where the reading
+    // went beyond them, a longer file is read again as a stream.
+    constexpr std::streamsize kFirstBytes = 4096;
+    std::ifstream stream(file, std::ios::binary);
+    std::string bytes(kFirstBytes, '\0');
+    stream.read(bytes.data(), kFirstBytes);
+    const bool whole = stream.gcount() < kFirstBytes;
+    bytes.resize(static_cast<size_t>(stream.gcount()));
+    std::istringstream first(std::move(bytes));
+    auto header = readHeader(first);
+    if (first.good() || whole)
+        return header;
+    stream.clear();
+    stream.seekg(0);
+    return readHeader(stream);
 }
 
 } // namespace gamehall::platform

@@ -276,17 +276,33 @@ PictureStore::PictureStore(Finder finder, Decoding decoding)
 
 PictureStore::~PictureStore() = default;
 
-std::optional<PictureFile> PictureStore::fileOf(const std::string& name, double layoutScale) const
+const PictureStore::FoundFile* PictureStore::fileOf(const std::string& name, double layoutScale)
 {
-    return m_finder ? m_finder(name, layoutScale > 1 ? 2 : 1) : std::nullopt;
+    const int density = layoutScale > 1 ? 2 : 1;
+    auto known = m_found.find(name);
+    if (known == m_found.end() || known->second.density != density) {
+        Lookup lookup{.density = density};
+        if (auto file = m_finder ? m_finder(name, density) : std::nullopt) {
+            std::error_code error;
+            const auto written = std::filesystem::last_write_time(file->path, error);
+            lookup.found = FoundFile{std::move(*file), written};
+        }
+        known = m_found.insert_or_assign(name, std::move(lookup)).first;
+    }
+    return known->second.found ? &*known->second.found : nullptr;
+}
+
+void PictureStore::forgetFoundFiles()
+{
+    m_found.clear();
 }
 
 Picture PictureStore::load(const std::string& name, std::optional<Rect> frame, double layoutScale)
 {
     if (name.empty())
         return {};
-    const auto file = fileOf(name, layoutScale);
-    if (Entry* entry = file ? entryOf(name, *file, layoutScale) : nullptr) {
+    const FoundFile* found = fileOf(name, layoutScale);
+    if (Entry* entry = found ? entryOf(name, *found, layoutScale) : nullptr) {
         if (!entry->packed.empty())
             return frameOfPacked(*entry, frame);
         const Rect whole{0, 0, entry->whole.width, entry->whole.height};
@@ -354,10 +370,9 @@ void PictureStore::preparePacked(Entry& entry, const std::string& name, const Pi
 }
 
 PictureStore::Entry* PictureStore::entryOf(
-    const std::string& name, const PictureFile& file, double layoutScale)
+    const std::string& name, const FoundFile& found, double layoutScale)
 {
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(file.path, error);
+    const auto& [file, written] = found;
     Entry& entry = m_entries[file.path.native()];
     // Known from before, and nobody uses it now.
     if (entry.lastUse > 0 && entry.texture.use_count() <= 1)
@@ -460,8 +475,8 @@ void PictureStore::decodeOnThreadsUntilDrawn()
 Picture PictureStore::decodeAhead(const std::string& name, std::optional<Rect> frame, double layoutScale)
 {
     Picture picture = load(name, frame, layoutScale);
-    const auto file = fileOf(name, layoutScale);
-    const auto found = file ? m_entries.find(file->path.native()) : m_entries.end();
+    const FoundFile* file = fileOf(name, layoutScale);
+    const auto found = file ? m_entries.find(file->file.path.native()) : m_entries.end();
     if (m_decoding != Decoding::WhenLoaded || found == m_entries.end())
         return picture;
     if (const auto job = found->second.job.lock(); job && !found->second.queued) {
@@ -502,8 +517,8 @@ std::vector<std::shared_ptr<Texture>> PictureStore::decodedAhead(int64_t mostByt
 
 void PictureStore::dropWhenUnused(const std::string& name, double layoutScale)
 {
-    const auto file = fileOf(name, layoutScale);
-    if (const auto found = file ? m_entries.find(file->path.native()) : m_entries.end();
+    const FoundFile* file = fileOf(name, layoutScale);
+    if (const auto found = file ? m_entries.find(file->file.path.native()) : m_entries.end();
         found != m_entries.end()) {
         found->second.dropWhenUnused = true;
         if (found->second.texture)

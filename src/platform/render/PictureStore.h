@@ -51,6 +51,11 @@ public:
     /// they would push out the pictures that a frame has to wait for, and each other, since they come back
     /// in a round longer than the budget. Once nobody uses it, such a picture goes at the next trim.
     void dropWhenUnused(const std::string& name, double layoutScale);
+    /// A name is looked up once until this is called: a screen names the same pictures many times over, once
+    /// for each seat. It is called wherever the files may have changed for all that the program knows: at
+    /// each frame, before each report of the workers, which may have written one, and before the host's
+    /// commands and the file operations.
+    void forgetFoundFiles();
 
     const std::set<std::string>& missingNames() const { return m_missing; }
 
@@ -89,8 +94,20 @@ private:
         bool dropWhenUnused = false;
     };
 
-    std::optional<PictureFile> fileOf(const std::string& name, double layoutScale) const;
-    Entry* entryOf(const std::string& name, const PictureFile& file, double layoutScale);
+    /// Where a name was found, and when the file was written.
+    struct FoundFile {
+        PictureFile file;
+        std::filesystem::file_time_type written;
+    };
+
+    struct Lookup {
+        int density = 1;
+        std::optional<FoundFile> found;
+    };
+
+    /// Null where the file is missing. Good until forgetFoundFiles().
+    const FoundFile* fileOf(const std::string& name, double layoutScale);
+    Entry* entryOf(const std::string& name, const FoundFile& found, double layoutScale);
     static Picture frameOfPacked(Entry& entry, std::optional<Rect> frame);
     void preparePacked(Entry& entry, const std::string& name, const PictureFile& file,
         const PictureHeader& header, double shrink, std::pair<int, int> size);
@@ -102,6 +119,8 @@ private:
     Finder m_finder;
     Decoding m_decoding;
     std::map<std::string, Entry> m_entries;
+    /// By name, until forgetFoundFiles().
+    std::map<std::string, Lookup, std::less<>> m_found;
     uint64_t m_uses = 0;
     std::shared_ptr<Texture> m_placeholder;
     std::set<std::string> m_missing;

@@ -150,6 +150,7 @@ bool Renderer::update()
 {
     prepareForReading();
     Parts& parts = *m_parts;
+    parts.pictures.forgetFoundFiles();
     if (!parts.scene.takeChange())
         return false;
     DrawListBuilder(parts.nextList, parts.screen).addTree(parts.scene.root());

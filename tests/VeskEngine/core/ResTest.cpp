@@ -4,12 +4,15 @@
 #include "VeskEngine/core/System.h"
 #include "VeskEngine/ui/Node.h"
 #include "VeskEngine/ui/Text.h"
+#include "platform/Workers.h"
 #include "platform/render/Box.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Renderer.h"
 #include "support/DrawingFixture.h"
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -57,6 +60,44 @@ TEST_F(Pictures, TheSharperFileServesALargeScreenAtTheSameSizeAndTheScreensScale
     EXPECT_EQ(bytes, size.width * size.height * 4) << "both drawings share one texture";
     restart({.screenWidth = 1920, .screenHeight = 1080});
     EXPECT_EQ(sizeAndBytes(), std::pair(size, bytes * 9 / 4));
+}
+
+/// A screen names the same file many times over, and it is looked up once; but a file that has changed is
+/// read again from the next frame on, and straight after the report of the job that wrote it, even where the
+/// same frame had read it before.
+TEST_F(Pictures, AFileThatChangesIsReadAgainAtTheNextFrameAndAfterTheReportOfItsWriting)
+{
+    using namespace std::chrono_literals;
+    const std::filesystem::path file = std::filesystem::path(System::getStorageImagePath()) / paint({"rg"});
+    const auto widthNow = [&file] { return ResImage(file.filename().string()).getSize().width; };
+    const auto newer = [&file] { return std::filesystem::last_write_time(file) + 10s; };
+    EXPECT_EQ(widthNow(), 2);
+
+    const auto written = newer();
+    paint({"rgb"}, file.filename().string());
+    std::filesystem::last_write_time(file, written);
+    runFrames();
+    EXPECT_EQ(widthNow(), 3);
+
+    std::atomic<bool> readBefore = false;
+    double widthBefore = 0;
+    double widthAfter = 0;
+    services().workers().post([&] {
+        widthBefore = widthNow();
+        readBefore = true;
+    });
+    const auto wider = newer();
+    services().workers().start([&, wider](const platform::Workers::Job& job) {
+        const auto patience = std::chrono::steady_clock::now() + 10s;
+        while (!readBefore && std::chrono::steady_clock::now() < patience)
+            std::this_thread::sleep_for(1ms);
+        platform::Bitmap(4, 1, {.a = 255}).savePng(file);
+        std::filesystem::last_write_time(file, wider);
+        job.report([&] { widthAfter = widthNow(); });
+    });
+    settle();
+    EXPECT_EQ(widthBefore, 3);
+    EXPECT_EQ(widthAfter, 4);
 }
 
 TEST_F(Pictures, MissingAndDamagedFilesAreCountedAndShowThePlaceholder)

@@ -55,6 +55,8 @@ TEST_F(PictureFiles, ASizeCountsOnlyWhereTheDecoderWouldReadIt)
         {pngSignature + "\0\0\0\rjunk"s + oneByTwo, false},
         {pngSignature + "\0\0\0\rIHDR\0\0\x20\0\0\0\x20\0"s, false},
         {"\xFF\xD8\xFF\xFE\0\x04hi"s + jpegFrame, true},
+        // A long comment before the size.
+        {"\xFF\xD8\xFF\xFE\x17\x72"s + std::string(0x1770, 'c') + jpegFrame, true},
         {"\xFF\xD8no\0\x04hi"s + jpegFrame, false},
         {"\xFF\xD8\xFF\xD0\0\x04hi"s + jpegFrame, false},
         {"\xFF\xD8\xFF\xFF\xFF", false},
@@ -69,7 +71,9 @@ TEST_F(PictureFiles, ACroppedFileSaysWhereItLiesOnTheWholePicture)
 {
     const std::string header = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x04\0\0\0\x02\x08\x06\0\0\0crc!"s;
     const auto chunk = [](const std::string& name, const std::string& body) {
-        return std::string{'\0', '\0', '\0', static_cast<char>(body.size())} + name + body + "crc!";
+        const auto length = static_cast<uint32_t>(body.size());
+        return std::string{'\0', '\0', static_cast<char>(length >> 8), static_cast<char>(length)} + name
+            + body + "crc!";
     };
     const auto place = [](char wide, char high, char left, char top) {
         return std::string{0, 0, 0, wide, 0, 0, 0, high, 0, 0, 0, left, 0, 0, 0, top};
@@ -77,6 +81,7 @@ TEST_F(PictureFiles, ACroppedFileSaysWhereItLiesOnTheWholePicture)
     const std::pair<std::string, std::array<int, 4>> cases[] = {
         {chunk("caNv", place(10, 9, 6, 7)), {10, 9, 6, 7}},
         {chunk("tEXt", "a=b") + chunk("caNv", place(10, 9, 0, 0)), {10, 9, 0, 0}},
+        {chunk("tEXt", "a=" + std::string(6000, 'b')) + chunk("caNv", place(10, 9, 6, 7)), {10, 9, 6, 7}},
         {chunk("caNv", place(10, 9, 7, 0)), {4, 2, 0, 0}},
         {chunk("caNv", place(0, 0, 0, 0)), {4, 2, 0, 0}},
         {chunk("caNv", place(10, 9, 1, 1).substr(4)), {4, 2, 0, 0}},

@@ -74,7 +74,7 @@ void TexasRoomSceneUI::dtor()
 void TexasRoomSceneUI::loadLayout()
 {
     setFillParent(true, true);
-    m_root = SceneLoader::load<Node>("games/texas/layout/Texas_Room_Scene_layout");
+    m_root = SceneLoader::load<Node>(kLayout);
     addChild(m_root);
     // The room's background and its table stand still as long as the room is shown. The frame that first
     // shows the room, which has all of its pictures to upload, draws them as they are; a later one draws them

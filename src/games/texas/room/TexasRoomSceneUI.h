@@ -33,7 +33,14 @@ struct TVDialogData;
 /// animation queue; the betting panel, the action lights, errors and dialogs act at once.
 class TexasRoomSceneUI : public TexasRoomView {
 public:
+    static constexpr std::string_view kLayout = "games/texas/layout/Texas_Room_Scene_layout";
+
     explicit TexasRoomSceneUI(TexasRoomScene* delegate);
+
+    /// Loads the fonts of the texts that the room's first frame lays out, the seats' too, the sounds that it
+    /// starts and the cards' sprite sheets, for a screen from which the room may be entered, while it stands
+    /// still.
+    static void prepareFirstFrame();
 
     void onKeyDownBack() override;
     void onShowRoomMenu() override;

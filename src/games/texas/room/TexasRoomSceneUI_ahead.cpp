@@ -1,17 +1,23 @@
 // What the next moments of a hand will show, decoded on the decoding threads while the table plays on, so
 // that the frame that first shows a picture has only to upload it. Each set is held until its moment has
-// passed.
+// passed. And the fonts, sounds and card sheets of the room's first frame, loaded while the hall stands
+// still.
 #include "games/texas/room/TexasRoomSceneUI.h"
 
+#include "Rivulon/scheduler.h"
+#include "VeskEngine/core/SceneLoader.h"
 #include "VeskEngine/core/SpriteSheet.h"
+#include "games/texas/config/AudioConfig.h"
 #include "games/texas/room/animation/TeaxOtherWinAnim.h"
 #include "games/texas/room/animation/TeaxsMovePokerAnim.h"
 #include "games/texas/room/animation/TeaxsSelfWinAnim.h"
 #include "games/texas/room/animation/TeaxsShowPublicCardAnim.h"
 #include "games/texas/room/data/Table.h"
+#include "games/texas/room/poker/Poker.h"
 #include "games/texas/room/subView/ControllerEn.h"
 #include "games/texas/room/subView/Counter.h"
 #include "games/texas/room/subView/Player.h"
+#include "hall/common/audio/AudioManager.h"
 
 #include <algorithm>
 
@@ -27,6 +33,34 @@ bool isDealtIn(const UserPtr& self)
 }
 
 } // namespace
+
+void TexasRoomSceneUI::prepareFirstFrame()
+{
+    // One step in each of a few frames, none of which takes long: a new font size takes a millisecond or two.
+    constexpr double kStepMs = 100;
+    const auto fontsOf = [](std::string_view layout) {
+        // A fault in a layout is the room's to report when it is made.
+        try {
+            SceneLoader::prepareFonts(layout);
+        } catch (const LayoutError&) {
+        }
+    };
+    const std::function<void()> steps[] = {
+        [fontsOf] { fontsOf(kLayout); },
+        [fontsOf] { fontsOf(Player::kLayout); },
+        Poker::readSheets,
+        [] {
+            g_AudioManager->getGameMusic().preload(AudioConfig::Texas::BGM_ROOM);
+            if (!g_AudioManager->isEffectPause())
+                g_AudioManager->getGameEffect().preload(AudioConfig::Texas::Foucs);
+        },
+    };
+    double delay = 0;
+    for (const auto& step : steps) {
+        scheduler().performWithDelayGlobal(step, delay);
+        delay += kStepMs;
+    }
+}
 
 void TexasRoomSceneUI::decodeAheadOfHand()
 {

@@ -57,6 +57,12 @@ const SheetEntry* findFrame(PokerWay way, std::string_view frame)
 
 } // namespace
 
+void Poker::readSheets()
+{
+    for (const WayLook& look : kWays)
+        findSpriteSheet(look.sheet);
+}
+
 Poker::Poker(CardByte card, PokerWay way, std::optional<Size> size)
     : m_way(way)
     , m_requestedSize(size)

@@ -33,6 +33,10 @@ class Poker : public Node {
 public:
     Poker(CardByte card, PokerWay way, std::optional<Size> size = {});
 
+    /// Reads the sprite sheets of every way, which are kept once read, for a screen from which the room may
+    /// be entered: each takes a few tenths of a millisecond.
+    static void readSheets();
+
     /// Removes the highlight. A card stops the view's actions; anything else leaves a blank background.
     void setCard(CardByte card);
     /// Without both lengths the card has its own size again. Stops the view's actions.

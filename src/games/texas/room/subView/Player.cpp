@@ -72,7 +72,7 @@ Player::Player(int seatId, TeaxRoomAnimManager* teaxRoomAnimManager)
     : m_seatId(seatId)
     , m_teaxRoomAnimManager(teaxRoomAnimManager)
 {
-    DrawingBase* root = SceneLoader::load("games/texas/layout/Texas_SubView_Player_layout");
+    DrawingBase* root = SceneLoader::load(kLayout);
     addChild(root);
     setSize(root->getSize());
     findView();

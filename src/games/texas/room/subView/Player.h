@@ -30,6 +30,7 @@ struct WinTypeMark;
 class Player : public Node {
 public:
     static constexpr int kNoMid = -1;
+    static constexpr std::string_view kLayout = "games/texas/layout/Texas_SubView_Player_layout";
 
     Player(int seatId, TeaxRoomAnimManager* teaxRoomAnimManager);
 
