@@ -137,18 +137,45 @@ std::optional<PictureHeader> readPng(std::istream& stream)
     return header;
 }
 
+constexpr uint32_t kFill = 0xFFFF;
+constexpr uint32_t kLengthBytes = 2;
+
 /// Whether a length follows the marker. A decoder steps over all else, and so would find another size.
 bool beginsSegment(uint32_t marker)
 {
     return (marker >= 0xFFC0 && marker <= 0xFFCF) || (marker >= 0xFFDB && marker <= 0xFFFE);
 }
 
+/// After the frame: whether a restart interval is set before the scan, which lets its rows be decoded in
+/// groups.
+bool restartsBeforeScan(std::istream& stream)
+{
+    constexpr uint32_t kRestartInterval = 0xFFDD;
+    constexpr uint32_t kStartOfScan = 0xFFDA;
+    bool restarts = false;
+    while (stream) {
+        const uint32_t marker = readBigEndian(stream, 2);
+        if (marker == kFill) {
+            stream.unget();
+            continue;
+        }
+        const uint32_t length = readBigEndian(stream, kLengthBytes);
+        if (!stream || !beginsSegment(marker) || length < kLengthBytes || marker == kStartOfScan)
+            break;
+        if (marker == kRestartInterval && length == kLengthBytes + 2)
+            restarts = readBigEndian(stream, 2) != 0;
+        else
+            stream.ignore(length - kLengthBytes);
+    }
+    return restarts && stream;
+}
+
 std::optional<PictureHeader> readJpeg(std::istream& stream)
 {
-    constexpr uint32_t kFill = 0xFFFF;
     constexpr uint32_t kBaselineFrame = 0xFFC0;
     constexpr uint32_t kProgressiveFrame = 0xFFC2;
-    constexpr uint32_t kLengthBytes = 2;
+    /// The bits of a sample, the height and the width.
+    constexpr uint32_t kSizeBytes = 5;
     while (stream) {
         const uint32_t marker = readBigEndian(stream, 2);
         if (marker == kFill) {
@@ -161,7 +188,12 @@ std::optional<PictureHeader> readJpeg(std::istream& stream)
         if (marker >= kBaselineFrame && marker <= kProgressiveFrame) {
             stream.ignore(); // bits per sample
             const uint32_t height = readBigEndian(stream, 2);
-            return checked(stream, PictureHeader::Format::Jpeg, readBigEndian(stream, 2), height);
+            auto header = checked(stream, PictureHeader::Format::Jpeg, readBigEndian(stream, 2), height);
+            if (header && length >= kLengthBytes + kSizeBytes) {
+                stream.ignore(length - kLengthBytes - kSizeBytes);
+                header->inStrips = restartsBeforeScan(stream);
+            }
+            return header;
         }
         stream.ignore(length - kLengthBytes);
     }
