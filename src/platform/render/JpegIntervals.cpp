@@ -44,6 +44,10 @@ constexpr uint8_t kComment = 0xFE;
 constexpr int kBlock = 8;
 constexpr int kMostSampling = 4;
 constexpr int kLastCoefficient = 63;
+/// As many threads as decoding the file whole takes, the decoder and its helpers. The room's background alone
+/// decodes in about 7 ms on eight and 10 ms on four, against 14 ms whole, but its first frame, whose pictures
+/// all decode at once, then took longer with eight.
+constexpr int kMostGroups = 4;
 
 /// A JPEG of one baseline scan that holds all its components, with a restart marker after every few whole
 /// rows of blocks: its bytes, read whole, and where each interval's coded bytes lie. Any other file, or one
@@ -363,7 +367,8 @@ std::optional<Bitmap> decodeIntervals(
         return std::nullopt;
     // Decoding, not blending, takes the time here, so the groups go by the file's size.
     const size_t intervals = jpeg->intervals.size();
-    const int groups = std::min(static_cast<int>(intervals), bandsFor(jpeg->width, jpeg->height));
+    const int groups =
+        std::min({static_cast<int>(intervals), bandsFor(jpeg->width, jpeg->height), kMostGroups});
     const auto groupOf = [&](int group) {
         const auto part = [&](int of) {
             return intervals * static_cast<size_t>(of) / static_cast<size_t>(groups);
