@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -32,9 +33,19 @@ std::optional<Bitmap> decodeInGroups(
     const std::vector<Tap> across = resized ? tapsAlong(width, toWidth) : std::vector<Tap>();
     const std::vector<Tap> down = resized ? tapsAlong(height, toHeight) : std::vector<Tap>();
     const size_t stride = static_cast<size_t>(toWidth) * kPixelBytes;
+    // What each group needs is made here, so that its thread allocates as little as it can: a thread's own
+    // heap keeps some of what was freed in it once the thread is gone.
+    using Group = decltype(openGroup(0));
+    std::vector<std::unique_ptr<Group>> opened;
+    std::vector<BlendedRows> blended;
+    for (int group = 0; group < groups; ++group) {
+        opened.emplace_back(new Group(openGroup(group)));
+        if (resized)
+            blended.emplace_back(across);
+    }
     std::atomic<bool> failed = false;
     runInParts(groups, [&](int group) {
-        auto rows = openGroup(group);
+        Group& rows = *opened[static_cast<size_t>(group)];
         if (!resized) {
             for (int y = rows.first; y < rows.end && !rows.failed; ++y)
                 std::copy_n(rows(y), width, &result.at(0, y));
@@ -42,8 +53,7 @@ std::optional<Bitmap> decodeInGroups(
             const auto below = [](const Tap& tap, int row) { return tap.first < row; };
             const auto from = std::lower_bound(down.begin(), down.end(), rows.first, below);
             const auto to = std::lower_bound(from, down.end(), rows.end, below);
-            BlendedRows blended(across);
-            resampleRows(blended, std::span(from, to), rows,
+            resampleRows(blended[static_cast<size_t>(group)], std::span(from, to), rows,
                 reinterpret_cast<uint8_t*>(result.pixels.data())
                     + static_cast<size_t>(from - down.begin()) * stride,
                 stride);
