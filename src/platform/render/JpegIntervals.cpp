@@ -5,9 +5,9 @@
 
 #include "platform/render/PictureHeader.h"
 #include "platform/render/PictureRows.h"
+#include "platform/render/PixelPages.h"
 #include "platform/render/Resampler.h"
 #include "platform/render/RowGroups.h"
-#include "platform/storage/FileIo.h"
 
 #include <cstdio>
 // After <cstdio>, which it needs.
@@ -15,16 +15,22 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace gamehall::platform {
 namespace {
+
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 constexpr uint8_t kMarker = 0xFF;
 constexpr uint8_t kStuffed = 0x00;
@@ -44,6 +50,8 @@ constexpr uint8_t kComment = 0xFE;
 constexpr int kBlock = 8;
 constexpr int kMostSampling = 4;
 constexpr int kLastCoefficient = 63;
+/// Far more than the largest picture that is decoded at all would take.
+constexpr uintmax_t kMostFileBytes = uintmax_t{64} << 20;
 /// As many threads as decoding the file whole takes, the decoder and its helpers. The room's background alone
 /// decodes in about 7 ms on eight and 10 ms on four, against 14 ms whole, but its first frame, whose pictures
 /// all decode at once, then took longer with eight.
@@ -64,15 +72,25 @@ public:
     {
         if (header.format != PictureHeader::Format::Jpeg)
             return std::nullopt;
-        auto bytes = readFile(file);
-        if (!bytes)
+        std::error_code error;
+        const auto size = std::filesystem::file_size(file, error);
+        const File stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+        if (error || size < 4 || size > kMostFileBytes || !stream)
             return std::nullopt;
         IntervalJpeg jpeg;
-        jpeg.bytes = std::move(*bytes);
+        try {
+            jpeg.m_pages = Pages(static_cast<char*>(mapPages(size)), Unmapping{size});
+        } catch (const std::bad_alloc&) {
+            return std::nullopt;
+        }
+        if (std::fread(jpeg.m_pages.get(), 1, size, stream.get()) != size)
+            return std::nullopt;
+        jpeg.bytes = std::string_view(jpeg.m_pages.get(), size);
         return jpeg.parse(header) ? std::optional(std::move(jpeg)) : std::nullopt;
     }
 
-    std::string bytes;
+    /// The whole file.
+    std::string_view bytes;
     int width = 0;
     int height = 0;
     /// Where the scan's coded bytes begin: all before it is the header that each group's stream repeats.
@@ -194,7 +212,7 @@ private:
         intervals.reserve(count);
         for (size_t offset = scanBegins, begin = scanBegins;;) {
             offset = bytes.find(static_cast<char>(kMarker), offset);
-            if (offset == std::string::npos)
+            if (offset == std::string_view::npos)
                 return false;
             const size_t run = offset;
             while (offset + 1 < bytes.size() && at(offset + 1) == kMarker)
@@ -221,6 +239,15 @@ private:
         int down;
     };
     std::vector<Component> m_components;
+
+    /// Pages of their own, which go straight back to the system once the file is decoded: freed in the heap,
+    /// they would stay with the decoding thread.
+    struct Unmapping {
+        size_t bytes;
+        void operator()(char* pages) const noexcept { unmapPages(pages, bytes); }
+    };
+    using Pages = std::unique_ptr<char[], Unmapping>;
+    Pages m_pages{nullptr, Unmapping{0}};
 };
 
 /// The stream of a group of intervals, as a file of their rows alone would be: the file's header with their
