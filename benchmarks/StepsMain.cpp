@@ -34,6 +34,14 @@ void decodeTable(benchmark::State& state, platform::Platform& platform)
         benchmark::DoNotOptimize(platform::Bitmap::load(file.value().path).value());
 }
 
+/// The room's background, brought down from the 2x file to a 1920x1080 screen, as entering the room does.
+void decodeBackground(benchmark::State& state, platform::Platform& platform)
+{
+    const auto file = platform.files().findImage("games/texas/room/background.jpg", 2);
+    for ([[maybe_unused]] auto round : state)
+        benchmark::DoNotOptimize(platform::Bitmap::load(file.value().path, 1920, 1080).value());
+}
+
 } // namespace
 } // namespace gamehall::bench
 
@@ -53,5 +61,6 @@ int main(int argc, char** argv)
     add("build the draw list", buildDrawList);
     add("set and paint a text", setAndPaintText);
     add("decode the table", decodeTable)->ArgName("density")->Arg(1)->Arg(2);
+    add("decode the room's background at 1920x1080", decodeBackground)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
 }

@@ -12,7 +12,8 @@ add_custom_command(
 
 gamehall_library(baking ${PROJECT_SOURCE_DIR}/tools/bake
     PUBLIC fmt::fmt nlohmann_json::nlohmann_json
-    PRIVATE PkgConfig::Rsvg PkgConfig::SDL PkgConfig::Image PkgConfig::Pugi PkgConfig::Png PkgConfig::Zlib)
+    PRIVATE PkgConfig::Rsvg PkgConfig::SDL PkgConfig::Image PkgConfig::Pugi PkgConfig::Png PkgConfig::Zlib
+        PkgConfig::Jpeg)
 target_include_directories(baking PUBLIC ${PROJECT_SOURCE_DIR}/tools)
 gamehall_program(bake ${PROJECT_SOURCE_DIR}/tools/bake/main.cpp baking)
 

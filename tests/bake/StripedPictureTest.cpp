@@ -1,11 +1,13 @@
 // The bake writes a large picture's pixels in strips that the game decodes on several threads at once; the
 // pixels must be those of the same file decoded in one piece, and a file whose strips are amiss must decode
 // as any other.
+#include "bake/Canvas.h"
 #include "bake/Oven.h"
 #include "bake/Sources.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/PictureHeader.h"
 
+#include <SDL_image.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -71,6 +73,11 @@ struct StripedPicture : testing::Test {
             <rect width="640" height="480" fill="url(#g)"/>
             <circle cx="300" cy="220" r="190" fill="url(#p)"/>
             <text x="40" y="420" font-size="60" fill="#fff">Game Hall</text></svg>)svg");
+        writeFile(m_art / "images/a/photo.jpg.svg",
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="601" height="409">
+            <defs><radialGradient id="r"><stop offset="0" stop-color="#f5c"/><stop offset="1" stop-color="#136"/>
+            </radialGradient></defs><rect width="601" height="409" fill="url(#r)"/>
+            <text x="30" y="300" font-size="90" fill="#ee4">Hold'em</text></svg>)svg");
         writeFile(m_art / "images/a/small.svg",
             R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">
             <rect width="40" height="30" fill="#c33"/></svg>)svg");
@@ -125,6 +132,65 @@ TEST_F(StripedPicture, DecodesToThePixelsOfTheFileInOnePieceAtItsSizeAndSmaller)
     }
     EXPECT_FALSE(platform::readPictureHeader(baked(1, "small"))->inStrips)
         << "a small picture stays in one piece";
+}
+
+/// SDL_image's pixels of the file, which decodes it whole, as three bytes each.
+std::optional<std::vector<uint8_t>> decodedBySdl(const Path& file)
+{
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const Surface read(IMG_Load(file.c_str()), SDL_FreeSurface);
+    const Surface surface(
+        read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr, SDL_FreeSurface);
+    if (!surface)
+        return std::nullopt;
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + ptrdiff_t{y} * surface->pitch;
+        pixels.insert(pixels.end(), row, row + ptrdiff_t{surface->w} * 3);
+    }
+    return pixels;
+}
+
+/// A JPEG that the bake makes has its pixels as the encoder wrote them, and restart markers that let the game
+/// decode groups of its rows apart, at both scales.
+TEST_F(StripedPicture, AJpegHasTheEncodersPixelsAndARestartMarkerAfterEachRowOfBlocks)
+{
+    // Sizes that are no whole number of blocks, of smooth and sharp colours, as the encoder writes them.
+    for (const auto& [width, height] : {std::pair{601, 409}, std::pair{1202, 818}}) {
+        using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+        const Surface surface(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888), SDL_FreeSurface);
+        ASSERT_TRUE(surface);
+        for (int y = 0; y < height; ++y) {
+            auto* row =
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < width; ++x)
+                row[x] = static_cast<uint32_t>((x * 3 + y) & 255) << 16 | static_cast<uint32_t>(y & 255) << 8
+                    | static_cast<uint32_t>((x / 7 + y / 5) % 2 * 200);
+        }
+        const Path written = m_root / "written.jpg";
+        ASSERT_EQ(IMG_SaveJPG(surface.get(), written.c_str(), 94), 0);
+        const Path restarted = m_root / "restarted.jpg";
+        ASSERT_TRUE(restartEachRow(readFile(written), restarted));
+        EXPECT_FALSE(platform::readPictureHeader(written)->inStrips);
+        EXPECT_TRUE(platform::readPictureHeader(restarted)->inStrips);
+        const auto expected = decodedBySdl(written);
+        ASSERT_TRUE(expected);
+        EXPECT_TRUE(decodedBySdl(restarted) == expected) << width << "x" << height;
+    }
+
+    for (const int scale : {1, 2}) {
+        const Path file = m_assets / fmt::format("images/{}x/a/photo.jpg", scale);
+        const auto header = platform::readPictureHeader(file);
+        ASSERT_TRUE(header);
+        EXPECT_TRUE(header->inStrips) << scale;
+        const auto whole = Bitmap::load(file);
+        ASSERT_TRUE(whole);
+        std::vector<uint8_t> pixels;
+        for (const platform::Pixel& pixel : whole->pixels)
+            pixels.insert(pixels.end(), {pixel.r, pixel.g, pixel.b});
+        EXPECT_TRUE(decodedBySdl(file) == pixels) << scale;
+    }
 }
 
 TEST_F(StripedPicture, AFileWhoseStripsAreAmissDecodesAsAnyOther)

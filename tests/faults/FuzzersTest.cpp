@@ -35,5 +35,12 @@ TEST(Fuzzers, TheServerOutlastsHostileClients)
         EXPECT_NO_THROW(fuzz::attackServer(campaign.bytes(2000))) << "input " << input;
 }
 
+TEST(Fuzzers, APictureDecodesAsItDoesWholeHoweverItIsSpoilt)
+{
+    Campaign campaign(20);
+    for (int input = 0; input < campaign.size; ++input)
+        EXPECT_NO_THROW(fuzz::attackPictures(campaign.bytes(32))) << "input " << input;
+}
+
 } // namespace
 } // namespace gamehall

@@ -10,10 +10,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <span>
+
+// After <cstdio>, which it needs.
+#include <jpeglib.h>
 
 namespace gamehall::art {
 namespace {
@@ -280,6 +285,48 @@ void compressInStrips(const Path& file)
     writeFile(file, written);
 }
 
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf escape;
+};
+
+} // namespace
+
+bool restartEachRow(const std::string& from, const Path& to)
+{
+    const auto output = owned(std::fopen(to.c_str(), "wb"), std::fclose);
+    jpeg_decompress_struct reader{};
+    jpeg_compress_struct writer{};
+    JpegErrors errors{};
+    reader.err = writer.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = [](j_common_ptr info) {
+        std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->escape, 1);
+    };
+    // Nothing of ours lives between here and the jump back: the calls below hold only libjpeg's state.
+    if (!output || setjmp(errors.escape) != 0) {
+        jpeg_destroy_compress(&writer);
+        jpeg_destroy_decompress(&reader);
+        return false;
+    }
+    jpeg_create_decompress(&reader);
+    jpeg_create_compress(&writer);
+    jpeg_mem_src(&reader, reinterpret_cast<const unsigned char*>(from.data()), from.size());
+    jpeg_read_header(&reader, TRUE);
+    jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&reader);
+    jpeg_copy_critical_parameters(&reader, &writer);
+    writer.restart_in_rows = 1;
+    jpeg_stdio_dest(&writer, output.get());
+    jpeg_write_coefficients(&writer, coefficients);
+    jpeg_finish_compress(&writer);
+    jpeg_finish_decompress(&reader);
+    const bool sound = errors.manager.num_warnings == 0;
+    jpeg_destroy_compress(&writer);
+    jpeg_destroy_decompress(&reader);
+    return sound && std::fflush(output.get()) == 0 && std::ferror(output.get()) == 0;
+}
+
+namespace {
+
 /// The ink's box with a clear edge, widened to the steps, within `all`.
 Box keptOf(const Box& ink, int step, const Box& all)
 {
@@ -438,7 +485,8 @@ bool Canvas::saveJpeg(const Path& file) const
                   cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
                   kBitsPerPixel, cairo_image_surface_get_stride(surface), SDL_PIXELFORMAT_XRGB8888),
             SDL_FreeSurface);
-    return pixels && IMG_SaveJPG(pixels.get(), file.c_str(), kJpegQuality) == 0;
+    return pixels && IMG_SaveJPG(pixels.get(), file.c_str(), kJpegQuality) == 0
+        && restartEachRow(readFile(file), file);
 }
 
 } // namespace gamehall::art

@@ -4,6 +4,7 @@
 #include "bake/Picture.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <cairo.h>
@@ -22,8 +23,9 @@ public:
     /// height, then the left and top of the file's pixels, as four big-endian 32-bit numbers.
     enum class Border { Kept, Cropped };
 
-    /// Writes a JPEG when the name ends in ".jpg", else a PNG, whose rows are compressed in strips when it is
-    /// large (a chunk `stRp`; see `compressInStrips`).
+    /// Writes a JPEG when the name ends in ".jpg", with a restart marker after every row of blocks (see
+    /// `restartEachRow`), else a PNG, whose rows are compressed in strips when it is large (a chunk `stRp`;
+    /// see `compressInStrips`).
     void save(const Path& file, Border border = Border::Kept) const;
 
     /// In 1x pixels.
@@ -48,5 +50,10 @@ private:
     int m_scale;
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> m_surface;
 };
+
+/// The JPEG `from`, at `to` with its coefficients as they are and a restart marker after every row of blocks,
+/// so that the game decodes groups of rows on several threads at once: each decoded pixel stays as it was.
+/// Nothing is kept of what the encoder wrote but the coefficients and their tables.
+bool restartEachRow(const std::string& from, const Path& to);
 
 } // namespace gamehall::art

@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it when the tool makes something else of the same sources.
-constexpr int kRevision = 5;
+constexpr int kRevision = 6;
 constexpr int kScales[] = {1, 2};
 constexpr std::string_view kLedgerName = "baked.txt";
 

@@ -1,6 +1,7 @@
-// The type itself, and which reader a file goes to: its strips, or its decoder row by row.
+// The type itself, and which reader a file goes to: its strips or intervals, or its decoder row by row.
 #include "platform/render/Bitmap.h"
 
+#include "platform/render/JpegIntervals.h"
 #include "platform/render/PictureHeader.h"
 #include "platform/render/PictureRows.h"
 #include "platform/render/PngStrips.h"
@@ -35,7 +36,10 @@ std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file, std::optio
     const auto header = readPictureHeader(file);
     if (header && header->inStrips) {
         const auto [width, height] = size.value_or(std::pair{header->width, header->height});
-        if (auto bitmap = decodeStrips(file, *header, width, height))
+        auto bitmap = header->format == PictureHeader::Format::Png
+            ? decodeStrips(file, *header, width, height)
+            : decodeIntervals(file, *header, width, height);
+        if (bitmap)
             return bitmap;
     }
     const auto rows = header ? openRows(file, *header) : nullptr;

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace gamehall::platform {
 namespace {
@@ -137,18 +139,18 @@ std::optional<PictureHeader> readPng(std::istream& stream)
     return header;
 }
 
+constexpr uint32_t kFill = 0xFFFF;
+constexpr uint32_t kLengthBytes = 2;
+
 /// Whether a length follows the marker. A decoder steps over all else, and so would find another size.
 bool beginsSegment(uint32_t marker)
 {
     return (marker >= 0xFFC0 && marker <= 0xFFCF) || (marker >= 0xFFDB && marker <= 0xFFFE);
 }
 
-std::optional<PictureHeader> readJpeg(std::istream& stream)
+/// The marker and length of the segment that begins next, after any bytes that fill; nothing where none does.
+std::optional<std::pair<uint32_t, uint32_t>> nextSegment(std::istream& stream)
 {
-    constexpr uint32_t kFill = 0xFFFF;
-    constexpr uint32_t kBaselineFrame = 0xFFC0;
-    constexpr uint32_t kProgressiveFrame = 0xFFC2;
-    constexpr uint32_t kLengthBytes = 2;
     while (stream) {
         const uint32_t marker = readBigEndian(stream, 2);
         if (marker == kFill) {
@@ -156,12 +158,48 @@ std::optional<PictureHeader> readJpeg(std::istream& stream)
             continue;
         }
         const uint32_t length = readBigEndian(stream, kLengthBytes);
-        if (!beginsSegment(marker) || length < kLengthBytes)
+        if (!stream || !beginsSegment(marker) || length < kLengthBytes)
             break;
+        return std::pair(marker, length);
+    }
+    return std::nullopt;
+}
+
+/// After the frame: whether a restart interval is set before the scan, which lets its rows be decoded in
+/// groups.
+bool restartsBeforeScan(std::istream& stream)
+{
+    constexpr uint32_t kRestartInterval = 0xFFDD;
+    constexpr uint32_t kStartOfScan = 0xFFDA;
+    bool restarts = false;
+    for (auto segment = nextSegment(stream); segment && segment->first != kStartOfScan;
+         segment = nextSegment(stream)) {
+        const auto [marker, length] = *segment;
+        if (marker == kRestartInterval && length == kLengthBytes + 2)
+            restarts = readBigEndian(stream, 2) != 0;
+        else
+            stream.ignore(length - kLengthBytes);
+    }
+    return restarts && stream;
+}
+
+std::optional<PictureHeader> readJpeg(std::istream& stream)
+{
+    constexpr uint32_t kBaselineFrame = 0xFFC0;
+    constexpr uint32_t kProgressiveFrame = 0xFFC2;
+    /// The bits of a sample, the height and the width.
+    constexpr uint32_t kSizeBytes = 5;
+    for (auto segment = nextSegment(stream); segment; segment = nextSegment(stream)) {
+        const auto [marker, length] = *segment;
         if (marker >= kBaselineFrame && marker <= kProgressiveFrame) {
             stream.ignore(); // bits per sample
             const uint32_t height = readBigEndian(stream, 2);
-            return checked(stream, PictureHeader::Format::Jpeg, readBigEndian(stream, 2), height);
+            auto header = checked(stream, PictureHeader::Format::Jpeg, readBigEndian(stream, 2), height);
+            if (header && length >= kLengthBytes + kSizeBytes) {
+                stream.ignore(length - kLengthBytes - kSizeBytes);
+                header->inStrips = restartsBeforeScan(stream);
+            }
+            return header;
         }
         stream.ignore(length - kLengthBytes);
     }

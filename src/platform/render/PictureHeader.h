@@ -31,8 +31,8 @@ struct PictureHeader {
         int fileTop = 0;
     };
     std::vector<PackedFrame> packedFrames;
-    /// A PNG whose pixels are compressed in strips that inflate apart, which may be decoded on several
-    /// threads.
+    /// A PNG whose pixels are compressed in strips that inflate apart, or a JPEG with restart markers, which
+    /// may be decoded on several threads.
     bool inStrips = false;
 
     bool isCropped() const { return width != wholeWidth || height != wholeHeight; }

@@ -215,6 +215,13 @@ public:
         m_errors.manager.output_message = &jpegSaid;
     }
 
+    /// From `source`, which outlives the rows. What the decoder would make up for makes the file damaged.
+    explicit JpegRows(jpeg_source_mgr& source)
+        : JpegRows(File(nullptr, &std::fclose))
+    {
+        m_source = &source;
+    }
+
     ~JpegRows() override { jpeg_destroy_decompress(&m_decoder); }
 
     void toPixels(const uint8_t* raw, int first, int end, Pixel* pixels) const override
@@ -231,12 +238,16 @@ public:
     {
         jpeg_decompress_struct* decoder = &m_decoder;
         std::FILE* file = m_file.get();
-        const bool read = guarded(m_errors.escape, [decoder, file] {
+        jpeg_source_mgr* source = m_source;
+        const bool read = guarded(m_errors.escape, [decoder, file, source] {
             jpeg_create_decompress(decoder);
-            jpeg_stdio_src(decoder, file);
+            if (source)
+                decoder->src = source;
+            else
+                jpeg_stdio_src(decoder, file);
             jpeg_read_header(decoder, TRUE);
         });
-        if (!read || std::cmp_not_equal(decoder->image_width, header.width)
+        if (!read || !sound() || std::cmp_not_equal(decoder->image_width, header.width)
             || std::cmp_not_equal(decoder->image_height, header.height))
             return false;
         givesPixels = decoder->num_components != 4;
@@ -258,18 +269,22 @@ private:
         jpeg_decompress_struct* decoder = &m_decoder;
         JSAMPROW rows[] = {row};
         JDIMENSION read = 0;
-        return guarded(m_errors.escape, [decoder, &rows, &read] {
-            read = jpeg_read_scanlines(decoder, rows, 1);
-        }) && read == 1;
+        return guarded(
+                   m_errors.escape, [decoder, &rows, &read] { read = jpeg_read_scanlines(decoder, rows, 1); })
+            && read == 1 && sound();
     }
 
     bool readEnd() override
     {
         jpeg_decompress_struct* decoder = &m_decoder;
-        return guarded(m_errors.escape, [decoder] { jpeg_finish_decompress(decoder); });
+        return guarded(m_errors.escape, [decoder] { jpeg_finish_decompress(decoder); }) && sound();
     }
 
+    /// A file's rows are whatever the decoder makes of them; those of a source are sound or damaged.
+    bool sound() const { return !m_source || m_errors.manager.num_warnings == 0; }
+
     File m_file;
+    jpeg_source_mgr* m_source = nullptr;
     JpegErrors m_errors{};
     jpeg_decompress_struct m_decoder{};
 };
@@ -295,6 +310,12 @@ std::unique_ptr<PictureRows> openRows(const std::filesystem::path& file, const P
     return header.format == PictureHeader::Format::Png
         ? started(std::make_unique<PngRows>(std::move(stream)))
         : started(std::make_unique<JpegRows>(std::move(stream)));
+}
+
+std::unique_ptr<PictureRows> openJpegRows(jpeg_source_mgr& source, const PictureHeader& header)
+{
+    auto rows = std::make_unique<JpegRows>(source);
+    return rows->start(header) ? std::move(rows) : nullptr;
 }
 
 bool writePng(const Bitmap& bitmap, const std::filesystem::path& file)

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+struct jpeg_source_mgr;
+
 namespace gamehall::platform {
 
 struct PictureHeader;
@@ -90,6 +92,10 @@ private:
 
 /// A downloaded file must not choose its decoder: only these two keep to the size that has been checked.
 std::unique_ptr<PictureRows> openRows(const std::filesystem::path& file, const PictureHeader& header);
+
+/// The rows of a JPEG that `source` gives, which outlives them, as a file's would be but that data which the
+/// decoder would make up for, missing or spoilt, make them damaged.
+std::unique_ptr<PictureRows> openJpegRows(jpeg_source_mgr& source, const PictureHeader& header);
 
 /// The bytes as they are, as red, green, blue and alpha; a file left half written goes.
 bool writePng(const Bitmap& bitmap, const std::filesystem::path& file);

@@ -5,21 +5,18 @@
 #include "platform/render/PictureHeader.h"
 #include "platform/render/PictureRows.h"
 #include "platform/render/Resampler.h"
+#include "platform/render/RowGroups.h"
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace gamehall::platform {
@@ -300,10 +297,12 @@ private:
 /// passed over.
 class BandRows {
 public:
-    BandRows(const StripPng& png, size_t firstStrip)
-        : m_png(png)
+    BandRows(const StripPng& png, size_t firstStrip, size_t endStrip)
+        : first(png.strips[firstStrip].first)
+        , end(png.strips[endStrip - 1].end)
+        , m_png(png)
         , m_strip(firstStrip)
-        , m_next(png.strips[firstStrip].first)
+        , m_next(first)
         , m_pixels(static_cast<size_t>(png.width))
     {
     }
@@ -328,7 +327,7 @@ public:
     }
 
     /// Reads the rest of the rows before `end`, where the band's strips end: whether all were sound.
-    bool finish(int end)
+    bool finish()
     {
         (*this)(end - 1);
         if (!failed && m_next == m_png.strips[m_strip].end)
@@ -336,6 +335,8 @@ public:
         return !failed;
     }
 
+    const int first;
+    const int end;
     bool failed = false;
 
 private:
@@ -346,61 +347,19 @@ private:
     std::vector<Pixel, UnsetAllocator<Pixel>> m_pixels;
 };
 
-/// Runs `part(0)` to `part(count - 1)`, on threads of their own where they can be had.
-void runInParts(int count, const std::function<void(int)>& part)
-{
-    std::vector<std::jthread> helpers;
-    int started = 1;
-    for (; started < count; ++started) {
-        try {
-            helpers.emplace_back(part, started);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
-    part(0);
-    for (int left = started; left < count; ++left)
-        part(left);
-}
-
-/// A file written in strips, decoded by as many threads as there are groups of strips, each into the new
-/// rows whose upper old row lies in its group: nothing when anything in it is amiss.
+/// A file written in strips, decoded by as many threads as there are groups of strips: nothing when anything
+/// in it is amiss.
 std::optional<Bitmap> decodeStrips(const StripPng& png, int toWidth, int toHeight)
 {
-    const bool resized = toWidth != png.width || toHeight != png.height;
-    const int groups = std::min(static_cast<int>(png.strips.size()), bandsFor(toWidth, toHeight));
-    Bitmap result = unsetBitmap(toWidth, toHeight);
-    const std::vector<Tap> across = resized ? tapsAlong(png.width, toWidth) : std::vector<Tap>();
-    const std::vector<Tap> down = resized ? tapsAlong(png.height, toHeight) : std::vector<Tap>();
-    const size_t stride = static_cast<size_t>(toWidth) * kPixelBytes;
-    std::atomic<bool> failed = false;
-    runInParts(groups, [&](int group) {
-        const size_t firstStrip =
-            png.strips.size() * static_cast<size_t>(group) / static_cast<size_t>(groups);
-        const size_t endStrip =
-            png.strips.size() * static_cast<size_t>(group + 1) / static_cast<size_t>(groups);
-        const int first = png.strips[firstStrip].first;
-        const int end = png.strips[endStrip - 1].end;
-        BandRows rows(png, firstStrip);
-        if (!resized) {
-            for (int y = first; y < end && !rows.failed; ++y) {
-                const Pixel* row = rows(y);
-                std::copy_n(row, png.width, &result.at(0, y));
-            }
-        } else {
-            const auto below = [](const Tap& tap, int row) { return tap.first < row; };
-            const auto from = std::lower_bound(down.begin(), down.end(), first, below);
-            const auto to = std::lower_bound(from, down.end(), end, below);
-            BlendedRows blended(across);
-            resampleRows(blended, std::span(from, to), rows,
-                reinterpret_cast<uint8_t*>(result.pixels.data())
-                    + static_cast<size_t>(from - down.begin()) * stride,
-                stride);
-        }
-        if (!rows.finish(end))
-            failed = true;
-    });
-    return failed ? std::nullopt : std::optional(std::move(result));
+    const size_t strips = png.strips.size();
+    const int groups = std::min(static_cast<int>(strips), bandsFor(toWidth, toHeight));
+    const auto groupOf = [&](int group) {
+        const auto part = [&](int of) {
+            return strips * static_cast<size_t>(of) / static_cast<size_t>(groups);
+        };
+        return BandRows(png, part(group), part(group + 1));
+    };
+    return decodeInGroups(png.width, png.height, groups, toWidth, toHeight, groupOf);
 }
 
 } // namespace

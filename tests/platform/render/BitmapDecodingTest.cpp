@@ -2,6 +2,10 @@
 // gave for the same files when it decoded them whole.
 
 #include "platform/render/Bitmap.h"
+#include "platform/render/JpegIntervals.h"
+#include "platform/render/PictureHeader.h"
+#include "platform/render/PictureRows.h"
+#include "platform/render/Resampler.h"
 #include "platform/storage/FileIo.h"
 #include "support/TempFolder.h"
 
@@ -18,6 +22,7 @@
 
 #include <functional>
 #include <optional>
+#include <random>
 #include <span>
 #include <thread>
 
@@ -128,9 +133,10 @@ struct JpegErrors {
     std::jmp_buf escape;
 };
 
-/// Of three colours (4:2:0 unless `wholeColour`), of grey, or of CMYK.
+/// Of three colours (4:2:0 unless `wholeColour`), of grey, or of CMYK; with a restart marker after every
+/// `restartRows` rows of blocks, if any.
 bool writeJpeg(const Path& file, int width, int height, J_COLOR_SPACE space, bool progressive = false,
-    bool wholeColour = false)
+    bool wholeColour = false, int restartRows = 0)
 {
     const int channels = space == JCS_GRAYSCALE ? 1 : space == JCS_CMYK ? 4 : 3;
     std::vector<uint8_t> pixels;
@@ -168,6 +174,7 @@ bool writeJpeg(const Path& file, int width, int height, J_COLOR_SPACE space, boo
         encoder.comp_info[0].h_samp_factor = encoder.comp_info[0].v_samp_factor = 1;
     if (progressive)
         jpeg_simple_progression(&encoder);
+    encoder.restart_in_rows = restartRows;
     jpeg_start_compress(&encoder, TRUE);
     while (encoder.next_scanline < encoder.image_height) {
         JSAMPROW row = &pixels[static_cast<size_t>(encoder.next_scanline) * width * channels];
@@ -400,6 +407,126 @@ TEST_F(Decoding, ADamagedFileGivesNothingOrWhatItGaveBefore)
                     EXPECT_EQ(direct->pixels, expected->resampled(width, height).pixels) << name;
             }
         }
+    }
+}
+
+/// Large enough to be decoded in several groups of restart intervals, of a width and height that are no
+/// whole number of blocks.
+constexpr int kIntervalsWidth = 1201;
+constexpr int kIntervalsHeight = 803;
+
+/// Each row, at the file's size and others, has the pixels that decoding the whole file gives: at the edges
+/// of the groups too, where the colours that were sampled at half the rows are blended with the rows beside.
+TEST_F(Decoding, AJpegWithRestartMarkersIsDecodedInGroupsToThePixelsOfTheWholeFile)
+{
+    const std::tuple<std::string, J_COLOR_SPACE, bool, int> kinds[] = {{"4:2:0", JCS_RGB, false, 1},
+        {"4:2:0 in pairs of rows", JCS_RGB, false, 2}, {"4:4:4", JCS_RGB, true, 1},
+        {"grey", JCS_GRAYSCALE, false, 3}};
+    for (const auto& [name, space, wholeColour, restartRows] : kinds) {
+        const Path file = folder.path() / "restarts.jpg";
+        ASSERT_TRUE(
+            writeJpeg(file, kIntervalsWidth, kIntervalsHeight, space, false, wholeColour, restartRows))
+            << name;
+        const auto header = readPictureHeader(file);
+        ASSERT_TRUE(header && header->inStrips) << name;
+        const auto expected = decodedBySdl(file);
+        ASSERT_TRUE(expected) << name;
+        for (const auto& [width, height] : {std::pair(kIntervalsWidth, kIntervalsHeight),
+                 std::pair(kIntervalsWidth * 3 / 4, kIntervalsHeight * 3 / 4), std::pair(733, 411),
+                 std::pair(1300, 900)}) {
+            const auto inGroups = decodeIntervals(file, *header, width, height);
+            ASSERT_TRUE(inGroups) << name << " at " << width << "x" << height;
+            EXPECT_TRUE(inGroups->pixels == expected->resampled(width, height).pixels)
+                << name << " at " << width << "x" << height;
+        }
+    }
+}
+
+/// Markers out of order, missing or too many, intervals that are not whole rows of blocks, and data cut
+/// short or spoilt: the file is decoded whole, which gives what it gave before, or nothing.
+TEST_F(Decoding, AJpegWhoseRestartIntervalsAreAmissIsDecodedWhole)
+{
+    const Path original = folder.path() / "restarts.jpg";
+    ASSERT_TRUE(writeJpeg(original, kIntervalsWidth, kIntervalsHeight, JCS_RGB, false, false, 1));
+    const std::string bytes = readFile(original).value();
+    const size_t scan = bytes.find("\xFF\xDA");
+    const size_t third = bytes.find("\xFF\xD2", scan);
+    const size_t interval = bytes.find("\xFF\xDD");
+    ASSERT_NE(third, std::string::npos);
+    ASSERT_NE(interval, std::string::npos);
+    const auto changed = [&](size_t at, std::string_view with, size_t length) {
+        return std::string(bytes).replace(at, length, with);
+    };
+    // Whether the groups are refused: bytes spoilt within an interval may decode without the decoder
+    // noticing, the same in a group as in the whole file.
+    const std::tuple<std::string, std::string, bool> damaged[] = {
+        {"a marker out of order", changed(third + 1, "\xD5", 1), true},
+        {"a marker missing", changed(third, "", 2), true},
+        {"an empty interval", changed(third, "\xFF\xD2\xFF\xD3", 2), true},
+        // After the last interval, the marker that would come next: fifty after the intervals of 51 rows of
+        // blocks but the last.
+        {"a marker too many", changed(bytes.size() - 2, "\xFF\xD2", 0), true},
+        {"the end missing", bytes.substr(0, bytes.size() - 2), true},
+        {"an interval that is not a whole row of blocks",
+            changed(interval + 4, std::string_view("\x00\x27", 2), 2), true},
+        {"cut in the middle", bytes.substr(0, scan + (bytes.size() - scan) / 2), true},
+        {"spoilt in an interval", changed(third + 40, std::string(8, '\x5A'), 8), false},
+        {"a marker in its stead", changed(third + 40, "\xFF\xC4", 2), true},
+    };
+    for (const auto& [how, content, refused] : damaged) {
+        const Path file = write("damaged.jpg", content);
+        const auto header = readPictureHeader(file);
+        ASSERT_TRUE(header) << how;
+        const auto expected = decodedBySdl(file);
+        for (const auto& [width, height] :
+            {std::pair(kIntervalsWidth, kIntervalsHeight), std::pair(kIntervalsWidth * 3 / 4, 500)}) {
+            if (refused)
+                EXPECT_FALSE(decodeIntervals(file, *header, width, height)) << how;
+            const auto decoded = Bitmap::load(file, width, height);
+            ASSERT_EQ(decoded.has_value(), expected.has_value()) << how;
+            if (decoded)
+                EXPECT_TRUE(decoded->pixels == expected->resampled(width, height).pixels)
+                    << how << " at " << width << "x" << height;
+        }
+    }
+}
+
+/// The file decoded whole a row at a time and brought to another size, as a file without restart markers is.
+std::optional<Bitmap> decodedWhole(const Path& file, int width, int height)
+{
+    const auto header = readPictureHeader(file);
+    const auto rows = header ? openRows(file, *header) : nullptr;
+    if (!rows)
+        return std::nullopt;
+    Bitmap bitmap = resampleDecoded(*rows, width, height);
+    return rows->finish() ? std::optional(std::move(bitmap)) : std::nullopt;
+}
+
+/// Bytes changed anywhere in a file with restart markers, a few at a time: whatever is read stays within the
+/// file, and the pixels are those of the file decoded whole, or nothing where that gives nothing.
+TEST_F(Decoding, AJpegWithRestartMarkersSpoiltAnywhereGivesWhatTheWholeFileGives)
+{
+    const Path original = folder.path() / "restarts.jpg";
+    ASSERT_TRUE(writeJpeg(original, 1024, 512, JCS_RGB, false, false, 1));
+    const std::string bytes = readFile(original).value();
+    std::mt19937 random(45);
+    for (int round = 0; round < 60; ++round) {
+        std::string content = bytes;
+        const int changes = 1 + round % 4;
+        for (int change = 0; change < changes; ++change) {
+            // The header's segments as often as the coded data, which are far longer.
+            const size_t span = round % 2 == 0 ? std::min<size_t>(bytes.size(), 700) : bytes.size();
+            const size_t at = random() % span;
+            content[at] = static_cast<char>(round % 3 == 0 ? 0xFF : random() & 0xFF);
+        }
+        if (round % 5 == 4)
+            content.resize(random() % content.size());
+        const Path file = write("spoilt.jpg", content);
+        const auto expected = decodedWhole(file, 700, 350);
+        const auto decoded = Bitmap::load(file, 700, 350);
+        ASSERT_EQ(decoded.has_value(), expected.has_value()) << round;
+        if (decoded)
+            EXPECT_TRUE(decoded->pixels == expected->pixels) << round;
     }
 }
 
