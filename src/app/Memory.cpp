@@ -163,7 +163,7 @@ std::vector<FileMapping> fileMappings()
 
 namespace {
 
-/// Of the mappings that `give` picks, those that hold nothing but the file's own pages.
+/// Gives back the pages of the mappings that `give` picks and that hold nothing but their file's own pages.
 template <class Pick>
 void returnFilePages(Pick give)
 {
