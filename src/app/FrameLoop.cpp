@@ -24,6 +24,10 @@ constexpr double kLongestSleepMs = 60;
 
 /// How often freed memory goes back to the system.
 constexpr int64_t kMemoryReturnIntervalMs = 2000;
+/// When the pages of read-only files first go back, which the start has read by then, and how often they do
+/// after that, for those that a screen reads once as it is made.
+constexpr int64_t kFirstFilePagesReturnMs = 20'000;
+constexpr int64_t kFilePagesReturnIntervalMs = 60'000;
 
 /// What the program has asked for, within reason.
 Clock::Duration frameInterval(Platform& platform)
@@ -79,6 +83,21 @@ void FrameLoop::returnFreedMemory()
         return;
     m_memoryReturnDueMs = now + kMemoryReturnIntervalMs;
     gamehall::returnFreedMemory();
+    if (m_filePagesReturnDueMs == 0)
+        m_filePagesReturnDueMs = now + kFirstFilePagesReturnMs;
+    else if (now >= m_filePagesReturnDueMs)
+        returnReadOnlyFilePages();
+}
+
+void FrameLoop::returnReadOnlyFilePages()
+{
+    if (m_returningFilePages->exchange(true))
+        return;
+    m_filePagesReturnDueMs = m_application.platform().clock().nowMs() + kFilePagesReturnIntervalMs;
+    m_filePagesReturner = std::jthread([returning = m_returningFilePages] {
+        gamehall::returnReadOnlyFilePages();
+        *returning = false;
+    });
 }
 
 void FrameLoop::waitForNextFrame()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <thread>
 
 namespace gamehall {
 
@@ -24,6 +27,8 @@ private:
     using SteadyClock = std::chrono::steady_clock;
 
     void returnFreedMemory();
+    /// On a thread of its own, which takes some 20 ms; not while it is still doing so from the last time.
+    void returnReadOnlyFilePages();
 
     Application& m_application;
     SteadyClock::time_point m_frameDue = SteadyClock::now();
@@ -31,6 +36,10 @@ private:
     int64_t m_framesRun = 0;
     /// On the platform's clock, which the benchmarks and the tests step.
     int64_t m_memoryReturnDueMs = 0;
+    int64_t m_filePagesReturnDueMs = 0;
+    std::shared_ptr<std::atomic<bool>> m_returningFilePages = std::make_shared<std::atomic<bool>>(false);
+    /// Last, so that it has ended before the rest goes.
+    std::jthread m_filePagesReturner;
 };
 
 } // namespace gamehall

@@ -155,26 +155,47 @@ std::vector<FileMapping> fileMappings()
         mapping.end = std::stoull(first.substr(dash + 1), nullptr, 16);
         mapping.path = std::move(path);
         mapping.writable = rights.find('w') != std::string::npos;
+        mapping.executable = rights.find('x') != std::string::npos;
+        mapping.shared = rights.find('s') != std::string::npos;
     }
     return mappings;
 }
 
-void returnPagesMappedSince(const std::vector<FileMapping>& before)
+namespace {
+
+/// Gives back the pages of the mappings that `give` picks and that hold nothing but their file's own pages.
+template <class Pick>
+void returnFilePages(Pick give)
 {
 #ifdef __GLIBC__
-    std::set<std::pair<uintptr_t, uintptr_t>> known;
-    for (const FileMapping& mapping : before)
-        known.emplace(mapping.start, mapping.end);
     for (const FileMapping& mapping : fileMappings()) {
         // Pages that were written into hold what the file does not, such as a library's relocated tables.
-        if (mapping.writable || mapping.copied > 0 || mapping.resident == 0
-            || known.contains({mapping.start, mapping.end}))
+        if (mapping.writable || mapping.copied > 0 || mapping.resident == 0 || !give(mapping))
             continue;
         madvise(reinterpret_cast<void*>(mapping.start), mapping.end - mapping.start, MADV_DONTNEED);
     }
 #else
-    static_cast<void>(before);
+    static_cast<void>(give);
 #endif
+}
+
+} // namespace
+
+void returnPagesMappedSince(const std::vector<FileMapping>& before)
+{
+    std::set<std::pair<uintptr_t, uintptr_t>> known;
+    for (const FileMapping& mapping : before)
+        known.emplace(mapping.start, mapping.end);
+    returnFilePages([&known](const FileMapping& mapping) {
+        return !known.contains({mapping.start, mapping.end});
+    });
+}
+
+void returnReadOnlyFilePages()
+{
+    // Code stays: the GL driver's compiler runs again whenever a drawing needs a new variant of a program, in
+    // the frame that first draws it.
+    returnFilePages([](const FileMapping& mapping) { return !mapping.executable && !mapping.shared; });
 }
 
 } // namespace gamehall

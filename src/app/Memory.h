@@ -29,6 +29,9 @@ struct FileMapping {
     uintptr_t end = 0;
     std::string path;
     bool writable = false;
+    bool executable = false;
+    /// Shared with the file, rather than a private copy of it.
+    bool shared = false;
     /// In KiB: the pages in memory, and those of them that were copied when they were written into.
     int64_t resident = 0;
     int64_t copied = 0;
@@ -41,5 +44,11 @@ std::vector<FileMapping> fileMappings();
 /// nothing has written into: the code of libraries that were loaded since, and stay loaded while nothing
 /// runs them. The system keeps such pages in its cache and maps them again when they are next read.
 void returnPagesMappedSince(const std::vector<FileMapping>& before);
+
+/// Gives back the pages of the files mapped only for reading that are no code and that nothing has written
+/// into: fonts, and libraries' tables and constants. Most of them were read only while the program started,
+/// and a page that is read again is mapped again from the system's cache. Reads the system's account of
+/// every mapping, which takes some 20 ms, so it is for a thread of its own.
+void returnReadOnlyFilePages();
 
 } // namespace gamehall
