@@ -4,6 +4,7 @@
 #include "hall/common/php/PHPCMD.h"
 #include "hall/gameData/UserInfo.h"
 #include "platform/net/SocketClient.h"
+#include "server/Protocol.h"
 #include "support/PlayerFixture.h"
 #include "support/TcpPeer.h"
 #include "wire/Signature.h"
@@ -197,6 +198,26 @@ TEST_F(HallFlow, ABrokeGuestClaimsTheSubsidy)
     EXPECT_EQ(dialog(), "");
     EXPECT_TRUE(shows("Succeed to receive."));
     EXPECT_TRUE(shows("2,650"));
+    driver().wait(5000);
+}
+
+TEST_F(HallFlow, ASubsidyWhoseTotalIsNoBalanceLeavesTheCoinsAlone)
+{
+    startInHall({.coins = 150});
+    practiceServer().setTap([](wire::Packet& packet) {
+        const auto claim = static_cast<int>(server::Reply::SubsidyClaim);
+        if (packet.command == claim)
+            packet =
+                wire::PacketWriter(claim).writeInt(1).writeInt64(2500).writeInt64(-2350).writeInt(0).packet();
+        return true;
+    });
+    press({"enter"});
+    ASSERT_EQ(dialog(), "BankruptDialog");
+    press({"enter"});
+    EXPECT_TRUE(shows("Succeed to receive."));
+    EXPECT_EQ(g_UserInfo->money, 150);
+    EXPECT_TRUE(shows("150"));
+    EXPECT_FALSE(shows("-2,350"));
     driver().wait(5000);
 }
 
