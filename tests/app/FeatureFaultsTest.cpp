@@ -497,18 +497,20 @@ TEST_F(FeatureFaults, ARedPacketChangesWhatItsKindNamesAndOnlyCoinsPlayTheReceip
     EXPECT_FALSE(shows("+50"));
     EXPECT_EQ(receipts, 0);
 
-    // Amounts and kinds that are no whole numbers change nothing.
-    for (const auto& [pid, amount] : {std::pair<Json, Json>{1, "1e300"}, {1, 2.5}, {1, -5}, {"coins", 5},
-             {Json(), 5}, {99, 5}, {1.0e12, 5}}) {
+    // Amounts that are no coins, or round to none, and kinds that are no whole numbers change nothing.
+    for (const auto& [pid, amount] : {std::pair<Json, Json>{1, "1e300"}, {1, 0.4}, {1, -5}, {1, "-0.6"},
+             {"coins", 5}, {Json(), 5}, {99, 5}, {1.0e12, 5}}) {
         push(pid, amount);
     }
     driver().wait(1000);
     EXPECT_EQ(g_UserInfo->money, coins);
     EXPECT_EQ(receipts, 0);
 
-    push("1", 50);
-    ASSERT_TRUE(driver().until(1000, "+50"));
-    EXPECT_EQ(g_UserInfo->money, coins + 50);
+    // An amount is made whole, rounded half up.
+    push("1", "49.5");
+    push(1, 2.5);
+    ASSERT_TRUE(driver().until(1000, "+53"));
+    EXPECT_EQ(g_UserInfo->money, coins + 53);
     EXPECT_EQ(receipts, 1);
     driver().wait(5000);
     EXPECT_EQ(scene(), "HallScene");
