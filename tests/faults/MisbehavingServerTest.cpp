@@ -556,6 +556,25 @@ TEST_F(MisbehavingServer, TotalCoinsThatMessagesWhichDisagreeWouldMakeNoBalanceA
     }
 }
 
+TEST_F(MisbehavingServer, ASeatHeldForFewerSecondsThanNoneIsHeldForNone)
+{
+    sitDown();
+    for (const int seconds : {-120, INT32_MIN}) {
+        SCOPED_TRACE(seconds);
+        practiceServer().sendToAll(server::packet(Reply::SeatHeld)
+                                       .writeInt(guest().account->mid)
+                                       .writeInt(1)
+                                       .writeInt(seconds)
+                                       .bytes());
+        ASSERT_TRUE(driver().until(1000, "Your seat is held for 0 minutes."));
+        EXPECT_TRUE(shows("(0s)"));
+        EXPECT_FALSE(shows("-"));
+        driver().wait(3000);
+        EXPECT_TRUE(shows("(0s)"));
+        EXPECT_EQ(scene(), "TexasRoomScene");
+    }
+}
+
 TEST_F(MisbehavingServer, ABurstOfHallLoginsThatNameNoTableLeavesTheRoomForTheHallOnce)
 {
     sitDown();
