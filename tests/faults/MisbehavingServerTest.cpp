@@ -575,6 +575,30 @@ TEST_F(MisbehavingServer, ASeatHeldForFewerSecondsThanNoneIsHeldForNone)
     }
 }
 
+TEST_F(MisbehavingServer, AFloodOfRefusalsKeepsAFewToastsWaitingAndTheLatestAmongThem)
+{
+    sitDown();
+    // Each refused tip is told on the bar along the top, one text at a time for six seconds.
+    const std::string refusal = server::packet(Reply::Tip)
+                                    .writeInt(1)
+                                    .writeInt(guest().account->mid)
+                                    .writeInt64(0)
+                                    .writeInt64(0)
+                                    .writeInt(0)
+                                    .bytes();
+    std::string flood;
+    for (int i = 0; i < 5000; ++i)
+        flood += refusal;
+    practiceServer().sendToAll(flood);
+    practiceServer().sendToAll(
+        server::packet(Reply::SeatHeld).writeInt(guest().account->mid).writeInt(1).writeInt(300).bytes());
+    ASSERT_TRUE(driver().until(2000, "Take a seat to tip the dealer."));
+    // The news of the held seat comes within a minute or so, not after hours of refusals.
+    ASSERT_TRUE(driver().until(90'000, "Your seat is held for 5 minutes."));
+    EXPECT_TRUE(driver().until(10'000, [&] { return !shows("Your seat is held") && !shows("Take a seat"); }));
+    EXPECT_EQ(scene(), "TexasRoomScene");
+}
+
 TEST_F(MisbehavingServer, ABurstOfHallLoginsThatNameNoTableLeavesTheRoomForTheHallOnce)
 {
     sitDown();
