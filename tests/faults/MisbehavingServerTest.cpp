@@ -599,6 +599,49 @@ TEST_F(MisbehavingServer, AFloodOfRefusalsKeepsAFewToastsWaitingAndTheLatestAmon
     EXPECT_EQ(scene(), "TexasRoomScene");
 }
 
+TEST_F(MisbehavingServer, AFloodOfTipsAndFoldsFliesOneOfEachFromASeatAtATime)
+{
+    sitDown();
+    const server::Table::Member* other = nullptr;
+    for (const server::Table::Member& member : dealer().members()) {
+        if (member.account->mid != g_UserInfo->getMid() && member.seat >= 0)
+            other = &member;
+    }
+    ASSERT_NE(other, nullptr);
+    // Tips and folds fly beside the table's queue, each as it comes; a thousand at once made every frame
+    // compare the thousands of flying pictures with one another.
+    const std::string tip = server::packet(Reply::Tip)
+                                .writeInt(0)
+                                .writeInt(other->account->mid)
+                                .writeInt64(5000)
+                                .writeInt64(1000)
+                                .writeInt(10)
+                                .bytes();
+    const std::string fold = server::packet(Reply::Action)
+                                 .writeInt(other->seat)
+                                 .writeByte(1)
+                                 .writeInt64(0)
+                                 .writeInt64(1000)
+                                 .writeInt64(0)
+                                 .bytes();
+    // What the pictures in flight add to the screen a moment later.
+    const auto added = [&](const std::string& bytes) {
+        const int before = driver().stats().drawings;
+        practiceServer().sendToAll(bytes);
+        driver().wait(100);
+        return driver().stats().drawings - before;
+    };
+    const int one = added(tip + fold);
+    ASSERT_GT(one, 0);
+    driver().wait(3000);
+    std::string flood;
+    for (int i = 0; i < 300; ++i)
+        flood += tip + fold;
+    EXPECT_LE(added(flood), one + 2);
+    driver().wait(3000);
+    EXPECT_EQ(scene(), "TexasRoomScene");
+}
+
 TEST_F(MisbehavingServer, ABurstOfHallLoginsThatNameNoTableLeavesTheRoomForTheHallOnce)
 {
     sitDown();
