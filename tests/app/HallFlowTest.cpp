@@ -221,6 +221,35 @@ TEST_F(HallFlow, ASubsidyWhoseTotalIsNoBalanceLeavesTheCoinsAlone)
     driver().wait(5000);
 }
 
+TEST_F(HallFlow, AFloodOfClaimedSubsidiesPoursTwoShowersAtOnceAtMost)
+{
+    startInHall({.coins = 150});
+    const int claim = static_cast<int>(server::Reply::SubsidyClaim);
+    const std::string paid =
+        wire::PacketWriter(claim).writeInt(1).writeInt64(2500).writeInt64(2650).writeInt(0).bytes();
+    // What the showers add to the screen while they fall.
+    const auto added = [&](const std::string& bytes) {
+        const int before = driver().stats().drawings;
+        practiceServer().sendToAll(bytes);
+        driver().wait(500);
+        return driver().stats().drawings - before;
+    };
+    const int one = added(paid);
+    ASSERT_GT(one, 0);
+    driver().wait(5000);
+    // Two in quick succession overlap; two hundred made each frame move some thirty thousand coins.
+    const int two = added(paid + paid);
+    EXPECT_GT(two, one);
+    driver().wait(5000);
+    std::string flood;
+    for (int i = 0; i < 200; ++i)
+        flood += paid;
+    EXPECT_LE(added(flood), two);
+    driver().wait(5000);
+    EXPECT_TRUE(shows("2,650"));
+    EXPECT_EQ(scene(), "HallScene");
+}
+
 TEST_F(HallFlow, ALoginFromAnotherDeviceEndsTheSession)
 {
     startInHall();
