@@ -445,6 +445,33 @@ TEST_F(FeatureFaults, ABalanceIsMadeWholeAndOneThatIsNoneChangesNothingAndIsNeve
     EXPECT_EQ(scene(), "HallScene");
 }
 
+TEST_F(FeatureFaults, TheCoinsLeftAfterARedPacketIsSentAreReadAsAnyBalance)
+{
+    startInHall();
+    Json left;
+    rewriteReplies([&](int subCommand) -> std::optional<Json> {
+        if (subCommand != PHPCMD::REDPACKET_SEND.subCommand())
+            return std::nullopt;
+        return Json{{"status", 0}, {"info", {{"money", left}}}};
+    });
+    press({"up", "right", "right", "right", "down", "enter"});
+    ASSERT_EQ(scene(), "RedPacketSendScene");
+    ASSERT_TRUE(driver().until(1000, "Jackpot"));
+    // Numbers and numeric texts are made whole; what is no balance leaves the coins as they were.
+    const std::pair<Json, int64_t> cases[] = {
+        {"9000", 9000}, {8499.5, 8500}, {"8000.0", 8000}, {"abc", 8000}, {-5, 8000}, {"-5", 8000}};
+    for (const auto& [value, coins] : cases) {
+        SCOPED_TRACE(value.dump());
+        left = value;
+        press({"enter"});
+        ASSERT_EQ(dialog(), "TVActionDialog");
+        press({"enter"});
+        ASSERT_TRUE(driver().until(1000, "Your red packet is on its way!"));
+        EXPECT_EQ(g_UserInfo->money, coins);
+        driver().wait(4000);
+    }
+}
+
 TEST_F(FeatureFaults, AFloodOfPaymentsIsToldOnceForItsLastPurchase)
 {
     startInHall();
