@@ -445,6 +445,33 @@ TEST_F(FeatureFaults, ABalanceIsMadeWholeAndOneThatIsNoneChangesNothingAndIsNeve
     EXPECT_EQ(scene(), "HallScene");
 }
 
+TEST_F(FeatureFaults, TheCoinsLeftAfterARedPacketIsSentAreReadAsAnyBalance)
+{
+    startInHall();
+    Json left;
+    rewriteReplies([&](int subCommand) -> std::optional<Json> {
+        if (subCommand != PHPCMD::REDPACKET_SEND.subCommand())
+            return std::nullopt;
+        return Json{{"status", 0}, {"info", {{"money", left}}}};
+    });
+    press({"up", "right", "right", "right", "down", "enter"});
+    ASSERT_EQ(scene(), "RedPacketSendScene");
+    ASSERT_TRUE(driver().until(1000, "Jackpot"));
+    // Numbers and numeric texts are made whole; what is no balance leaves the coins as they were.
+    const std::pair<Json, int64_t> cases[] = {
+        {"9000", 9000}, {8499.5, 8500}, {"8000.0", 8000}, {"abc", 8000}, {-5, 8000}, {"-5", 8000}};
+    for (const auto& [value, coins] : cases) {
+        SCOPED_TRACE(value.dump());
+        left = value;
+        press({"enter"});
+        ASSERT_EQ(dialog(), "TVActionDialog");
+        press({"enter"});
+        ASSERT_TRUE(driver().until(1000, "Your red packet is on its way!"));
+        EXPECT_EQ(g_UserInfo->money, coins);
+        driver().wait(4000);
+    }
+}
+
 TEST_F(FeatureFaults, AFloodOfPaymentsIsToldOnceForItsLastPurchase)
 {
     startInHall();
@@ -497,18 +524,20 @@ TEST_F(FeatureFaults, ARedPacketChangesWhatItsKindNamesAndOnlyCoinsPlayTheReceip
     EXPECT_FALSE(shows("+50"));
     EXPECT_EQ(receipts, 0);
 
-    // Amounts and kinds that are no whole numbers change nothing.
-    for (const auto& [pid, amount] : {std::pair<Json, Json>{1, "1e300"}, {1, 2.5}, {1, -5}, {"coins", 5},
-             {Json(), 5}, {99, 5}, {1.0e12, 5}}) {
+    // Amounts that are no coins, or round to none, and kinds that are no whole numbers change nothing.
+    for (const auto& [pid, amount] : {std::pair<Json, Json>{1, "1e300"}, {1, 0.4}, {1, -5}, {1, "-0.6"},
+             {"coins", 5}, {Json(), 5}, {99, 5}, {1.0e12, 5}}) {
         push(pid, amount);
     }
     driver().wait(1000);
     EXPECT_EQ(g_UserInfo->money, coins);
     EXPECT_EQ(receipts, 0);
 
-    push("1", 50);
-    ASSERT_TRUE(driver().until(1000, "+50"));
-    EXPECT_EQ(g_UserInfo->money, coins + 50);
+    // An amount is made whole, rounded half up.
+    push("1", "49.5");
+    push(1, 2.5);
+    ASSERT_TRUE(driver().until(1000, "+53"));
+    EXPECT_EQ(g_UserInfo->money, coins + 53);
     EXPECT_EQ(receipts, 1);
     driver().wait(5000);
     EXPECT_EQ(scene(), "HallScene");

@@ -4,6 +4,7 @@
 #include "hall/common/php/PHPCMD.h"
 #include "hall/gameData/UserInfo.h"
 #include "platform/net/SocketClient.h"
+#include "server/Protocol.h"
 #include "support/PlayerFixture.h"
 #include "support/TcpPeer.h"
 #include "wire/Signature.h"
@@ -198,6 +199,55 @@ TEST_F(HallFlow, ABrokeGuestClaimsTheSubsidy)
     EXPECT_TRUE(shows("Succeed to receive."));
     EXPECT_TRUE(shows("2,650"));
     driver().wait(5000);
+}
+
+TEST_F(HallFlow, ASubsidyWhoseTotalIsNoBalanceLeavesTheCoinsAlone)
+{
+    startInHall({.coins = 150});
+    practiceServer().setTap([](wire::Packet& packet) {
+        const auto claim = static_cast<int>(server::Reply::SubsidyClaim);
+        if (packet.command == claim)
+            packet =
+                wire::PacketWriter(claim).writeInt(1).writeInt64(2500).writeInt64(-2350).writeInt(0).packet();
+        return true;
+    });
+    press({"enter"});
+    ASSERT_EQ(dialog(), "BankruptDialog");
+    press({"enter"});
+    EXPECT_TRUE(shows("Succeed to receive."));
+    EXPECT_EQ(g_UserInfo->money, 150);
+    EXPECT_TRUE(shows("150"));
+    EXPECT_FALSE(shows("-2,350"));
+    driver().wait(5000);
+}
+
+TEST_F(HallFlow, AFloodOfClaimedSubsidiesPoursTwoShowersAtOnceAtMost)
+{
+    startInHall({.coins = 150});
+    const int claim = static_cast<int>(server::Reply::SubsidyClaim);
+    const std::string paid =
+        wire::PacketWriter(claim).writeInt(1).writeInt64(2500).writeInt64(2650).writeInt(0).bytes();
+    // What the showers add to the screen while they fall.
+    const auto added = [&](const std::string& bytes) {
+        const int before = driver().stats().drawings;
+        practiceServer().sendToAll(bytes);
+        driver().wait(500);
+        return driver().stats().drawings - before;
+    };
+    const int one = added(paid);
+    ASSERT_GT(one, 0);
+    driver().wait(5000);
+    // Two in quick succession overlap; two hundred made each frame move some thirty thousand coins.
+    const int two = added(paid + paid);
+    EXPECT_GT(two, one);
+    driver().wait(5000);
+    std::string flood;
+    for (int i = 0; i < 200; ++i)
+        flood += paid;
+    EXPECT_LE(added(flood), two);
+    driver().wait(5000);
+    EXPECT_TRUE(shows("2,650"));
+    EXPECT_EQ(scene(), "HallScene");
 }
 
 TEST_F(HallFlow, ALoginFromAnotherDeviceEndsTheSession)

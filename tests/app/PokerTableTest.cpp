@@ -251,6 +251,45 @@ TEST_F(PokerTable, TheHeartTipsTheDealerOneTipAtATime)
     finishHand();
 }
 
+TEST_F(PokerTable, ATipOfNoChipsIsToldAsATipThatDidNotGoThrough)
+{
+    sitDown();
+    fold();
+    int told = 0;
+    int tips = 0;
+    practiceServer().setTap([&](wire::Packet& packet) {
+        if (packet.command != static_cast<int>(server::Reply::Tip))
+            return true;
+        ++tips;
+        wire::PacketReader reader(packet);
+        const int result = reader.readInt();
+        const int mid = reader.readInt();
+        const int64_t coins = reader.readInt64();
+        const int64_t chips = reader.readInt64();
+        packet = server::packet(server::Reply::Tip)
+                     .writeInt(result)
+                     .writeInt(mid)
+                     .writeInt64(coins)
+                     .writeInt64(chips)
+                     .writeInt(told)
+                     .packet();
+        return true;
+    });
+    press({"up"});
+    for (const int tip : {-10, INT32_MIN}) {
+        SCOPED_TRACE(tip);
+        told = tip;
+        const int before = tips;
+        press({"enter"});
+        // Each is answered, so the next may be given at once.
+        ASSERT_TRUE(driver().until(1000, [&] { return tips > before; }));
+        ASSERT_TRUE(driver().until(1000, "Your tip did not go through."));
+        EXPECT_FALSE(shows("-10") || shows(std::to_string(tip)));
+        driver().wait(2000);
+    }
+    finishHand();
+}
+
 TEST_F(PokerTable, TheTurnPutsDialogsAsideAndDropsAQuestion)
 {
     sitDown({.stackDeck = stacked({.own = "As Ah"})});

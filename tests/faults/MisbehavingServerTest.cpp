@@ -556,6 +556,92 @@ TEST_F(MisbehavingServer, TotalCoinsThatMessagesWhichDisagreeWouldMakeNoBalanceA
     }
 }
 
+TEST_F(MisbehavingServer, ASeatHeldForFewerSecondsThanNoneIsHeldForNone)
+{
+    sitDown();
+    for (const int seconds : {-120, INT32_MIN}) {
+        SCOPED_TRACE(seconds);
+        practiceServer().sendToAll(server::packet(Reply::SeatHeld)
+                                       .writeInt(guest().account->mid)
+                                       .writeInt(1)
+                                       .writeInt(seconds)
+                                       .bytes());
+        ASSERT_TRUE(driver().until(1000, "Your seat is held for 0 minutes."));
+        EXPECT_TRUE(shows("(0s)"));
+        EXPECT_FALSE(shows("-"));
+        driver().wait(3000);
+        EXPECT_TRUE(shows("(0s)"));
+        EXPECT_EQ(scene(), "TexasRoomScene");
+    }
+}
+
+TEST_F(MisbehavingServer, AFloodOfRefusalsKeepsAFewToastsWaitingAndTheLatestAmongThem)
+{
+    sitDown();
+    // Each refused tip is told on the bar along the top, one text at a time for six seconds.
+    const std::string refusal = server::packet(Reply::Tip)
+                                    .writeInt(1)
+                                    .writeInt(guest().account->mid)
+                                    .writeInt64(0)
+                                    .writeInt64(0)
+                                    .writeInt(0)
+                                    .bytes();
+    std::string flood;
+    for (int i = 0; i < 5000; ++i)
+        flood += refusal;
+    practiceServer().sendToAll(flood);
+    practiceServer().sendToAll(
+        server::packet(Reply::SeatHeld).writeInt(guest().account->mid).writeInt(1).writeInt(300).bytes());
+    ASSERT_TRUE(driver().until(2000, "Take a seat to tip the dealer."));
+    // The news of the held seat comes within a minute or so, not after hours of refusals.
+    ASSERT_TRUE(driver().until(90'000, "Your seat is held for 5 minutes."));
+    EXPECT_TRUE(driver().until(10'000, [&] { return !shows("Your seat is held") && !shows("Take a seat"); }));
+    EXPECT_EQ(scene(), "TexasRoomScene");
+}
+
+TEST_F(MisbehavingServer, AFloodOfTipsAndFoldsFliesOneOfEachFromASeatAtATime)
+{
+    sitDown();
+    const server::Table::Member* other = nullptr;
+    for (const server::Table::Member& member : dealer().members()) {
+        if (member.account->mid != g_UserInfo->getMid() && member.seat >= 0)
+            other = &member;
+    }
+    ASSERT_NE(other, nullptr);
+    // Tips and folds fly beside the table's queue, each as it comes; a thousand at once made every frame
+    // compare the thousands of flying pictures with one another.
+    const std::string tip = server::packet(Reply::Tip)
+                                .writeInt(0)
+                                .writeInt(other->account->mid)
+                                .writeInt64(5000)
+                                .writeInt64(1000)
+                                .writeInt(10)
+                                .bytes();
+    const std::string fold = server::packet(Reply::Action)
+                                 .writeInt(other->seat)
+                                 .writeByte(1)
+                                 .writeInt64(0)
+                                 .writeInt64(1000)
+                                 .writeInt64(0)
+                                 .bytes();
+    // What the pictures in flight add to the screen a moment later.
+    const auto added = [&](const std::string& bytes) {
+        const int before = driver().stats().drawings;
+        practiceServer().sendToAll(bytes);
+        driver().wait(100);
+        return driver().stats().drawings - before;
+    };
+    const int one = added(tip + fold);
+    ASSERT_GT(one, 0);
+    driver().wait(3000);
+    std::string flood;
+    for (int i = 0; i < 300; ++i)
+        flood += tip + fold;
+    EXPECT_LE(added(flood), one + 2);
+    driver().wait(3000);
+    EXPECT_EQ(scene(), "TexasRoomScene");
+}
+
 TEST_F(MisbehavingServer, ABurstOfHallLoginsThatNameNoTableLeavesTheRoomForTheHallOnce)
 {
     sitDown();

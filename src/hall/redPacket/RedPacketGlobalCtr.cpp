@@ -42,12 +42,12 @@ bool credit(int64_t& balance, int64_t amount)
     return true;
 }
 
-/// A packet holds what its `pid` names, a prop type, as many as its `pNum` says. Only coins are announced
-/// with the receipt; tickets and diamonds join their balances.
+/// A packet holds what its `pid` names, a prop type, as many as its `pNum` says, made whole by rounding half
+/// up. Only coins are announced with the receipt; tickets and diamonds join their balances.
 void receive(const Json& info)
 {
     const std::optional<int> kind = optwhole<int>(field(info, "pid"));
-    const std::optional<int64_t> amount = optwhole<int64_t>(field(info, "pNum"));
+    const std::optional<int64_t> amount = optrounded<int64_t>(field(info, "pNum"));
     if (!kind || !amount || *amount <= 0)
         return;
     switch (*kind) {

@@ -14,6 +14,7 @@
 #include "hall/common/socket/TVSocket.h"
 #include "hall/common/util/UIUtil.h"
 #include "hall/feature/FeatureLook.h"
+#include "hall/gameData/FieldSync.h"
 #include "hall/gameData/UserInfo.h"
 #include "hall/global/GlobalManager.h"
 #include "hall/redPacket/RedPacketSendScene.h"
@@ -149,9 +150,8 @@ void RedPacketSendSceneCtr::onSent(const Json& reply)
     // The web API has shown the server's reason for a refusal.
     if (!succeeded(reply))
         return mDelegate.showHint(g_Language->get("redPacket_not_sent"));
-    const Json& money = field(field(reply, "info"), "money");
-    if (money.is_number_integer() && money.get<int64_t>() >= 0)
-        g_UserInfo->setMoney(money.get<int64_t>());
+    if (const std::optional<int64_t> money = optbalance(field(field(reply, "info"), "money")))
+        g_UserInfo->setMoney(*money);
     events().dispatch(g_Event->HallEvent.REFRESHUI, g_UserInfo->getRefreshData());
     g_AudioManager->playEffect(AudioConfig::Hall::RedPacketSend);
     mDelegate.showHint(g_Language->get("redPacket_sent"));

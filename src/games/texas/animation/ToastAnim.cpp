@@ -13,11 +13,16 @@ constexpr double kRestY = -89;
 constexpr double kFontSize = 30;
 /// Above every scene, also one that opens later, and below the first dialog.
 constexpr int kLevel = 1000;
+/// The texts that wait behind the one shown. When more come, the oldest of them is dropped: a flood of
+/// refusals from the server gives a minute of texts at most, and the latest among them.
+constexpr size_t kMostWaiting = 10;
 
 } // namespace
 
 void ToastAnim::showText(std::string text)
 {
+    if (m_showList.size() == kMostWaiting)
+        m_showList.pop_front();
     m_showList.push_back(std::move(text));
     if (!m_showIng)
         showNext();

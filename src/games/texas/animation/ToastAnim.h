@@ -14,7 +14,7 @@ class Text;
 /// outlasts the room that it came from.
 class ToastAnim : public Object {
 public:
-    /// Queues the text.
+    /// Queues the text behind a few at most.
     void showText(std::string text);
 
 private:

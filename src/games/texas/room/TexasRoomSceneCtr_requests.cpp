@@ -44,7 +44,8 @@ std::optional<std::string_view> refusalOf(const FeeBroadcast& fee)
         return "texas_dashang_tips01";
     if (fee.retCode == FeeBroadcast::Result::TooFewCoins)
         return "texas_dashang_tips02";
-    if (fee.tipMoney == 0)
+    // A tip of no chips, or of fewer than none, is none.
+    if (fee.tipMoney <= 0)
         return "texas_dashang_tips03";
     return std::nullopt;
 }

@@ -224,6 +224,10 @@ private:
 
     /// The main pot first.
     std::vector<Ref<Counter>> m_poolCounters;
+    /// By seat, the tip and the folded cards in flight beside the queue: one of each at a time, so that a
+    /// flood of them from the server cannot fill the screen with flights.
+    std::array<Ref<TeaxsAnimObject>, kSeatCount> m_tipFlights;
+    std::array<Ref<TeaxsAnimObject>, kSeatCount> m_foldFlights;
     /// By display seat.
     std::vector<Ref<Image>> m_actionLight;
     Ref<Image> m_myActionLight;

@@ -78,13 +78,17 @@ void TexasRoomSceneUI::onUserFoldAction(Player& seat, const UserPtr& user)
         m_panelAhead.letGo();
         return;
     }
+    Ref<TeaxsAnimObject>& cards = m_foldFlights.at(seat.getSeatId());
+    if (cards)
+        return;
     const MovePokerParam flight{.from = positionOf(*seat.m_backHandCardImg),
         .to = RoomConfig::dealPos,
         .time = AnimTimeConfig::foldCardTime,
         .img = "games/texas/room/poker/backCard2.png",
         .size = seat.m_backHandCardImg->getSize(),
         .color = kFoldedTint};
-    own<TeaxsMovePokerAnim>(m_animView, flight)->start();
+    cards = own<TeaxsMovePokerAnim>(m_animView, flight);
+    cards->start();
 }
 
 void TexasRoomSceneUI::onUserChipAction(Player& seat, const UserPtr& user, const UserAction& action)

@@ -168,7 +168,8 @@ void TexasRoomSceneUI::updatePlayerInfoDialog(const UserPtr& user)
 void TexasRoomSceneUI::onFeeGirl(const DealerTip& tip)
 {
     const Player* seat = seatView(tip.seatId);
-    if (!seat)
+    // A tip from a seat whose tip still flies shows nothing more; an own tip's flight clears the wait.
+    if (!seat || m_tipFlights.at(tip.seatId))
         return;
     const Point tipper = tip.isSelf ? RoomConfig::myPlayerView.chipPos : centreOf(*seat);
     const Size girl = m_girl->getSize();
@@ -184,7 +185,8 @@ void TexasRoomSceneUI::onFeeGirl(const DealerTip& tip)
         });
     }
     g_AudioManager->playEffect(AudioConfig::Texas::Movechips);
-    own<TeaxMoveChipsAnim>(m_animView, std::move(flight))->start();
+    m_tipFlights.at(tip.seatId) = own<TeaxMoveChipsAnim>(m_animView, std::move(flight));
+    m_tipFlights.at(tip.seatId)->start();
 }
 
 void TexasRoomSceneUI::playKiss(Point tipper)

@@ -276,9 +276,10 @@ LeaveSeatReply onLeaveSeatRet(PacketReader& packet)
 
 LeaveSeatBroadcast onLeaveBroadcast(PacketReader& packet)
 {
+    // A hold of fewer seconds than none has none left.
     return {.mid = packet.readInt(),
         .action = LeaveSeatAction{packet.readInt()},
-        .remainLeaveTime = packet.readInt()};
+        .remainLeaveTime = std::max(packet.readInt(), 0)};
 }
 
 PlayerInfoReply onGetPlayerInfo(PacketReader& packet)

@@ -5,6 +5,8 @@
 #include "hall/common/particle/ParticleSystem.h"
 #include "platform/Platform.h"
 
+#include <vector>
+
 namespace gamehall::DropGoldAnim {
 namespace {
 
@@ -14,11 +16,20 @@ constexpr int kLevel = 1000;
 constexpr double kLeastBatch = 50;
 constexpr int kCoinFrames = 7;
 constexpr double kTurnPerFrame = 4;
+/// Two showers in quick succession overlap; a flood of claims from the server pours no more, since every
+/// further shower's coins would slow each frame.
+constexpr size_t kMostAtOnce = 2;
+
+constinit Global<std::vector<Ref<ParticleNode>>> s_falling;
 
 } // namespace
 
 void play(DrawingBase* nodeRef)
 {
+    std::vector<Ref<ParticleNode>>& falling = makeGlobal(s_falling);
+    std::erase_if(falling, [](const Ref<ParticleNode>& shower) { return !shower; });
+    if (falling.size() == kMostAtOnce)
+        return;
     ParticleNode* shower = ParticleSystem::getInstance().create(
         {.frames = findSpriteSheet("hall/common/animation/drop_gold_pin"),
             .particle = &ParticleMoney,
@@ -31,6 +42,7 @@ void play(DrawingBase* nodeRef)
                 .scale = 1}});
     if (!shower)
         return;
+    falling.emplace_back(shower);
     shower->setOnFinish(handler(shower, &ParticleNode::removeSelf));
     shower->resume();
     if (nodeRef) {

@@ -8,7 +8,7 @@ class DrawingBase;
 namespace DropGoldAnim {
 
 /// Starts a shower in `nodeRef` or, without one, above the scene and below the dialogs. It removes itself
-/// when the last coin has gone.
+/// when the last coin has gone. While two showers fall, it starts none.
 void play(DrawingBase* nodeRef = nullptr);
 
 } // namespace DropGoldAnim
