@@ -84,6 +84,8 @@ void Platform::openScreen()
     // work and that thread loads the GL driver, since no thread can start while a library loads.
     if (m_options.startThreads)
         m_options.startThreads();
+    // Saving a record writes it through to the disk, which no frame should wait for.
+    m_records.saveBehind();
     // Pango's own thread reads the font configuration while the window opens.
     TextEngine::startFindingFonts();
     // The library that its thread loads takes under a millisecond.
@@ -179,8 +181,10 @@ void Platform::settle()
     do {
         if (poll())
             continue;
-        if (!m_sockets->isBusy() && !m_workers->isBusy(m_options.settlePatience))
+        if (!m_sockets->isBusy() && !m_workers->isBusy(m_options.settlePatience)) {
+            m_records.waitForSaves();
             return;
+        }
         std::this_thread::sleep_for(kSettlePause);
     } while (m_request == Request::None && std::chrono::steady_clock::now() < deadline);
 }

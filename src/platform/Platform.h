@@ -99,7 +99,8 @@ public:
     /// Starts a frame: delivers the workers' reports and the socket events. What the sockets send to the
     /// local peer is answered within it, for a few rounds. Returns whether anything happened.
     bool poll();
-    /// Polls until the work and the loopback traffic that are under way have finished.
+    /// Polls until the work and the loopback traffic that are under way have finished, and the saved records
+    /// are on the disk.
     void settle();
     /// Drops all that the ended run leaves: jobs, connections, sounds, entries, unsaved records and switches.
     void endRun();

@@ -1,6 +1,8 @@
 #include "games/texas/room/config/RoomConfig.h"
+#include "hall/gameData/UserInfo.h"
 #include "platform/storage/FileIo.h"
 #include "server/Protocol.h"
+#include "support/DiskSyncs.h"
 #include "support/TableFixture.h"
 #include "wire/ParseNumber.h"
 
@@ -121,6 +123,22 @@ TEST_F(PokerTable, AShowdownPaysEverySidePot)
         EXPECT_TRUE(showsExactly(std::to_string(pot.amount))) << pot.amount;
     finishHand();
     EXPECT_EQ(guest().chips, pots.front().amount);
+}
+
+TEST_F(PokerTable, AWonPotIsCountedOnTheDiskWithoutTheFrameWaitingForIt)
+{
+    sitDown({.stackDeck = stacked({.own = "Ks Kh"})});
+    // A busy disk takes tens of milliseconds to take a file in, which the frame of the award waited for.
+    const DiskSyncs disk;
+    finishHand();
+    EXPECT_GT(guest().chips, 2000);
+    const auto saved =
+        platform::readFile(dataFolder() / "dict" / fmt::format("{}TexasData.json", g_UserInfo->getMid()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Json::parse(Json::parse(*saved).at("TovagonData").get<std::string>()),
+        (Json{{"isShowGirlFeeTips", 1}}));
+    EXPECT_GT(disk.count(), 0);
+    EXPECT_EQ(disk.onThread(std::this_thread::get_id()), 0);
 }
 
 TEST_F(PokerTable, AnAllInThatEverybodyFoldsToGoesHomeWithoutCountingTwiceWhenTheDealerPaysFast)

@@ -5,6 +5,11 @@
 #include "wire/Md5.h"
 
 #include <cctype>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 
 namespace gamehall::platform {
 namespace {
@@ -13,9 +18,105 @@ constexpr size_t kLongestFileStem = 200;
 
 } // namespace
 
+/// Writes the saved texts in the order of their saves. A record saved again before its turn is written once,
+/// with its last text.
+class RecordStore::Writer {
+public:
+    void put(std::string file, std::string name, std::string text)
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            Unwritten& unwritten = m_unwritten[file];
+            unwritten.name = std::move(name);
+            unwritten.text = std::make_shared<const std::string>(std::move(text));
+            if (!std::exchange(unwritten.queued, true))
+                m_queue.push_back(std::move(file));
+        }
+        m_changed.notify_all();
+    }
+
+    std::optional<std::string> unwritten(const std::string& file)
+    {
+        const std::scoped_lock lock(m_mutex);
+        const auto found = m_unwritten.find(file);
+        return found == m_unwritten.end() ? std::nullopt : std::optional(*found->second.text);
+    }
+
+    void waitUntilWritten()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_unwritten.empty(); });
+    }
+
+private:
+    struct Unwritten {
+        std::string name;
+        std::shared_ptr<const std::string> text;
+        /// Saved again since the writer took its last text.
+        bool queued = false;
+    };
+
+    /// Until the queue is empty, also once asked to stop.
+    void serve(const std::stop_token& stop)
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, stop, [this] { return !m_queue.empty(); });
+            if (m_queue.empty())
+                return;
+            const std::string file = std::move(m_queue.front());
+            m_queue.pop_front();
+            Unwritten& unwritten = m_unwritten.at(file);
+            unwritten.queued = false;
+            const std::shared_ptr<const std::string> text = unwritten.text;
+            lock.unlock();
+            const bool written = writeFile(file, *text);
+            lock.lock();
+            const auto found = m_unwritten.find(file);
+            if (!written)
+                logError("the record {} could not be saved", found->second.name);
+            if (!found->second.queued)
+                m_unwritten.erase(found);
+            m_changed.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_changed;
+    /// By file.
+    std::map<std::string, Unwritten> m_unwritten;
+    std::deque<std::string> m_queue;
+    /// Last, so that it has written everything and ended before the rest goes.
+    std::jthread m_thread{[this](const std::stop_token& stop) { serve(stop); }};
+};
+
 RecordStore::RecordStore(Path folder)
     : m_folder(std::move(folder))
 {
+}
+
+RecordStore::~RecordStore() = default;
+
+void RecordStore::saveBehind()
+{
+    if (!m_writer)
+        m_writer = std::make_unique<Writer>();
+}
+
+void RecordStore::waitForSaves()
+{
+    if (m_writer)
+        m_writer->waitUntilWritten();
+}
+
+std::optional<std::string> RecordStore::savedText(std::string_view name) const
+{
+    const Path file = fileOf(name);
+    if (m_writer) {
+        if (auto text = m_writer->unwritten(file.native()))
+            return text;
+    }
+    return readFile(file);
 }
 
 Record& RecordStore::operator[](std::string_view name)
@@ -36,7 +137,7 @@ bool RecordStore::contains(std::string_view name) const
 
 bool RecordStore::load(std::string_view name)
 {
-    const auto text = readFile(fileOf(name));
+    const auto text = savedText(name);
     if (!text)
         return false;
     Record& record = (*this)[name];
@@ -62,6 +163,10 @@ bool RecordStore::save(std::string_view name)
     Json saved = Json::object();
     for (const auto& [key, value] : (*this)[name].values())
         saved[key] = std::visit([](const auto& held) { return Json(held); }, value);
+    if (m_writer) {
+        m_writer->put(fileOf(name).native(), std::string(name), toJsonText(saved));
+        return true;
+    }
     if (writeFile(fileOf(name), toJsonText(saved)))
         return true;
     logError("the record {} could not be saved", name);
@@ -70,6 +175,8 @@ bool RecordStore::save(std::string_view name)
 
 bool RecordStore::remove(std::string_view name)
 {
+    // After the saves before it.
+    waitForSaves();
     const bool wasInMemory = contains(name);
     m_records.erase(std::string(name));
     std::error_code error;

@@ -3,6 +3,8 @@
 #include "platform/storage/FileIo.h"
 #include "platform/storage/Record.h"
 
+#include <memory>
+
 namespace gamehall::platform {
 
 /// Named records. They live in memory, where they also carry arguments and results between the program and
@@ -10,6 +12,10 @@ namespace gamehall::platform {
 class RecordStore {
 public:
     explicit RecordStore(Path folder);
+    RecordStore(const RecordStore&) = delete;
+    RecordStore& operator=(const RecordStore&) = delete;
+    /// Waits for the saves that are still being written.
+    ~RecordStore();
 
     /// The record of that name, empty at first. The reference holds until the record is removed.
     Record& operator[](std::string_view name);
@@ -21,7 +27,15 @@ public:
     /// Replaces the values in memory by the saved ones. Without a saved record it changes nothing; a damaged
     /// one reads as empty. Both give false.
     bool load(std::string_view name);
+    /// Whether the record reached the disk; once saving behind, whether it was handed over.
     bool save(std::string_view name);
+    /// From now on each save is written on a thread of the store's own, in the order of the saves, and a load
+    /// reads what was saved last until it has been written: writing a file through to the disk, which a
+    /// frame would wait for, takes from under a millisecond to tens of them while the disk is busy. A save
+    /// that fails there is logged. Called where the process may start a thread.
+    void saveBehind();
+    /// Returns once every save so far has been written, or has failed.
+    void waitForSaves();
     /// Removes the record from memory and from the disk; false when there was none.
     bool remove(std::string_view name);
     /// Drops everything from memory.
@@ -31,9 +45,15 @@ public:
     Path fileOf(std::string_view name) const;
 
 private:
+    class Writer;
+
+    /// The text that the record's file holds, or will hold once the writer has written it.
+    std::optional<std::string> savedText(std::string_view name) const;
+
     Path m_folder;
     Record m_empty;
     std::map<std::string, Record, std::less<>> m_records;
+    std::unique_ptr<Writer> m_writer;
 };
 
 } // namespace gamehall::platform

@@ -1,7 +1,11 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/RecordStore.h"
+#include "support/DiskSyncs.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
+
+#include <chrono>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +70,72 @@ TEST_F(Disk, AFailedSaveIsReportedAndLeavesNothingBehind)
 {
     std::filesystem::create_directory(store.fileOf("user"));
     EXPECT_FALSE(store.save("user"));
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(files.folder(Storage::Dict))), 1);
+}
+
+TEST_F(Disk, SavedBehindARecordReadsAsSavedWhileTheDiskHoldsItAndReachesItInTurn)
+{
+    DiskSyncs disk;
+    store.saveBehind();
+    disk.hold();
+    store["user"].setInt("coins", 1);
+    ASSERT_TRUE(store.save("user"));
+    // The first save waits for the disk; those after it wait for their turn, and the last text of a record
+    // is the one written.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (disk.held() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    ASSERT_EQ(disk.held(), 1);
+    for (const int coins : {2, 3}) {
+        store["user"].setInt("coins", coins);
+        ASSERT_TRUE(store.save("user"));
+        store["bank"].setInt("coins", coins * 10);
+        ASSERT_TRUE(store.save("bank"));
+    }
+    store["user"].setInt("coins", 4);
+    ASSERT_TRUE(store.load("user"));
+    EXPECT_EQ(store["user"].getInt("coins"), 3);
+    RecordStore onDisk(store.fileOf("user").parent_path());
+    EXPECT_FALSE(onDisk.load("user"));
+
+    disk.letGo();
+    store.waitForSaves();
+    ASSERT_TRUE(onDisk.load("user"));
+    ASSERT_TRUE(onDisk.load("bank"));
+    EXPECT_EQ(onDisk["user"].getInt("coins"), 3);
+    EXPECT_EQ(onDisk["bank"].getInt("coins"), 30);
+    EXPECT_EQ(disk.count(), 3);
+    EXPECT_EQ(disk.onThread(std::this_thread::get_id()), 0);
+}
+
+TEST_F(Disk, WhatIsSavedBehindIsOnTheDiskOnceTheStoreHasGoneAndARemovalComesAfterIt)
+{
+    const Path folder = files.folder(Storage::Dict);
+    std::optional<RecordStore> behind(std::in_place, folder);
+    behind->saveBehind();
+    for (const char* name : {"gone", "a", "b", "c"}) {
+        (*behind)[name].setString("name", name);
+        ASSERT_TRUE(behind->save(name));
+        if (name == std::string_view("gone"))
+            EXPECT_TRUE(behind->remove(name));
+    }
+    behind.reset();
+    for (const char* name : {"a", "b", "c"}) {
+        ASSERT_TRUE(store.load(name)) << name;
+        EXPECT_EQ(store[name].getString("name"), name);
+    }
+    EXPECT_FALSE(store.load("gone"));
+}
+
+TEST_F(Disk, ASaveBehindThatFailsIsLoggedAndLeavesTheRecordAsItWasOnTheDisk)
+{
+    store.saveBehind();
+    std::filesystem::create_directory(store.fileOf("user"));
+    store["user"].setInt("coins", 1);
+    EXPECT_TRUE(store.save("user"));
+    store.waitForSaves();
+    EXPECT_EQ(log.count("the record user could not be saved"), 1);
+    EXPECT_FALSE(store.load("user"));
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(files.folder(Storage::Dict))), 1);
 }
 
