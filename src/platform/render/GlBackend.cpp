@@ -341,8 +341,10 @@ void GlBackend::upload(
         Bitmap bitmap = paint();
         // A picture that could not be read is a placeholder of another size.
         if (!room || !room->takePixels(m_features, bitmap))
-            room = textureOf(std::move(bitmap), mipmapped);
+            room = textureOf(bitmap, mipmapped);
         m_residents[texture.get()] = {texture, std::move(room), texture->streamed};
+        if (bitmap.pixels.size() * sizeof(Pixel) >= UnsetAllocator<Pixel>::kLeastMappedBytes)
+            m_uploadedPixels.free(std::move(bitmap));
     } else if (const auto recording = std::exchange(texture->recording, nullptr)) {
         upload(*recording);
         const Box whole{0, 0, texture->width, texture->height};
@@ -354,7 +356,7 @@ void GlBackend::upload(
     }
 }
 
-std::unique_ptr<GlTexture> GlBackend::textureOf(Bitmap bitmap, bool mipmapped)
+std::unique_ptr<GlTexture> GlBackend::textureOf(Bitmap& bitmap, bool mipmapped)
 {
     if (!mipmapped) {
         if (auto spare = spareOf(bitmap.width, bitmap.height); spare && spare->takePixels(m_features, bitmap))
