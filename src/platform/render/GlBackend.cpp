@@ -316,8 +316,17 @@ void GlBackend::upload(const DrawList& list)
         }
     }
     for (const auto& texture : order) {
-        const auto room = rooms.find(texture.get());
-        upload(texture, pending.at(texture.get()), room == rooms.end() ? nullptr : std::move(room->second));
+        if (!rooms.contains(texture.get()))
+            upload(texture, pending.at(texture.get()), nullptr);
+    }
+    // The large ones in the order in which they are decoded: the frame waits only for the last of them.
+    while (!rooms.empty()) {
+        auto next = std::ranges::find_if(rooms, [](const auto& room) { return room.first->ready(); });
+        if (next == rooms.end())
+            next = std::ranges::min_element(rooms, {}, [](const auto& room) { return room.first->bytes(); });
+        const auto texture = std::ranges::find(order, next->first, &std::shared_ptr<Texture>::get);
+        upload(*texture, false, std::move(next->second));
+        rooms.erase(next);
     }
     // A picture on the GPU that is drawn small for the first time gets its smaller levels before anything is
     // drawn, so that reading its pixels back waits for nothing.
