@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/render/PictureHeader.h"
+#include "platform/render/RowGroups.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -169,6 +170,7 @@ public:
     void start()
     {
         if (m_threads.empty()) {
+            m_keptPartThreads.emplace();
             for (int thread = 0; thread < kDecodingThreads; ++thread)
                 m_threads.emplace_back([this](std::stop_token stop) { serve(stop, false); });
         }
@@ -288,6 +290,8 @@ private:
     int m_helpersServing = 0;
     /// At the front of the queue, hurried by a frame that waits for them.
     std::ptrdiff_t m_hurried = 0;
+    /// For the parts of the pictures that are decoded in parts.
+    std::optional<KeptPartThreads> m_keptPartThreads;
     /// Last, so that the threads have stopped before the rest goes.
     std::vector<std::jthread> m_threads;
     std::vector<std::jthread> m_helpers;
