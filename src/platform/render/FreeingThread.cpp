@@ -4,10 +4,13 @@
 
 namespace gamehall::platform {
 
+FreeingThread::FreeingThread()
+    : m_thread([this](const std::stop_token& stop) { serve(stop); })
+{
+}
+
 FreeingThread::~FreeingThread()
 {
-    if (!m_thread.joinable())
-        return;
     m_thread.request_stop();
     m_thread.join();
 }
@@ -18,8 +21,6 @@ void FreeingThread::give(std::shared_ptr<void> held)
         const std::scoped_lock lock(m_mutex);
         m_held.push_back(std::move(held));
     }
-    if (!m_thread.joinable())
-        m_thread = std::jthread([this](const std::stop_token& stop) { serve(stop); });
     m_given.notify_one();
 }
 

@@ -12,10 +12,11 @@ namespace gamehall::platform {
 
 /// A large picture's pixels have pages of their own, and giving a screenful of them back to the system takes
 /// a millisecond or two, which the frame that has just uploaded them need not wait for. What it is given is
-/// freed soon, and all of it by the time it goes. The thread starts with the first thing given.
+/// freed soon, and all of it by the time it goes. The thread starts with it, rather than in the first frame,
+/// whose uploads it would wait for: a new thread's stack is mapped while the frame's pages are faulted in.
 class FreeingThread {
 public:
-    FreeingThread() = default;
+    FreeingThread();
     FreeingThread(const FreeingThread&) = delete;
     FreeingThread& operator=(const FreeingThread&) = delete;
     ~FreeingThread();
