@@ -316,8 +316,17 @@ void GlBackend::upload(const DrawList& list)
         }
     }
     for (const auto& texture : order) {
-        const auto room = rooms.find(texture.get());
-        upload(texture, pending.at(texture.get()), room == rooms.end() ? nullptr : std::move(room->second));
+        if (!rooms.contains(texture.get()))
+            upload(texture, pending.at(texture.get()), nullptr);
+    }
+    // The large ones in the order in which they are decoded: the frame waits only for the last of them.
+    while (!rooms.empty()) {
+        auto next = std::ranges::find_if(rooms, [](const auto& room) { return room.first->ready(); });
+        if (next == rooms.end())
+            next = std::ranges::min_element(rooms, {}, [](const auto& room) { return room.first->bytes(); });
+        const auto texture = std::ranges::find(order, next->first, &std::shared_ptr<Texture>::get);
+        upload(*texture, false, std::move(next->second));
+        rooms.erase(next);
     }
     // A picture on the GPU that is drawn small for the first time gets its smaller levels before anything is
     // drawn, so that reading its pixels back waits for nothing.
@@ -341,8 +350,10 @@ void GlBackend::upload(
         Bitmap bitmap = paint();
         // A picture that could not be read is a placeholder of another size.
         if (!room || !room->takePixels(m_features, bitmap))
-            room = textureOf(std::move(bitmap), mipmapped);
+            room = textureOf(bitmap, mipmapped);
         m_residents[texture.get()] = {texture, std::move(room), texture->streamed};
+        if (bitmap.pixels.size() * sizeof(Pixel) >= UnsetAllocator<Pixel>::kLeastMappedBytes)
+            m_uploadedPixels.free(std::move(bitmap));
     } else if (const auto recording = std::exchange(texture->recording, nullptr)) {
         upload(*recording);
         const Box whole{0, 0, texture->width, texture->height};
@@ -354,7 +365,7 @@ void GlBackend::upload(
     }
 }
 
-std::unique_ptr<GlTexture> GlBackend::textureOf(Bitmap bitmap, bool mipmapped)
+std::unique_ptr<GlTexture> GlBackend::textureOf(Bitmap& bitmap, bool mipmapped)
 {
     if (!mipmapped) {
         if (auto spare = spareOf(bitmap.width, bitmap.height); spare && spare->takePixels(m_features, bitmap))

@@ -3,6 +3,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/Damage.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FreeingThread.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlTexture.h"
 
@@ -68,7 +69,8 @@ private:
     void upload(const DrawList& list);
     /// Into `room` where it is given and takes the pixels.
     void upload(const std::shared_ptr<Texture>& texture, bool mipmapped, std::unique_ptr<GlTexture> room);
-    std::unique_ptr<GlTexture> textureOf(Bitmap bitmap, bool mipmapped);
+    /// The bitmap's bytes may be reordered, and those of a mipmapped one go.
+    std::unique_ptr<GlTexture> textureOf(Bitmap& bitmap, bool mipmapped);
     /// One of the textures that went, of this size and able to take a picture's pixels; none if there is
     /// none.
     std::unique_ptr<GlTexture> spareOf(int width, int height);
@@ -131,6 +133,8 @@ private:
     /// What each of the last frames shown changed, the latest first, and where the picture lay in the window.
     std::deque<std::vector<Box>> m_shownChanges;
     Box m_shownViewport;
+    /// The pixels of the large pictures once they are on the GPU.
+    FreeingThread m_uploadedPixels;
 };
 
 } // namespace gamehall::platform

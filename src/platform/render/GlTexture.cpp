@@ -124,7 +124,7 @@ GlFeatures GlFeatures::query()
     return features;
 }
 
-GlTexture::GlTexture(const GlFeatures& features, Bitmap bitmap, bool mipmapped)
+GlTexture::GlTexture(const GlFeatures& features, Bitmap&& bitmap, bool mipmapped)
     : m_opaque(bitmap.isOpaque())
 {
     while (std::max(bitmap.width, bitmap.height) > features.longestTextureSide)

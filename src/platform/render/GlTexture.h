@@ -26,8 +26,10 @@ struct GlFeatures {
 class GlTexture {
 public:
     /// A bitmap that is too large for the driver is halved until it fits. The smaller levels that mipmap
-    /// sampling reads are made at once when `mipmapped`, or else on the first bind that asks for them.
-    GlTexture(const GlFeatures& features, Bitmap bitmap, bool mipmapped = false);
+    /// sampling reads are made at once when `mipmapped`, or else on the first bind that asks for them. The
+    /// bitmap's bytes may be reordered; but for those of a mipmapped one, which go, it is the caller's to
+    /// free once this is made.
+    GlTexture(const GlFeatures& features, Bitmap&& bitmap, bool mipmapped = false);
     /// With undefined pixels, to be drawn into: `opaque` when whatever is drawn into it leaves every pixel
     /// opaque.
     GlTexture(const GlFeatures& features, int width, int height, bool opaque = false);

@@ -2,11 +2,13 @@
 
 #include "platform/Log.h"
 #include "platform/render/PictureHeader.h"
+#include "platform/render/RowGroups.h"
 
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -85,10 +87,13 @@ class PictureStore::DecodeJob {
 public:
     using Work = std::function<std::optional<Bitmap>()>;
 
-    explicit DecodeJob(Work work)
+    DecodeJob(Work work, int64_t bytes)
         : m_work(std::move(work))
+        , m_bytes(bytes)
     {
     }
+
+    int64_t bytes() const { return m_bytes; }
 
     /// On a decoding thread. Nothing happens when the job has been taken already.
     void run()
@@ -142,6 +147,7 @@ private:
     std::condition_variable m_done;
     State m_state = State::Waiting;
     Work m_work;
+    int64_t m_bytes;
     std::optional<Bitmap> m_result;
     std::exception_ptr m_error;
 };
@@ -164,6 +170,7 @@ public:
     void start()
     {
         if (m_threads.empty()) {
+            m_keptPartThreads.emplace();
             for (int thread = 0; thread < kDecodingThreads; ++thread)
                 m_threads.emplace_back([this](std::stop_token stop) { serve(stop, false); });
         }
@@ -178,6 +185,9 @@ public:
             m_queue, [&job](const std::weak_ptr<DecodeJob>& queued) { return queued.lock() == job; });
         if (found == m_queue.end())
             return;
+        // Counted once, however often it is hurried.
+        if (found - m_queue.begin() >= m_hurried)
+            ++m_hurried;
         m_queue.erase(found);
         m_queue.push_front(job);
     }
@@ -210,6 +220,30 @@ public:
     }
 
 private:
+    /// What a frame waits for first. Then the usual threads take the oldest, and the helpers the smallest:
+    /// a screen that is being made loads its large pictures for later, such as hidden cards and a dialog's
+    /// background, beside the many small ones that its first frame shows.
+    std::weak_ptr<DecodeJob> takeNext(bool smallest)
+    {
+        auto next = m_queue.begin();
+        if (m_hurried > 0) {
+            --m_hurried;
+        } else if (smallest) {
+            int64_t least = std::numeric_limits<int64_t>::max();
+            for (auto queued = m_queue.begin(); queued != m_queue.end(); ++queued) {
+                const auto job = queued->lock();
+                const int64_t bytes = job ? job->bytes() : 0;
+                if (bytes < least) {
+                    least = bytes;
+                    next = queued;
+                }
+            }
+        }
+        auto job = std::move(*next);
+        m_queue.erase(next);
+        return job;
+    }
+
     void startHelpers()
     {
         // Asking for the processors reads the system's files.
@@ -239,8 +273,7 @@ private:
                     m_helpersServing -= helper ? 1 : 0;
                     return;
                 }
-                job = m_queue.front().lock();
-                m_queue.pop_front();
+                job = takeNext(helper).lock();
             }
             if (job)
                 job->run();
@@ -255,6 +288,10 @@ private:
     /// From the start, and from the making of a screen, until the next frame is drawn.
     bool m_helping = true;
     int m_helpersServing = 0;
+    /// At the front of the queue, hurried by a frame that waits for them.
+    std::ptrdiff_t m_hurried = 0;
+    /// For the parts of the pictures that are decoded in parts.
+    std::optional<KeptPartThreads> m_keptPartThreads;
     /// Last, so that the threads have stopped before the rest goes.
     std::vector<std::jthread> m_threads;
     std::vector<std::jthread> m_helpers;
@@ -393,7 +430,8 @@ PictureStore::Entry* PictureStore::entryOf(
             && (header->width * header->height >= kLeastPixelsForThread || m_onThreadsUntilDrawn
                 || m_decodingThreads->starting());
         auto job = std::make_shared<DecodeJob>(
-            [path = file.path, width, height] { return Bitmap::load(path, width, height); });
+            [path = file.path, width, height] { return Bitmap::load(path, width, height); },
+            int64_t{width} * height);
         if (ahead)
             m_decodingThreads->add(job);
         entry.job = job;

@@ -4,25 +4,31 @@
 
 #include "platform/render/PictureHeader.h"
 #include "platform/render/PictureRows.h"
+#include "platform/render/PixelPages.h"
 #include "platform/render/Resampler.h"
 #include "platform/render/RowGroups.h"
 
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 namespace gamehall::platform {
 namespace {
 
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+/// Far more than the largest picture that is decoded at all would take.
+constexpr uintmax_t kMostFileBytes = uintmax_t{64} << 20;
+
 /// A PNG that was written in strips that inflate apart, for several threads to decode at once: its
 /// compressed pixels, read whole, and where each strip begins. A chunk `stRp` before the pixels says where:
 /// the number of strips, then for each its first row and where it begins in the compressed bytes, as
@@ -44,13 +50,20 @@ public:
     {
         if (header.format != PictureHeader::Format::Png)
             return std::nullopt;
-        File stream(std::fopen(file.c_str(), "rb"), &std::fclose);
-        std::string bytes;
-        std::array<char, 1 << 16> part{};
-        for (size_t read = 0; stream && (read = std::fread(part.data(), 1, part.size(), stream.get())) > 0;)
-            bytes.append(part.data(), read);
+        // Read at once, and the pixels' chunks put together once, into memory of the file's size: grown a
+        // part at a time, each copy came on fresh pages, which a screen's decoding threads all wait for.
+        std::error_code error;
+        const auto size = std::filesystem::file_size(file, error);
+        const File stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+        if (error || size > kMostFileBytes || !stream)
+            return std::nullopt;
+        std::vector<char, UnsetAllocator<char>> bytes(size);
+        if (std::fread(bytes.data(), 1, size, stream.get()) != size)
+            return std::nullopt;
         StripPng png;
-        return png.parse(bytes, header) ? std::optional(std::move(png)) : std::nullopt;
+        png.compressed.reserve(size);
+        return png.parse(std::string_view(bytes.data(), size), header) ? std::optional(std::move(png))
+                                                                       : std::nullopt;
     }
 
     int width = 0;

@@ -16,7 +16,20 @@
 
 namespace gamehall::platform {
 
-/// Runs `part(0)` to `part(count - 1)`, on threads of their own where they can be had.
+/// While one is held, the parts of a call of `runInParts` run on threads that are kept for them, rather than
+/// each on a thread made for it: made in a frame that decodes a screen's pictures, each new thread waits for
+/// the process's memory map, which the page faults of the other decodings hold. The picture store's decoding
+/// threads hold one; a program that seldom decodes keeps no threads for it.
+class KeptPartThreads {
+public:
+    KeptPartThreads();
+    KeptPartThreads(const KeptPartThreads&) = delete;
+    KeptPartThreads& operator=(const KeptPartThreads&) = delete;
+    ~KeptPartThreads();
+};
+
+/// Runs `part(0)` to `part(count - 1)`: the first here, and each of the others on a thread of its own, or
+/// here where none is to be had. Safe to call from several threads at once.
 void runInParts(int count, const std::function<void(int)>& part);
 
 /// The picture, `width` by `height`, at the size asked for, from `groups` groups of its rows decoded at once:

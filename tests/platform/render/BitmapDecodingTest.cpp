@@ -6,6 +6,7 @@
 #include "platform/render/PictureHeader.h"
 #include "platform/render/PictureRows.h"
 #include "platform/render/Resampler.h"
+#include "platform/render/RowGroups.h"
 #include "platform/storage/FileIo.h"
 #include "support/TempFolder.h"
 
@@ -20,11 +21,15 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <random>
 #include <span>
 #include <thread>
+#include <vector>
 
 namespace gamehall::platform {
 namespace {
@@ -627,6 +632,56 @@ TEST_F(Decoding, SeveralThreadsDecodeAtOnce)
         }
     }
     EXPECT_EQ(matches, std::vector<int>(kThreads, 3));
+}
+
+/// The groups of a picture decoded in parts each run once, on the caller's thread or another, kept for them
+/// or not, and all before the call returns, however many callers share the threads; where the caller's own
+/// part fails, the call still waits for those that others took, and runs no more.
+TEST(RowGroups, EachPartRunsOnceAndBeforeItsCallReturnsThoughManyCallersShareTheThreads)
+{
+    constexpr int kCallers = 8;
+    constexpr int kRounds = 40;
+    constexpr int kParts = 6;
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "on threads kept for them" : "on threads of their own");
+        std::optional<KeptPartThreads> holding;
+        if (kept)
+            holding.emplace();
+        std::atomic<int> wrong = 0;
+        {
+            std::vector<std::jthread> callers;
+            for (int caller = 0; caller < kCallers; ++caller) {
+                callers.emplace_back([&] {
+                    for (int round = 0; round < kRounds; ++round) {
+                        std::vector<std::atomic<int>> runs(kParts);
+                        runInParts(kParts, [&](int part) {
+                            std::this_thread::sleep_for(std::chrono::microseconds(50 * part));
+                            ++runs[static_cast<size_t>(part)];
+                        });
+                        wrong += static_cast<int>(
+                            std::ranges::count_if(runs, [](const auto& each) { return each != 1; }));
+                    }
+                });
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+
+        std::vector<std::atomic<int>> runs(kParts);
+        EXPECT_THROW(runInParts(kParts,
+                         [&](int part) {
+                             if (part == 0)
+                                 throw std::bad_alloc();
+                             ++runs[static_cast<size_t>(part)];
+                         }),
+            std::bad_alloc);
+        const auto ran = [&] {
+            return std::ranges::count_if(runs, [](const auto& each) { return each > 0; });
+        };
+        const auto afterwards = ran();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(ran(), afterwards);
+        EXPECT_TRUE(std::ranges::all_of(runs, [](const auto& each) { return each <= 1; }));
+    }
 }
 
 /// A saved picture holds its bytes as they are, which another reader finds in the same order; one that cannot

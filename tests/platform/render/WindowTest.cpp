@@ -168,7 +168,8 @@ TEST_F(WindowPixels, ShowTheFrameTheRightWayUp)
 
 /// A large picture that another thread is still decoding when its frame comes is put first in that thread's
 /// queue, and the frame makes its texture meanwhile: it shows the pixels that it would have shown otherwise,
-/// and one that comes out of another size, such as the placeholder of a damaged file, shows as it is.
+/// and one that comes out of another size, such as the placeholder of a damaged file, shows as it is. The
+/// frame takes them in the order in which they are decoded, whatever their size, each into its own texture.
 TEST_F(WindowPixels, ShowPicturesThatWereStillBeingDecodedWhenTheFrameCame)
 {
     constexpr int kSide = 256;
@@ -178,30 +179,51 @@ TEST_F(WindowPixels, ShowPicturesThatWereStillBeingDecodedWhenTheFrameCame)
     for (int y = 0; y < kSide; ++y)
         std::fill_n(&halves.at(kSide / 2, y), kSide / 2, kBlue);
     int hurried = 0;
-    const auto decoding = [&](std::function<Bitmap()> paint) {
-        auto texture = std::make_shared<Texture>(Texture{kSide, kSide, std::move(paint)});
-        texture->ready = [] { return false; };
+    std::vector<int> taken;
+    const auto decoding = [&](int side, std::function<Bitmap()> paint, bool decodedFirst) {
+        auto texture =
+            std::make_shared<Texture>(Texture{side, side, [&taken, side, paint = std::move(paint)] {
+                                                  taken.push_back(side);
+                                                  return paint();
+                                              }});
+        // Still being decoded as the frame comes; the larger is done by the time the frame looks again.
+        texture->ready = [&taken, decodedFirst] { return decodedFirst && !taken.empty(); };
         texture->hurry = [&hurried] { ++hurried; };
         return texture;
     };
     // Shown at their own size, and so without smaller levels: the middle of them.
-    const Rect whole{0, 0, kSide, kSide};
-    const Rect middle{kSide / 2 - 16, kSide / 2 - 18, 32, 36};
+    constexpr int kShown = 20;
+    const auto middleOf = [](int side) {
+        return Rect{side / 2.0 - kShown / 2.0, side / 2.0 - 18, kShown, 36};
+    };
+    constexpr int kLarger = 2 * kSide;
+    constexpr Pixel kCyan{.b = 255, .g = 255, .a = 255};
+    Bitmap larger(kLarger, kLarger, kCyan);
     std::vector<std::unique_ptr<SceneNode>> nodes;
-    for (const auto& texture :
-        {decoding([&] { return halves; }), decoding([&] { return Bitmap(64, 64, kGreen); })}) {
+    for (const auto& [texture, side] : {std::pair(decoding(
+                                                      kSide, [&] { return halves; }, false),
+                                            kSide),
+             std::pair(decoding(
+                           kSide, [&] { return Bitmap(64, 64, kGreen); }, false),
+                 kSide),
+             std::pair(decoding(
+                           kLarger, [&] { return larger; }, true),
+                 kLarger)}) {
         auto& node = *nodes.emplace_back(std::make_unique<SceneNode>(renderer.scene()));
         node.setParent(&renderer.scene().root());
-        node.edit().position = {32.0 * static_cast<double>(nodes.size() - 1), 0};
-        node.edit().size = {32, 36};
-        node.edit().images[0].picture = std::make_shared<Picture>(Picture{texture, whole, middle});
+        node.edit().position = {static_cast<double>(kShown * (nodes.size() - 1)), 0};
+        node.edit().size = {kShown, 36};
+        const Rect whole{0, 0, static_cast<double>(side), static_cast<double>(side)};
+        node.edit().images[0].picture = std::make_shared<Picture>(Picture{texture, whole, middleOf(side)});
     }
     renderer.present();
-    EXPECT_EQ(hurried, 2);
+    EXPECT_EQ(hurried, 3);
+    EXPECT_EQ(taken, (std::vector{kSide, kLarger, kSide}));
     const Bitmap frame = renderer.readPixels();
     EXPECT_EQ(frame.at(4, 18), kRed);
-    EXPECT_EQ(frame.at(28, 18), kBlue);
-    EXPECT_EQ(frame.at(48, 18), kGreen);
+    EXPECT_EQ(frame.at(16, 18), kBlue);
+    EXPECT_EQ(frame.at(30, 18), kGreen);
+    EXPECT_EQ(frame.at(50, 18), kCyan);
 }
 
 /// The textures of a screen that goes take the pictures of the same size of the screen that comes in the same
