@@ -53,8 +53,9 @@ void FileList::removeExpired(std::chrono::seconds age, const std::function<bool(
         if (isExpired(entry) && platform::isFile(entry.fullPath) && mayDelete(entry))
             std::filesystem::remove(entry.fullPath, error);
     }
-    std::erase_if(m_cacheData, isExpired);
-    save();
+    // The launch runs this, and writing the list through to the disk would keep the first frame waiting.
+    if (std::erase_if(m_cacheData, isExpired) > 0)
+        save();
 }
 
 void FileList::save() const

@@ -31,8 +31,8 @@ public:
     /// Stamps the entry with the present time.
     void add(Entry entry);
     void remove(const Entry& entry);
-    /// Drops the entries that are older than `age`. Anyone can edit a state file, so only the files of those
-    /// that `mayDelete` vouches for are deleted.
+    /// Drops the entries that are older than `age`, and saves the list only when it dropped any. Anyone can
+    /// edit a state file, so only the files of those that `mayDelete` vouches for are deleted.
     void removeExpired(std::chrono::seconds age, const std::function<bool(const Entry&)>& mayDelete);
 
 private:

@@ -64,8 +64,9 @@ const std::string& Platform::deviceId()
     // Not from the seeded generator: two players who give the same seed are still two players.
     std::random_device entropy;
     m_deviceId = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-    if (!writeFile(file, m_deviceId + "\n"))
-        logError("the device id could not be saved in {}", file.string());
+    // The launch asks for it, and the id need not wait for the disk to hold it.
+    m_records.writeFileBehind(
+        file, m_deviceId + "\n", fmt::format("the device id could not be saved in {}", file.string()));
     return m_deviceId;
 }
 

@@ -4,12 +4,15 @@
 #include "hall/common/php/PHPCMD.h"
 #include "hall/gameData/UserInfo.h"
 #include "platform/net/SocketClient.h"
+#include "platform/storage/FileIo.h"
 #include "server/Protocol.h"
+#include "support/DiskSyncs.h"
 #include "support/PlayerFixture.h"
 #include "support/TcpPeer.h"
 #include "wire/Signature.h"
 
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
 namespace gamehall {
 namespace {
@@ -55,6 +58,28 @@ TEST_F(HallFlow, AGuestReachesTheHallAndLeavesItOnEveryPlatform)
         driver().wait(500);
         EXPECT_FALSE(isRunning());
     }
+}
+
+TEST_F(HallFlow, TheLaunchWritesTheDevicesIdWithoutWaitingForTheDisk)
+{
+    // A busy disk takes tens of milliseconds to take a file in, and the first launch waited for it twice on
+    // the way to the hall: for the new id of the device, and for the list of cached pictures, which it
+    // wrote again although nothing in it had changed.
+    const DiskSyncs disk;
+    startInHall();
+    EXPECT_EQ(disk.onThread(std::this_thread::get_id()), 0);
+    driver().wait(100);
+    const auto saved = platform::readFile(dataFolder() / "device-id");
+    ASSERT_TRUE(saved);
+    EXPECT_THAT(*saved, testing::MatchesRegex("[0-9a-f]{32}\n"));
+    EXPECT_GT(disk.count(), 0);
+
+    // And the next launch knows the device by it.
+    press({"back"});
+    driver().wait(500);
+    startInHall();
+    EXPECT_EQ(platform::readFile(dataFolder() / "device-id"), saved);
+    EXPECT_EQ(disk.onThread(std::this_thread::get_id()), 0);
 }
 
 TEST_F(HallFlow, MenuInADropDownGoesBackUpToItsItemAndMovesNothingElseOnEveryPlatform)

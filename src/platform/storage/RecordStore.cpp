@@ -22,12 +22,12 @@ constexpr size_t kLongestFileStem = 200;
 /// with its last text.
 class RecordStore::Writer {
 public:
-    void put(std::string file, std::string name, std::string text)
+    void put(std::string file, std::string failure, std::string text)
     {
         {
             const std::scoped_lock lock(m_mutex);
             Unwritten& unwritten = m_unwritten[file];
-            unwritten.name = std::move(name);
+            unwritten.failure = std::move(failure);
             unwritten.text = std::make_shared<const std::string>(std::move(text));
             if (!std::exchange(unwritten.queued, true))
                 m_queue.push_back(std::move(file));
@@ -50,7 +50,8 @@ public:
 
 private:
     struct Unwritten {
-        std::string name;
+        /// What is logged when it cannot be written.
+        std::string failure;
         std::shared_ptr<const std::string> text;
         /// Saved again since the writer took its last text.
         bool queued = false;
@@ -74,7 +75,7 @@ private:
             lock.lock();
             const auto found = m_unwritten.find(file);
             if (!written)
-                logError("the record {} could not be saved", found->second.name);
+                logError("{}", found->second.failure);
             if (!found->second.queued)
                 m_unwritten.erase(found);
             m_changed.notify_all();
@@ -163,13 +164,19 @@ bool RecordStore::save(std::string_view name)
     Json saved = Json::object();
     for (const auto& [key, value] : (*this)[name].values())
         saved[key] = std::visit([](const auto& held) { return Json(held); }, value);
+    return writeFileBehind(
+        fileOf(name), toJsonText(saved), fmt::format("the record {} could not be saved", name));
+}
+
+bool RecordStore::writeFileBehind(const Path& file, std::string text, std::string failure)
+{
     if (m_writer) {
-        m_writer->put(fileOf(name).native(), std::string(name), toJsonText(saved));
+        m_writer->put(file.native(), std::move(failure), std::move(text));
         return true;
     }
-    if (writeFile(fileOf(name), toJsonText(saved)))
+    if (writeFile(file, text))
         return true;
-    logError("the record {} could not be saved", name);
+    logError("{}", failure);
     return false;
 }
 

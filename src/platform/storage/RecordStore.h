@@ -34,6 +34,9 @@ public:
     /// frame would wait for, takes from under a millisecond to tens of them while the disk is busy. A save
     /// that fails there is logged. Called where the process may start a thread.
     void saveBehind();
+    /// Writes a file of the program's own that is no record as a save is written, in turn with the saves, and
+    /// logs `failure` when it cannot be written. Until saving behind, at once and whether it was written.
+    bool writeFileBehind(const Path& file, std::string text, std::string failure);
     /// Returns once every save so far has been written, or has failed.
     void waitForSaves();
     /// Removes the record from memory and from the disk; false when there was none.
