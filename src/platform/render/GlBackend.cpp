@@ -240,13 +240,36 @@ void GlBackend::drawInWindow(const DrawList& list, std::span<const Box> boxes)
     }
     for (const Box& box : boxes)
         drawing.add(box);
-    render(list, nullptr, drawing.boxes(), 1);
+    if (m_features.software)
+        renderInParts(list, drawing.boxes());
+    else
+        render(list, nullptr, drawing.boxes(), 1);
     // The software rasteriser, given more work on this buffer before it has ended this, keeps the memory of
     // a whole frame's work twice over: 7 MiB at 1920x1080. It shows nothing before it has ended anyway.
     if (m_features.software)
         glFinish();
     for (const Box& box : drawing.boxes())
         m_drawnInWindow->add(box);
+}
+
+void GlBackend::renderInParts(const DrawList& list, std::span<const Box> boxes)
+{
+    // The software rasteriser's threads draw a part while this thread sets up the next. Each part in flight
+    // costs it about 1.5 MiB that it keeps from then on, so the frame goes in three at most.
+    constexpr int64_t kParts = 3;
+    int64_t pixels = 0;
+    for (const Box& box : boxes)
+        pixels += box.area();
+    int64_t drawn = 0;
+    int64_t given = 1;
+    for (const Box& box : boxes) {
+        render(list, nullptr, std::span(&box, 1), 1);
+        drawn += box.area();
+        if (given < kParts && drawn * kParts >= pixels * given) {
+            glFlush();
+            ++given;
+        }
+    }
 }
 
 std::vector<Box> GlBackend::lackingInWindow() const

@@ -78,6 +78,8 @@ private:
 
     bool canDrawInWindow(const DrawList& list) const;
     void drawInWindow(const DrawList& list, std::span<const Box> boxes);
+    /// Gives the boxes to a software rasteriser in parts, so that it draws while the rest is set up.
+    void renderInParts(const DrawList& list, std::span<const Box> boxes);
     /// Brings the drawing to the place that the list asks for, and the buffer drawn into up to date.
     void prepare(const DrawList& list);
     std::vector<Box> lackingInWindow() const;

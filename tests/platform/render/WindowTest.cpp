@@ -302,6 +302,44 @@ TEST_F(WindowPixels, KeepTheWholeFrameWhileOnlyChangesAreShown)
     }
 }
 
+/// Changes far apart give a frame of several boxes, which the software rasteriser draws in parts: each of
+/// them reaches the window.
+TEST(Window, ShowsEachOfTheFarApartChangesOfAFrame)
+{
+    Window window({.width = 640, .height = 360});
+    window.finishOpening();
+    Renderer renderer{{.screen = window.screenSize(), .window = &window}};
+    const auto pictureOf = [](Pixel pixel) {
+        const auto texture =
+            std::make_shared<Texture>(Texture{1, 1, [pixel] { return Bitmap(1, 1, pixel); }});
+        return std::make_shared<Picture>(Picture{texture, {0, 0, 1, 1}, {0, 0, 1, 1}});
+    };
+    const auto red = pictureOf({.r = 255, .a = 255});
+    const auto green = pictureOf({.g = 255, .a = 255});
+    const Point places[] = {{10, 10}, {300, 10}, {600, 10}, {10, 320}, {300, 320}, {600, 320}};
+    std::vector<std::unique_ptr<SceneNode>> nodes;
+    for (const Point& place : places) {
+        auto& node = *nodes.emplace_back(std::make_unique<SceneNode>(renderer.scene()));
+        node.setParent(&renderer.scene().root());
+        node.edit().position = place;
+        node.edit().size = {20, 20};
+        node.edit().images[0].picture = red;
+    }
+    renderer.present();
+    for (auto& node : nodes)
+        node->edit().images[0].picture = green;
+    renderer.present();
+    ASSERT_TRUE(renderer.stats().drawsInWindow);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (const Point& place : places) {
+        std::array<uint8_t, 4> pixel{};
+        // The window's rows go up.
+        glReadPixels(static_cast<int>(place.x) + 10, 349 - static_cast<int>(place.y), 1, 1, GL_RGBA,
+            GL_UNSIGNED_BYTE, pixel.data());
+        EXPECT_EQ(pixel[1], 255) << "at " << place.x << ", " << place.y;
+    }
+}
+
 /// The window's buffer has no stencil, so while something is masked the frame is drawn apart and copied.
 TEST_F(WindowPixels, GoThroughAFrameOfTheirOwnWhileAMaskIsShownAndBackAfter)
 {
