@@ -127,8 +127,9 @@ private:
 
 TEST_F(SavedData, SurvivesAKillInTheMiddleOfASave)
 {
-    // A first start saves four files, and each takes three changes: it is made, filled and renamed.
-    constexpr int kChanges = 12;
+    // A first start saves three files, the log's list, the device's information and its id, and each takes
+    // three changes: it is made, filled and renamed.
+    constexpr int kChanges = 9;
     Campaign campaign(3);
     int halfDone = 0;
     for (int round = 0; round < campaign.size; ++round) {
