@@ -40,7 +40,11 @@ void TexasRoomSceneCtr::logPlayerIn(const RoomPlayer& player)
     record.totalMoney = player.totalMoney;
     record.playFlag = player.playFlag;
     record.isFold = player.isFold;
-    events().dispatch(TeaxsEvent->ROOM_USER_LOGIN, std::make_shared<User>(record));
+    // A server may tell the local player of their own arrival too; their record stays the one whose coins
+    // are the account's.
+    const UserPtr user = player.mid == g_UserInfo->getMid() ? std::make_shared<UserSelf>(record)
+                                                            : std::make_shared<User>(record);
+    events().dispatch(TeaxsEvent->ROOM_USER_LOGIN, user);
 }
 
 void TexasRoomSceneCtr::onPlayerLogin(const RoomPlayer& player)
