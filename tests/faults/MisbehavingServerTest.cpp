@@ -8,6 +8,7 @@
 #include "config/Scenes.h"
 #include "hall/common/event/Event.h"
 #include "hall/common/php/PHPCMD.h"
+#include "hall/common/util/ToolsUtil.h"
 #include "hall/gameData/DataManager.h"
 #include "hall/gameData/UserInfo.h"
 #include "hall/main/HallData.h"
@@ -728,6 +729,31 @@ TEST_F(MisbehavingServer, WithNobodyListeningTheTerminalNamesTheAddress)
     EXPECT_TRUE(showsOneWayOut());
     EXPECT_EQ(log.notices(fmt::format("127.0.0.1:{} cannot be reached", port)), 1);
     EXPECT_EQ(log.notices(""), 1);
+}
+
+TEST_F(MisbehavingServer, AnArrivalOfThePlayerAtTheirOwnTableKeepsTheAccountsCoinsFollowingTheRoom)
+{
+    sitDown({.stackDeck = stacked({.own = "As Ad"})});
+    // A server that tells everyone of each arrival, the newcomer too.
+    const server::Table::Member& self = guest();
+    practiceServer().sendToAll(server::packet(Reply::PlayerEntered)
+                                   .writeInt(self.account->mid)
+                                   .writeInt(self.seat)
+                                   .writeInt(0)
+                                   .writeString(toJsonText(Json{{"nick", g_UserInfo->getNick()}}))
+                                   .writeInt64(self.account->money)
+                                   .writeInt64(self.chips)
+                                   .bytes());
+    finishHand();
+    const std::shared_ptr<server::Account> account =
+        practiceServer().hall().accounts().find(g_UserInfo->getMid());
+    ASSERT_NE(account->money, 10'000);
+    // Between hands the room lets the player go at once, and the lobby shows the coins that the room was
+    // told.
+    press({"back"});
+    ASSERT_TRUE(driver().until(3000, [&] { return scene() == "TexasMainEnScene"; }));
+    EXPECT_EQ(g_UserInfo->getMoney(), account->money);
+    EXPECT_TRUE(shows(ToolsUtil::skipMoney(account->money)));
 }
 
 } // namespace

@@ -83,6 +83,8 @@ private:
     void checkGameExist(const GameExist& game);
 
     void logPlayerIn(const RoomPlayer& player);
+    /// A new record for another player; the model's own for the local player, updated.
+    UserPtr playerOf(const UserRecord& record) const;
     void onPlayerLogin(const RoomPlayer& player);
     void onPlayerLogout(const PlayerLogout& logout);
     void onSitFailed(const SitFailed& failure);

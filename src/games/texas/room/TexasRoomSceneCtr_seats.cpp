@@ -40,7 +40,20 @@ void TexasRoomSceneCtr::logPlayerIn(const RoomPlayer& player)
     record.totalMoney = player.totalMoney;
     record.playFlag = player.playFlag;
     record.isFold = player.isFold;
-    events().dispatch(TeaxsEvent->ROOM_USER_LOGIN, std::make_shared<User>(record));
+    events().dispatch(TeaxsEvent->ROOM_USER_LOGIN, playerOf(record));
+}
+
+UserPtr TexasRoomSceneCtr::playerOf(const UserRecord& record) const
+{
+    if (record.mid != g_UserInfo->getMid())
+        return std::make_shared<User>(record);
+    // A server may tell the local player of their own arrival too. Their record stays the one whose coins are
+    // the account's, and keeps the cards and bets of the hand, as when they sit down.
+    UserPtr self = std::dynamic_pointer_cast<UserSelf>(m_table->getUserSelf());
+    if (!self)
+        return std::make_shared<UserSelf>(record);
+    self->init(record);
+    return self;
 }
 
 void TexasRoomSceneCtr::onPlayerLogin(const RoomPlayer& player)
