@@ -462,6 +462,7 @@ void GlBackend::renderWhileDecoding(
     bindTarget(list, target);
     size_t from = 0;
     bool cleared = false;
+    bool prepared = false;
     int given = 0;
     for (;;) {
         const auto until = std::ranges::find_if(list.items, drawsAwaited);
@@ -478,6 +479,18 @@ void GlBackend::renderWhileDecoding(
         if (from > 0 && given < kMostGiven) {
             glFlush();
             ++given;
+        }
+        // The driver makes what it needs for the states of the items still to come while the picture is
+        // decoded, rather than as they are drawn.
+        if (!prepared
+            && std::ranges::none_of(awaited, [](const auto& each) { return each.first->ready(); })) {
+            // A scissor that takes no pixel.
+            glScissor(0, 0, 0, 0);
+            for (const DrawItem& item : std::span(list.items).subspan(from)) {
+                if (!drawsAwaited(item))
+                    drawUnclipped({&item, list.verticesOf(item), isOpaque(item), item.bounds});
+            }
+            prepared = true;
         }
         uploadNext(awaited);
     }
@@ -573,6 +586,12 @@ void GlBackend::drawBatch(const Batch& batch, Box box)
         if (const Box touched = clipped.intersected(batch.bounds); !touched.empty())
             m_alphaLowered.add(touched);
     }
+    drawUnclipped(batch);
+}
+
+void GlBackend::drawUnclipped(const Batch& batch)
+{
+    const DrawState& state = batch.item->state;
     setMasking(state);
     setEnabled(GL_BLEND, !batch.opaque);
     glBlendFunc(static_cast<GLenum>(state.blend.source), static_cast<GLenum>(state.blend.destination));

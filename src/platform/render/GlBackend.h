@@ -120,6 +120,8 @@ private:
     /// on the GPU.
     bool leavesOpaque(const DrawList& list, Box box);
     void drawBatch(const Batch& batch, Box box);
+    /// Within the scissor as it stands.
+    void drawUnclipped(const Batch& batch);
     void useStandardProgram(const std::optional<VertexColor>& tint);
     void drawCall(const ProgramCall& call, const Batch& batch);
 

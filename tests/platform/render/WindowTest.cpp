@@ -235,13 +235,12 @@ TEST_F(WindowPixels, ShowPicturesThatWereStillBeingDecodedWhenTheFrameCame)
 }
 
 /// While the frame waits for a large picture that is still being decoded, what lies under it is drawn
-/// already; what lies over it comes after it, and neither the picture nor what it lets through is cleared
-/// again.
+/// already; what lies over it comes after it, once, and neither the picture nor what it lets through is
+/// cleared again.
 TEST_F(WindowPixels, DrawWhatLiesUnderAPictureThatIsStillBeingDecodedWhileTheFrameWaitsForIt)
 {
     constexpr int kSide = 256;
     constexpr Pixel kGreen{.g = 255, .a = 255};
-    constexpr Pixel kBlue{.b = 255, .a = 255};
     const auto place = [&](SceneNode& node, double left, double width, std::shared_ptr<Texture> texture,
                            Rect frame) {
         node.setParent(&renderer.scene().root());
@@ -271,15 +270,19 @@ TEST_F(WindowPixels, DrawWhatLiesUnderAPictureThatIsStillBeingDecodedWhileTheFra
     decoding->hurry = [] {};
     SceneNode middle(renderer.scene());
     place(middle, 16, 32, decoding, Rect{kSide / 2.0 - 16, kSide / 2.0 - 18, 32, 36});
+    // Half clear, where the picture lets the green through.
     SceneNode over(renderer.scene());
-    place(over, 56, 4, plain(kBlue), pixel);
+    place(over, 40, 4, plain({.b = 128, .a = 128}), pixel);
 
     renderer.present();
     EXPECT_EQ(underMeanwhile, kGreen);
     EXPECT_EQ(shownAt(4, 18), kGreen);
     EXPECT_EQ(shownAt(20, 18), kRed);
-    EXPECT_EQ(shownAt(40, 18), kGreen);
-    EXPECT_EQ(shownAt(58, 18), kBlue);
+    EXPECT_EQ(shownAt(36, 18), kGreen);
+    // Blended once, which drawing it ahead of its turn would have done twice.
+    const Pixel halfBlue = shownAt(42, 18);
+    EXPECT_EQ(halfBlue.b, 128);
+    EXPECT_NEAR(halfBlue.g, 127, 1);
 }
 
 /// The textures of a screen that goes take the pictures of the same size of the screen that comes in the same
