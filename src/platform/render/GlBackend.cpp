@@ -446,9 +446,6 @@ void GlBackend::render(const DrawList& list, GlTarget* target, std::span<const B
 void GlBackend::renderWhileDecoding(
     const DrawList& list, GlTarget* target, std::span<const Box> boxes, float clearAlpha, Awaited awaited)
 {
-    // Each drawing given to a software rasteriser before the end of the frame costs it memory that it keeps,
-    // as for `renderInParts`.
-    constexpr int kMostGiven = 2;
     const auto drawsAwaited = [&awaited](const DrawItem& item) {
         const auto isAwaited = [&item](const auto& each) {
             const Texture* texture = each.first.get();
@@ -463,7 +460,6 @@ void GlBackend::renderWhileDecoding(
     size_t from = 0;
     bool cleared = false;
     bool prepared = false;
-    int given = 0;
     for (;;) {
         const auto until = std::ranges::find_if(list.items, drawsAwaited);
         const auto to = static_cast<size_t>(until - list.items.begin());
@@ -475,13 +471,10 @@ void GlBackend::renderWhileDecoding(
         }
         if (awaited.empty())
             return;
-        // The rasteriser draws what it has been given while this thread waits for the next picture.
-        if (from > 0 && given < kMostGiven) {
-            glFlush();
-            ++given;
-        }
-        // The driver makes what it needs for the states of the items still to come while the picture is
-        // decoded, rather than as they are drawn.
+        // What lies under the picture has been set up, but is not given to the rasteriser before the frame's
+        // end: drawn while the rest was set up, the room's background left the program some 3.5 MiB larger
+        // in the table's first seconds at 1920x1080. The driver makes what it needs for the states of the
+        // items still to come while the picture is decoded, rather than as they are drawn.
         if (!prepared
             && std::ranges::none_of(awaited, [](const auto& each) { return each.first->ready(); })) {
             // A scissor that takes no pixel.
