@@ -733,6 +733,14 @@ bool GlBackend::handTexturesBack()
     return true;
 }
 
+bool GlBackend::hasOpaque(const Texture& texture) const
+{
+    const auto resident = m_residents.find(&texture);
+    // One that went may have left its place to a texture that has not come up yet.
+    return resident != m_residents.end() && resident->second.source.lock().get() == &texture
+        && resident->second.texture->isOpaque();
+}
+
 int64_t GlBackend::textureBytes() const
 {
     int64_t bytes = 0;

@@ -41,6 +41,8 @@ public:
     /// Puts the pixels of these textures on the GPU ahead of the drawing that first needs them.
     void uploadAhead(std::span<const std::shared_ptr<Texture>> textures);
 
+    /// Whether the texture is on the GPU, with every pixel opaque.
+    bool hasOpaque(const Texture& texture) const;
     int64_t textureBytes() const;
     int textureSwitches() const { return m_textureSwitches; }
     /// Whether the last drawing went straight into the window's buffer.

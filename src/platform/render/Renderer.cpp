@@ -39,6 +39,21 @@ std::vector<ProgramDefinition> ownPrograms()
 constexpr int64_t kMostPixelsBesideUploads = 100'000;
 constexpr int64_t kMostBytesUploadedAhead = int64_t{1} << 20;
 
+bool isRecording(const DrawItem& item)
+{
+    return item.texture && item.texture->recording;
+}
+
+std::vector<std::shared_ptr<Texture>> recordingsIn(const DrawList& list)
+{
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const DrawItem& item : list.items) {
+        if (isRecording(item))
+            textures.push_back(item.texture);
+    }
+    return textures;
+}
+
 } // namespace
 
 struct Renderer::Parts {
@@ -93,6 +108,8 @@ struct Renderer::Parts {
     int64_t damagedPixels = 0;
     Box damagedBounds;
     bool windowIsStale = true;
+    /// A list that shows no other pixels than the last may still draw a picture that is to be recorded.
+    bool recordingsToMake = false;
 
     std::optional<Window> offscreenWindow;
     std::optional<GlBackend> backend;
@@ -118,6 +135,9 @@ GlBackend& Renderer::Parts::drawDamage()
             unshown.add(box);
         damage.clear();
     }
+    // Made in the frame that first draws them, as though it had drawn them on the screen.
+    if (std::exchange(recordingsToMake, false))
+        backend->uploadAhead(recordingsIn(list));
     return *backend;
 }
 
@@ -155,11 +175,16 @@ bool Renderer::update()
         return false;
     DrawListBuilder(parts.nextList, parts.screen).addTree(parts.scene.root());
     // The old list still holds its textures here, so no new one can have taken the address of one of them.
-    const bool differs = parts.damage.addDifference(parts.list, parts.nextList);
+    const bool differs = parts.damage.addDifference(parts.list, parts.nextList, [&](const Texture& texture) {
+        const GlBackend* backend = parts.openBackend();
+        return backend && backend->hasOpaque(texture);
+    });
     std::swap(parts.list, parts.nextList);
     parts.nextList.clear();
-    if (!differs)
+    if (!differs) {
+        parts.recordingsToMake = std::ranges::any_of(parts.list.items, isRecording);
         return false;
+    }
 
     ++parts.framesDrawn;
     // At every frame that changed, so that what a screen that has been left held goes as soon as the next one
@@ -184,6 +209,8 @@ void Renderer::present()
         // frame that first shows them has not to upload them too.
         if (parts.damagedPixels <= kMostPixelsBesideUploads)
             backend.uploadAhead(parts.pictures.decodedAhead(kMostBytesUploadedAhead));
+    } else if (parts.recordingsToMake) {
+        parts.drawDamage();
     }
     parts.windowIsStale = false;
 }

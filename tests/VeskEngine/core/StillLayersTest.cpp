@@ -2,6 +2,8 @@
 #include "VeskEngine/core/DrawingEmpty.h"
 #include "VeskEngine/core/ResImage.h"
 #include "platform/render/Picture.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SceneNode.h"
 #include "support/DrawingFixture.h"
 
 namespace gamehall {
@@ -59,6 +61,62 @@ TEST_F(StillLayers, ShowTheSamePixelsAsOnePictureAndLetTheirOwnGo)
         }
         root->destroy();
         under->destroy();
+    }
+}
+
+/// In a window, the frame that puts layers drawn texel for pixel over an opaque one into their picture draws
+/// nothing again, since the screen shows the same pixels; it makes the picture all the same, which lets the
+/// layers' own pictures go, and a later change over it draws only its own box. A stretched layer may meet the
+/// pixels otherwise in the picture, whose rows run the other way, and what shows under a clear layer is
+/// blended in another order: those are drawn again.
+TEST_F(StillLayers, TakeTheirPlaceInAWindowWithoutDrawingAgainWhatTheyShowTexelForPixel)
+{
+    restart({.window = true});
+    platform::Renderer& renderer = services().renderer();
+    const auto show = [&] {
+        runFrames();
+        renderer.present();
+    };
+    struct Case {
+        std::string name;
+        char rightHalf;
+        Rect table;
+        bool drawnAgain;
+    };
+    for (const auto& [name, rightHalf, place, drawnAgain] :
+        {Case{"texel for pixel", 'w', {120, 60, 5, 3}, false},
+            Case{"stretched", 'w', {120, 60, 501, 301}, true},
+            Case{"over a clear half", '.', {120, 60, 5, 3}, true}}) {
+        SCOPED_TRACE(name);
+        auto* root = create<DrawingEmpty>();
+        root->setSize(1280, 720);
+        const std::string backgroundName =
+            paint(std::vector<std::string>(720, std::string(640, 'b') + std::string(640, rightHalf)));
+        auto* background = create<DrawingImage>(ResImage(backgroundName, {}, kFilterNearest))->addTo(root);
+        background->setSize(1280, 720);
+        auto* table = image({".rrr.", "rgggr", ".rrr."}, place)->addTo(root);
+        auto* change = image({"r"}, {700, 400, 10, 10})->addTo(root);
+        change->setVisible(false);
+        show();
+        const platform::Bitmap before = pixels();
+        const int64_t drawn = renderer.stats().framesDrawn;
+
+        const DrawingImage* picture = drawAsOnePicture(*root, std::array<DrawingBase*, 2>{background, table});
+        show();
+        EXPECT_EQ(renderer.stats().framesDrawn, drawn + (drawnAgain ? 1 : 0));
+        EXPECT_EQ(picture->sceneNode().state().images.at(0).picture->texture->recording, nullptr)
+            << "the picture was not made";
+        if (!drawnAgain) {
+            EXPECT_EQ(differingPixels(before, pixels()), 0);
+            change->setVisible(true);
+            show();
+            change->setVisible(false);
+            show();
+            EXPECT_EQ(renderer.stats().framesDrawn, drawn + 2);
+            EXPECT_LT(renderer.stats().damagedPixels, 1000);
+            EXPECT_EQ(differingPixels(before, pixels()), 0);
+        }
+        root->destroy();
     }
 }
 
