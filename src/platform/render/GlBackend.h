@@ -43,6 +43,8 @@ public:
 
     /// Whether the texture is on the GPU, with every pixel opaque.
     bool hasOpaque(const Texture& texture) const;
+    /// Frees what is given to it on a thread of its own.
+    FreeingThread& freeingThread() { return m_uploadedPixels; }
     int64_t textureBytes() const;
     int textureSwitches() const { return m_textureSwitches; }
     /// Whether the last drawing went straight into the window's buffer.

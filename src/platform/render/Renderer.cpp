@@ -189,7 +189,7 @@ bool Renderer::update()
     ++parts.framesDrawn;
     // At every frame that changed, so that what a screen that has been left held goes as soon as the next one
     // is up, however few frames it takes to get there.
-    parts.pictures.trim();
+    parts.pictures.trim(parts.backend && parts.openBackend() ? &parts.backend->freeingThread() : nullptr);
     parts.windowIsStale = true;
     return true;
 }
