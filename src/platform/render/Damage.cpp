@@ -18,10 +18,26 @@ bool isTexelForPixel(const DrawItem& item)
         && item.state.maskDepth == 0;
 }
 
-/// A picture recorded of the screen and drawn texel for pixel where it was recorded shows what its items
-/// would show there, if they too are drawn texel for pixel and the first of them hides all that lies under
-/// them: it differs from a list only where they do.
-const DrawList* shownAsRecorded(const DrawItem& item, const Damage::IsOpaque& isOpaque)
+/// The items whose pixels the list shows, with those of a recording in place of the picture that shows it as
+/// recorded.
+std::vector<const DrawItem*> shownItems(const DrawList& list, const Damage::IsOpaque& isOpaque)
+{
+    std::vector<const DrawItem*> items;
+    items.reserve(list.items.size());
+    for (const DrawItem& item : list.items) {
+        if (const DrawList* recording = recordingShownInPlace(item, isOpaque)) {
+            for (const DrawItem& recorded : recording->items)
+                items.push_back(&recorded);
+        } else {
+            items.push_back(&item);
+        }
+    }
+    return items;
+}
+
+} // namespace
+
+const DrawList* recordingShownInPlace(const DrawItem& item, const Damage::IsOpaque& isOpaque)
 {
     constexpr VertexColor kUntinted{255, 255, 255, 255};
     const Texture* texture = item.texture.get();
@@ -36,25 +52,6 @@ const DrawList* shownAsRecorded(const DrawItem& item, const Damage::IsOpaque& is
     const DrawItem& first = recording.items.front();
     return first.solid == whole && first.texture && isOpaque(*first.texture) ? &recording : nullptr;
 }
-
-/// The items whose pixels the list shows, with those of a recording in place of the picture that shows it as
-/// recorded.
-std::vector<const DrawItem*> shownItems(const DrawList& list, const Damage::IsOpaque& isOpaque)
-{
-    std::vector<const DrawItem*> items;
-    items.reserve(list.items.size());
-    for (const DrawItem& item : list.items) {
-        if (const DrawList* recording = shownAsRecorded(item, isOpaque)) {
-            for (const DrawItem& recorded : recording->items)
-                items.push_back(&recorded);
-        } else {
-            items.push_back(&item);
-        }
-    }
-    return items;
-}
-
-} // namespace
 
 void Damage::add(Box box)
 {

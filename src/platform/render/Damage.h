@@ -7,6 +7,7 @@
 
 namespace gamehall::platform {
 
+struct DrawItem;
 struct DrawList;
 struct Texture;
 
@@ -26,5 +27,10 @@ public:
 private:
     std::vector<Box> m_boxes;
 };
+
+/// A picture recorded of the screen and drawn texel for pixel where it was recorded shows what its items
+/// would show there, if they too are drawn texel for pixel and the first of them hides all that lies under
+/// them: those items, while the picture is yet to be made; null for any other item.
+const DrawList* recordingShownInPlace(const DrawItem& item, const Damage::IsOpaque& isOpaque);
 
 } // namespace gamehall::platform

@@ -44,16 +44,6 @@ bool isRecording(const DrawItem& item)
     return item.texture && item.texture->recording;
 }
 
-std::vector<std::shared_ptr<Texture>> recordingsIn(const DrawList& list)
-{
-    std::vector<std::shared_ptr<Texture>> textures;
-    for (const DrawItem& item : list.items) {
-        if (isRecording(item))
-            textures.push_back(item.texture);
-    }
-    return textures;
-}
-
 } // namespace
 
 struct Renderer::Parts {
@@ -108,8 +98,8 @@ struct Renderer::Parts {
     int64_t damagedPixels = 0;
     Box damagedBounds;
     bool windowIsStale = true;
-    /// A list that shows no other pixels than the last may still draw a picture that is to be recorded.
-    bool recordingsToMake = false;
+    /// The list shows a picture recorded of the screen that is yet to be made.
+    bool recordingsPending = false;
 
     std::optional<Window> offscreenWindow;
     std::optional<GlBackend> backend;
@@ -135,9 +125,6 @@ GlBackend& Renderer::Parts::drawDamage()
             unshown.add(box);
         damage.clear();
     }
-    // Made in the frame that first draws them, as though it had drawn them on the screen.
-    if (std::exchange(recordingsToMake, false))
-        backend->uploadAhead(recordingsIn(list));
     return *backend;
 }
 
@@ -181,10 +168,9 @@ bool Renderer::update()
     });
     std::swap(parts.list, parts.nextList);
     parts.nextList.clear();
-    if (!differs) {
-        parts.recordingsToMake = std::ranges::any_of(parts.list.items, isRecording);
+    parts.recordingsPending = std::ranges::any_of(parts.list.items, isRecording);
+    if (!differs)
         return false;
-    }
 
     ++parts.framesDrawn;
     // At every frame that changed, so that what a screen that has been left held goes as soon as the next one
@@ -201,24 +187,31 @@ void Renderer::present()
         return;
     update();
     const bool exposed = parts.window->takeExposure();
+    bool hasTime = true;
     if (exposed || parts.windowIsStale) {
         GlBackend& backend = parts.drawDamage();
         backend.present(parts.list, parts.unshown.boxes(), exposed);
         parts.unshown.clear();
         // A frame that drew little has time for the pictures decoded ahead of the next moments, so that the
         // frame that first shows them has not to upload them too.
-        if (parts.damagedPixels <= kMostPixelsBesideUploads)
+        hasTime = parts.damagedPixels <= kMostPixelsBesideUploads;
+        if (hasTime)
             backend.uploadAhead(parts.pictures.decodedAhead(kMostBytesUploadedAhead));
-    } else if (parts.recordingsToMake) {
-        parts.drawDamage();
     }
+    // And for a step towards a picture recorded of the screen, which is drawn as its items meanwhile.
+    if (hasTime && parts.recordingsPending)
+        parts.recordingsPending = parts.drawDamage().makeRecordingAhead(parts.list);
     parts.windowIsStale = false;
 }
 
 Bitmap Renderer::readPixels()
 {
     update();
-    return m_parts->drawDamage().readPixels(m_parts->list);
+    GlBackend& backend = m_parts->drawDamage();
+    // The same pixels, but the pictures that the recordings take the place of go.
+    while (backend.makeRecordingAhead(m_parts->list)) {}
+    m_parts->recordingsPending = false;
+    return backend.readPixels(m_parts->list);
 }
 
 bool Renderer::saveScreenshot(const std::filesystem::path& file)

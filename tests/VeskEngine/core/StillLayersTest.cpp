@@ -65,10 +65,11 @@ TEST_F(StillLayers, ShowTheSamePixelsAsOnePictureAndLetTheirOwnGo)
 }
 
 /// In a window, the frame that puts layers drawn texel for pixel over an opaque one into their picture draws
-/// nothing again, since the screen shows the same pixels; it makes the picture all the same, which lets the
-/// layers' own pictures go, and a later change over it draws only its own box. A stretched layer may meet the
+/// nothing again, since the screen shows the same pixels. The picture is made a step in each frame, that one
+/// and the next, and the boxes drawn meanwhile draw the layers' items in its place; once it is made, the
+/// layers' own pictures can go, and a change over it draws only its own box. A stretched layer may meet the
 /// pixels otherwise in the picture, whose rows run the other way, and what shows under a clear layer is
-/// blended in another order: those are drawn again.
+/// blended in another order: their picture is made at once, and the screen drawn again from it.
 TEST_F(StillLayers, TakeTheirPlaceInAWindowWithoutDrawingAgainWhatTheyShowTexelForPixel)
 {
     restart({.window = true});
@@ -95,27 +96,33 @@ TEST_F(StillLayers, TakeTheirPlaceInAWindowWithoutDrawingAgainWhatTheyShowTexelF
         auto* background = create<DrawingImage>(ResImage(backgroundName, {}, kFilterNearest))->addTo(root);
         background->setSize(1280, 720);
         auto* table = image({".rrr.", "rgggr", ".rrr."}, place)->addTo(root);
-        auto* change = image({"r"}, {700, 400, 10, 10})->addTo(root);
+        // Over the table's edge, and partly clear.
+        auto* change = image({"g.", ".g"}, {122, 59, 4, 4})->addTo(root);
+        show();
+        const platform::Bitmap changed = pixels();
         change->setVisible(false);
         show();
         const platform::Bitmap before = pixels();
         const int64_t drawn = renderer.stats().framesDrawn;
 
         const DrawingImage* picture = drawAsOnePicture(*root, std::array<DrawingBase*, 2>{background, table});
+        const auto& texture = picture->sceneNode().state().images.at(0).picture->texture;
         show();
         EXPECT_EQ(renderer.stats().framesDrawn, drawn + (drawnAgain ? 1 : 0));
-        EXPECT_EQ(picture->sceneNode().state().images.at(0).picture->texture->recording, nullptr)
-            << "the picture was not made";
-        if (!drawnAgain) {
-            EXPECT_EQ(differingPixels(before, pixels()), 0);
-            change->setVisible(true);
-            show();
-            change->setVisible(false);
-            show();
-            EXPECT_EQ(renderer.stats().framesDrawn, drawn + 2);
-            EXPECT_LT(renderer.stats().damagedPixels, 1000);
-            EXPECT_EQ(differingPixels(before, pixels()), 0);
+        EXPECT_EQ(texture->recording == nullptr, drawnAgain) << "made in one step";
+        if (drawnAgain) {
+            root->destroy();
+            continue;
         }
+        change->setVisible(true);
+        show();
+        EXPECT_EQ(texture->recording, nullptr) << "the picture was not made";
+        EXPECT_EQ(differingPixels(changed, pixels()), 0);
+        change->setVisible(false);
+        show();
+        EXPECT_EQ(renderer.stats().framesDrawn, drawn + 2);
+        EXPECT_LT(renderer.stats().damagedPixels, 100);
+        EXPECT_EQ(differingPixels(before, pixels()), 0);
         root->destroy();
     }
 }
