@@ -228,9 +228,10 @@ const DrawList& GlBackend::asDrawn(const DrawList& list)
 {
     const auto isOpaque = [this](const Texture& texture) { return hasOpaque(texture); };
     const auto inPlace = [&](const DrawItem& item) { return recordingShownInPlace(item, isOpaque); };
+    // The items hold their pictures.
+    m_inPlace.clear();
     if (std::ranges::none_of(list.items, inPlace))
         return list;
-    m_inPlace.items.clear();
     m_inPlace.vertices = list.vertices;
     for (const DrawItem& item : list.items) {
         const DrawList* recording = inPlace(item);
@@ -259,6 +260,7 @@ bool GlBackend::makeRecordingAhead(const DrawList& list)
     const std::shared_ptr<Texture>& texture = next->texture;
     if (m_recordingRoomFor.lock() == texture) {
         upload(texture, false, nullptr);
+        m_inPlace.clear();
         return std::ranges::any_of(list.items, isRecording);
     }
     const DrawList& recording = *texture->recording;

@@ -75,6 +75,7 @@ struct Renderer::Parts {
     {
         return backend && (!window || window->isOpen()) ? &*backend : nullptr;
     }
+    GlBackend& readyBackend();
     GlBackend& drawDamage();
 
     Size screen;
@@ -105,7 +106,7 @@ struct Renderer::Parts {
     std::optional<GlBackend> backend;
 };
 
-GlBackend& Renderer::Parts::drawDamage()
+GlBackend& Renderer::Parts::readyBackend()
 {
     if (!window && !offscreenWindow)
         offscreenWindow.emplace(Window::Options{.width = 1, .height = 1, .offscreen = true});
@@ -113,6 +114,12 @@ GlBackend& Renderer::Parts::drawDamage()
     context.finishOpening();
     if (!backend)
         makeBackend(context);
+    return *backend;
+}
+
+GlBackend& Renderer::Parts::drawDamage()
+{
+    readyBackend();
     if (!damage.boxes().empty()) {
         damagedPixels = 0;
         damagedBounds = damage.boxes().front();
@@ -187,20 +194,23 @@ void Renderer::present()
         return;
     update();
     const bool exposed = parts.window->takeExposure();
-    bool hasTime = true;
+    // A frame that draws little has time for a step towards a picture recorded of the screen, which is drawn
+    // as its items meanwhile. The step comes first: the drawing after it has the driver let go of the
+    // pictures that the recording was drawn from, which it would keep otherwise until the next.
+    int64_t pixels = 0;
+    for (const Box& box : parts.damage.boxes())
+        pixels += box.area();
+    if (parts.recordingsPending && !exposed && pixels <= kMostPixelsBesideUploads)
+        parts.recordingsPending = parts.readyBackend().makeRecordingAhead(parts.list);
     if (exposed || parts.windowIsStale) {
         GlBackend& backend = parts.drawDamage();
         backend.present(parts.list, parts.unshown.boxes(), exposed);
         parts.unshown.clear();
         // A frame that drew little has time for the pictures decoded ahead of the next moments, so that the
         // frame that first shows them has not to upload them too.
-        hasTime = parts.damagedPixels <= kMostPixelsBesideUploads;
-        if (hasTime)
+        if (parts.damagedPixels <= kMostPixelsBesideUploads)
             backend.uploadAhead(parts.pictures.decodedAhead(kMostBytesUploadedAhead));
     }
-    // And for a step towards a picture recorded of the screen, which is drawn as its items meanwhile.
-    if (hasTime && parts.recordingsPending)
-        parts.recordingsPending = parts.drawDamage().makeRecordingAhead(parts.list);
     parts.windowIsStale = false;
 }
 

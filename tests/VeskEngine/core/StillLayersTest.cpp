@@ -65,11 +65,12 @@ TEST_F(StillLayers, ShowTheSamePixelsAsOnePictureAndLetTheirOwnGo)
 }
 
 /// In a window, the frame that puts layers drawn texel for pixel over an opaque one into their picture draws
-/// nothing again, since the screen shows the same pixels. The picture is made a step in each frame, that one
-/// and the next, and the boxes drawn meanwhile draw the layers' items in its place; once it is made, the
-/// layers' own pictures can go, and a change over it draws only its own box. A stretched layer may meet the
-/// pixels otherwise in the picture, whose rows run the other way, and what shows under a clear layer is
-/// blended in another order: their picture is made at once, and the screen drawn again from it.
+/// none of them again, since the screen shows the same pixels, but only what else changed. The picture is
+/// made a step in each frame, that one and the next, and a box drawn meanwhile draws the layers' items in its
+/// place; once it is made, the layers' own pictures can go, and a change over it draws only its own box. A
+/// stretched layer may meet the pixels otherwise in the picture, whose rows run the other way, and what shows
+/// under a clear layer is blended in another order: their picture is made at once, and the screen drawn again
+/// from it.
 TEST_F(StillLayers, TakeTheirPlaceInAWindowWithoutDrawingAgainWhatTheyShowTexelForPixel)
 {
     restart({.window = true});
@@ -104,25 +105,31 @@ TEST_F(StillLayers, TakeTheirPlaceInAWindowWithoutDrawingAgainWhatTheyShowTexelF
         show();
         const platform::Bitmap before = pixels();
         const int64_t drawn = renderer.stats().framesDrawn;
+        const std::weak_ptr<platform::Texture> ownPicture =
+            background->sceneNode().state().images.at(0).picture->texture;
 
+        // With a change over the table in the same frame.
         const DrawingImage* picture = drawAsOnePicture(*root, std::array<DrawingBase*, 2>{background, table});
         const auto& texture = picture->sceneNode().state().images.at(0).picture->texture;
+        change->setVisible(true);
         show();
-        EXPECT_EQ(renderer.stats().framesDrawn, drawn + (drawnAgain ? 1 : 0));
+        EXPECT_EQ(renderer.stats().framesDrawn, drawn + 1);
+        EXPECT_EQ(renderer.stats().damagedPixels < 100, !drawnAgain);
         EXPECT_EQ(texture->recording == nullptr, drawnAgain) << "made in one step";
         if (drawnAgain) {
             root->destroy();
             continue;
         }
-        change->setVisible(true);
         show();
         EXPECT_EQ(texture->recording, nullptr) << "the picture was not made";
+        EXPECT_EQ(renderer.stats().framesDrawn, drawn + 1);
         EXPECT_EQ(differingPixels(changed, pixels()), 0);
         change->setVisible(false);
         show();
         EXPECT_EQ(renderer.stats().framesDrawn, drawn + 2);
         EXPECT_LT(renderer.stats().damagedPixels, 100);
         EXPECT_EQ(differingPixels(before, pixels()), 0);
+        EXPECT_TRUE(ownPicture.expired()) << "the background's own picture was kept";
         root->destroy();
     }
 }
