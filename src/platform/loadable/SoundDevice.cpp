@@ -283,7 +283,7 @@ std::unique_ptr<Decoder> openDecoder(const Path& file, std::string& failure)
 }
 
 /// An effect, decoded whole at the device's rate, in its own channels (one or two).
-struct Effect {
+struct Effect final : ReadSound {
     std::vector<Sint16> samples;
     int channels = 1;
 
@@ -321,6 +321,16 @@ std::unique_ptr<Effect> decodeEffect(const Path& file, int deviceRate, std::stri
     effect->samples.shrink_to_fit();
     return effect;
 }
+
+/// A piece of music whose file can be read.
+struct MusicFile final : ReadSound {
+    explicit MusicFile(Path file)
+        : file(std::move(file))
+    {
+    }
+
+    Path file;
+};
 
 /// A piece of music as it plays, read from its file a little at a time.
 class MusicStream {
@@ -498,22 +508,23 @@ public:
         return kind == SoundKind::Music ? m_music.contains(name) : m_effects.contains(name);
     }
 
-    bool decode(SoundKind kind, const std::string& name, const Path& file, std::string& failure) override
+    std::unique_ptr<ReadSound> read(SoundKind kind, const Path& file, std::string& failure) const override
     {
-        if (kind == SoundKind::Music) {
-            // The file is read as it plays; here it need only prove that it can be.
-            if (!openDecoder(file, failure))
-                return false;
-            unload(kind, name);
-            m_music.emplace(name, file);
-            return true;
-        }
-        auto effect = decodeEffect(file, m_rate, failure);
-        if (!effect)
-            return false;
+        if (kind == SoundKind::Effect)
+            return decodeEffect(file, m_rate, failure);
+        // The file is read as it plays; here it need only prove that it can be.
+        if (!openDecoder(file, failure))
+            return nullptr;
+        return std::make_unique<MusicFile>(file);
+    }
+
+    void hold(SoundKind kind, const std::string& name, std::unique_ptr<ReadSound> sound) override
+    {
         unload(kind, name);
-        m_effects.emplace(name, std::move(effect));
-        return true;
+        if (kind == SoundKind::Music)
+            m_music.emplace(name, static_cast<const MusicFile&>(*sound).file);
+        else
+            m_effects.emplace(name, static_cast<Effect*>(sound.release()));
     }
 
     void unload(SoundKind kind, const std::string& name) override

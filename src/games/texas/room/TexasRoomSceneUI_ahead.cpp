@@ -1,7 +1,7 @@
 // What the next moments of a hand will show, decoded on the decoding threads while the table plays on, so
 // that the frame that first shows a picture has only to upload it. Each set is held until its moment has
 // passed. And the fonts, sounds and card sheets of the room's first frame, loaded while the hall stands
-// still.
+// still, with the sounds of a hand, decoded on a thread of their own.
 #include "games/texas/room/TexasRoomSceneUI.h"
 
 #include "Rivulon/scheduler.h"
@@ -51,8 +51,7 @@ void TexasRoomSceneUI::prepareFirstFrame()
         Poker::readSheets,
         [] {
             g_AudioManager->getGameMusic().preload(AudioConfig::Texas::BGM_ROOM);
-            if (!g_AudioManager->isEffectPause())
-                g_AudioManager->getGameEffect().preload(AudioConfig::Texas::Foucs);
+            loadSoundsOfAHand();
         },
     };
     double delay = 0;
@@ -60,6 +59,12 @@ void TexasRoomSceneUI::prepareFirstFrame()
         scheduler().performWithDelayGlobal(step, delay);
         delay += kStepMs;
     }
+}
+
+void TexasRoomSceneUI::loadSoundsOfAHand()
+{
+    if (!g_AudioManager->isEffectPause())
+        g_AudioManager->getGameEffect().preloadAhead(soundsOfAHand());
 }
 
 void TexasRoomSceneUI::decodeAheadOfHand()
