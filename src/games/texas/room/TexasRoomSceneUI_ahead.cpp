@@ -46,13 +46,15 @@ void TexasRoomSceneUI::prepareFirstFrame()
         }
     };
     const std::function<void()> steps[] = {
-        [fontsOf] { fontsOf(kLayout); },
+        // The effects first, since their thread takes some 15 ms, which the room's first frame must not
+        // share.
+        [fontsOf] {
+            loadSoundsOfAHand();
+            fontsOf(kLayout);
+        },
         [fontsOf] { fontsOf(Player::kLayout); },
         Poker::readSheets,
-        [] {
-            g_AudioManager->getGameMusic().preload(AudioConfig::Texas::BGM_ROOM);
-            loadSoundsOfAHand();
-        },
+        [] { g_AudioManager->getGameMusic().preload(AudioConfig::Texas::BGM_ROOM); },
     };
     double delay = 0;
     for (const auto& step : steps) {
