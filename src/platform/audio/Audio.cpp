@@ -123,11 +123,17 @@ void Audio::preloadEffectsAhead(const std::vector<std::string>& files)
 
 std::optional<bool> Audio::takeAhead(const std::string& file)
 {
-    auto coming = m_ahead.extract(file);
-    if (coming.empty())
+    const auto found = m_ahead.find(file);
+    if (found == m_ahead.end())
         return std::nullopt;
-    // Those of a hand are decoded long before it plays them; this waits only for a frame that comes early.
-    Ahead ahead = coming.mapped().get();
+    // Those of a hand are decoded long before it plays them. The thread of one that is not may not have
+    // run at all, when the processors are busy with threads of a higher priority: the frame decodes it.
+    if (found->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        m_ahead.erase(found);
+        return std::nullopt;
+    }
+    Ahead ahead = found->second.get();
+    m_ahead.erase(found);
     if (!ahead.sound) {
         refuse(file, ahead.failure);
         return false;

@@ -70,7 +70,7 @@ private:
 
     /// Finds the file and, when there is a device to hold it, decodes it, or takes what was decoded ahead.
     bool load(SoundKind kind, const std::string& file);
-    /// Null when the effect is not on its way; else waits for it and holds it, and whether it could be read.
+    /// Null when the effect is not on its way, or not there yet; else holds it, and whether it could be read.
     std::optional<bool> takeAhead(const std::string& file);
     /// Logs why the file cannot be decoded, once, and reports it missing.
     void refuse(const std::string& file, const std::string& failure);
