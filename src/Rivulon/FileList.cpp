@@ -9,7 +9,8 @@ namespace gamehall {
 FileList::FileList(std::string stateFile)
 {
     m_gameState.init(&GameState::passThrough, std::move(stateFile));
-    if (!platform::isFile(m_gameState.getGameStatePath()))
+    const platform::Path file = m_gameState.getGameStatePath();
+    if (!platform::isFile(file) && !platform::current().records().readFileBehind(file))
         return;
     const Json list = m_gameState.load();
     if (!list.is_array())

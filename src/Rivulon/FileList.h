@@ -11,7 +11,7 @@
 namespace gamehall {
 
 /// The files that the program has written and deletes again when they are old, listed in a state file. The
-/// image cache and the debug log each keep one. Every change is written at once.
+/// image cache and the debug log each keep one. Every change is saved at once, and written behind the frames.
 class FileList {
 public:
     struct Entry {

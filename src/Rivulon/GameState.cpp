@@ -47,9 +47,11 @@ Event loadSigned(std::string_view text)
 
 Event loadFile(const platform::Path& file)
 {
-    if (!platform::isFile(file))
+    // A save that is still on its way to the disk counts as written.
+    const std::optional<std::string> saved = platform::current().records().readFileBehind(file);
+    if (!saved && !platform::isFile(file))
         return {.name = Event::Name::Load, .errorCode = GameState::ERROR_STATE_FILE_NOT_FOUND};
-    const std::string text = platform::readFile(file).value_or("");
+    const std::string text = saved.value_or("");
     if (g_signingKey && text.starts_with(kSignedMark))
         return loadSigned(std::string_view(text).substr(kSignedMark.size()));
     return loadValues(text, false);
@@ -95,7 +97,10 @@ bool GameState::save(const Json& values) const
     std::string text = toJsonText(answer);
     if (g_signingKey)
         text = std::string(kSignedMark) + toJsonText({{"s", text}, {"h", md5(text + *g_signingKey)}});
-    return platform::writeFile(getGameStatePath(), text);
+    // A downloaded picture is listed in the frame that hears of it, which must not wait for the disk.
+    const std::filesystem::path file = getGameStatePath();
+    return platform::current().records().writeFileBehind(
+        file, std::move(text), fmt::format("the state file {} could not be saved", file.string()));
 }
 
 std::filesystem::path GameState::getGameStatePath() const

@@ -43,7 +43,10 @@ public:
     /// False, and nothing is stored, without a listener. The key is a setting: none is built in.
     bool init(
         Listener listener, std::optional<std::string> fileName = {}, std::optional<std::string> key = {});
+    /// Reads what was saved last, also while it is still being written.
     Json load() const;
+    /// Written as the records are, behind the frames and in turn with them: true once the text is handed
+    /// over, and a write that fails is logged.
     bool save(const Json& values) const;
     std::filesystem::path getGameStatePath() const;
 

@@ -1,11 +1,15 @@
 // What the framework keeps on disk: state files, the image cache, the saved settings and the debug log.
+#include "Rivulon/FileList.h"
 #include "Rivulon/GameState.h"
 #include "Rivulon/ImageCacheManager.h"
 #include "Rivulon/UICreater.h"
 #include "VeskEngine/core/EventDispatcher.h"
+#include "support/DiskSyncs.h"
 #include "support/FrameworkFixture.h"
 #include "support/ScriptedHost.h"
 #include "wire/Md5.h"
+
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -23,7 +27,12 @@ constexpr int64_t kDay = 24 * 3600;
 class StateFilesTest : public FrameworkFixture {
 protected:
     Path in(Storage storage, const std::string& name) { return services().files().folder(storage) / name; }
-    Json readList(const std::string& name) { return Json::parse(readFile(in(Storage::User, name)).value()); }
+    /// Once the writes are on the disk.
+    Json readList(const std::string& name)
+    {
+        settle();
+        return Json::parse(readFile(in(Storage::User, name)).value());
+    }
 
     /// Writes the file, and returns a list entry of that age for it.
     Json listedFile(const Path& file, int64_t age)
@@ -49,6 +58,7 @@ TEST_F(StateFilesTest, ASignedStateFileNoticesChangesAndStillReadsAPlainOne)
     EXPECT_EQ(state.load(), GameState::ERROR_STATE_FILE_NOT_FOUND);
     EXPECT_FALSE(state.save("neither list nor object"));
     ASSERT_TRUE(state.save({1, 2}));
+    settle();
     const std::string digest = md5("[1,2]key");
     EXPECT_EQ(readFile(in(Storage::User, "state.txt")), R"(=QP={"h":")" + digest + R"(","s":"[1,2]"})");
     EXPECT_EQ(state.load(), Json({1, 2}));
@@ -97,6 +107,33 @@ TEST_F(StateFilesTest, AUrlImageSwapsWhenItsPictureArrivesAndFindsItCachedAfterA
     EXPECT_EQ(makeImage()->getRes().getFileName(), "ui/black.png");
     EXPECT_EQ(host->requests().size(), 1u);
     EXPECT_EQ(readList("image_cache.txt").size(), 1u);
+}
+
+TEST_F(StateFilesTest, ADownloadedPictureIsListedWithoutTheFrameWaitingForTheDisk)
+{
+    const auto downloaded = [&](const std::string& url) {
+        const Path file = in(Storage::Images, md5(url) + ".png");
+        ASSERT_TRUE(platform::Bitmap(4, 4).savePng(file));
+        events().dispatch(kOnHttpDownloadImage, {{"mDownloadStatus", 1}, {"mUrl", url}, {"mSavePath", file}});
+    };
+    const auto listed = [] {
+        return FileList("image_cache.txt").find(md5("http://127.0.0.1/b.png")) != nullptr;
+    };
+    DiskSyncs disk;
+    downloaded("http://127.0.0.1/a.png");
+    // A busy disk takes tens of milliseconds to take the list in.
+    ASSERT_EQ(disk.onThread(std::this_thread::get_id()), 0);
+    settle();
+    EXPECT_EQ(disk.count(), 1);
+
+    disk.hold();
+    downloaded("http://127.0.0.1/b.png");
+    while (disk.held() == 0)
+        std::this_thread::yield();
+    EXPECT_TRUE(listed());
+    disk.letGo();
+    EXPECT_EQ(readList("image_cache.txt").size(), 2u);
+    EXPECT_TRUE(listed());
 }
 
 TEST_F(StateFilesTest, TheStartDeletesExpiredPicturesAndNothingElse)

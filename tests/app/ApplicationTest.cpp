@@ -10,6 +10,7 @@
 #include "app/FrameLoop.h"
 #include "hall/gameData/DataManager.h"
 #include "platform/Workers.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/FileIo.h"
@@ -212,22 +213,48 @@ TEST(FirstFrame, ShowsTheGuestLoggedIntoTheHall)
     EXPECT_FALSE(g_DataManager->getRoomList().empty());
 }
 
-/// What the terminal shows of a minute in a window: the start, a quick start and a few hands.
+/// A minute in a window: the start, a quick start and a few hands.
+void playAMinute(Application& application)
+{
+    FrameLoop loop(application);
+    for (int frame = 1; frame <= 60 * 60; ++frame) {
+        application.platform().clock().advance(platform::Clock::kFrame);
+        loop.runFrame();
+        // Enter takes the quick start, and then the hall's or the table's first choice.
+        if (frame % 600 == 0)
+            application.input(platform::KeyInput{.code = platform::kDesktopEnter});
+    }
+}
+
+/// What the terminal shows of such a minute.
 std::string terminalOfAMinuteOfPlay(Options options)
 {
     testing::internal::CaptureStderr();
     {
         Application application(std::move(options), Application::Mode::Stepped);
-        FrameLoop loop(application);
-        for (int frame = 1; frame <= 60 * 60; ++frame) {
-            application.platform().clock().advance(platform::Clock::kFrame);
-            loop.runFrame();
-            // Enter takes the quick start, and then the hall's or the table's first choice.
-            if (frame % 600 == 0)
-                application.input(platform::KeyInput{.code = platform::kDesktopEnter});
-        }
+        playAMinute(application);
     }
     return testing::internal::GetCapturedStderr();
+}
+
+TEST(Sound, NoFrameOfAHandReadsTheFileOfAnEffectThatItPlays)
+{
+    const TempFolder folder;
+    // Before the application, which still plays as it ends.
+    std::vector<std::string> played;
+    std::vector<std::string> readInFrames;
+    Application application({.dataFolder = folder.path(), .seed = 1}, Application::Mode::Stepped);
+    platform::Audio& audio = application.platform().audio();
+    audio.setObserver([&](const std::string& file) { played.push_back(file); });
+    // With other work on the disk, the first chip sound once kept its frame waiting some 27 ms.
+    audio.setReadObserver([&](const std::string& file) {
+        if (file.find("texas/effect") != std::string::npos)
+            readInFrames.push_back(file);
+    });
+    playAMinute(application);
+    for (const std::string_view sound : {"dealcard", "movechips", "hurry", "voices/"})
+        EXPECT_THAT(played, testing::Contains(testing::HasSubstr(sound))) << sound;
+    EXPECT_THAT(readInFrames, testing::IsEmpty());
 }
 
 TEST(Terminal, APlayerSeesOnlyWhatNeedsTheirAttentionAndTheDebugLevelShowsTheRest)

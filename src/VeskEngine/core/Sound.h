@@ -3,6 +3,7 @@
 #include "platform/audio/Audio.h"
 
 #include <string>
+#include <vector>
 
 namespace gamehall {
 
@@ -22,6 +23,10 @@ public:
     static void setMusicVolume(double volume) { player().setMusicVolume(volume); }
 
     static void preloadEffect(const std::string& file) { player().preloadEffect(file); }
+    static void preloadEffectsAhead(const std::vector<std::string>& files)
+    {
+        player().preloadEffectsAhead(files);
+    }
     static void unloadEffect(const std::string& file) { player().unloadEffect(file); }
     /// Returns the id for stopEffect().
     static int playEffect(const std::string& file, bool loop = false)

@@ -32,7 +32,10 @@ Audio::Audio(Files& files, bool mute)
 {
 }
 
-Audio::~Audio() = default;
+Audio::~Audio()
+{
+    dropAhead();
+}
 
 void Audio::loadLibraryAhead()
 {
@@ -60,15 +63,89 @@ bool Audio::load(SoundKind kind, const std::string& file)
     AudioDevice* device = this->device();
     if (device && device->has(kind, file))
         return true;
+    if (kind == SoundKind::Effect) {
+        if (const auto taken = takeAhead(file))
+            return *taken;
+    }
     if (const auto path = m_files.findAudio(file)) {
-        std::string failure;
-        if (!device || device->decode(kind, file, *path, failure))
+        if (!device)
             return true;
-        if (!m_files.missingAssets().contains(file))
-            logError("cannot decode {}: {}", file, failure);
+        if (m_readObserver)
+            m_readObserver(file);
+        std::string failure;
+        if (device->decode(kind, file, *path, failure))
+            return true;
+        refuse(file, failure);
+        return false;
     }
     m_files.reportMissing(file);
     return false;
+}
+
+void Audio::refuse(const std::string& file, const std::string& failure)
+{
+    if (!m_files.missingAssets().contains(file))
+        logError("cannot decode {}: {}", file, failure);
+    m_files.reportMissing(file);
+}
+
+void Audio::preloadEffectsAhead(const std::vector<std::string>& files)
+{
+    AudioDevice* device = this->device();
+    if (!device)
+        return;
+    std::vector<std::pair<Path, std::promise<Ahead>>> coming;
+    for (const std::string& file : files) {
+        if (device->has(SoundKind::Effect, file) || m_ahead.contains(file))
+            continue;
+        // One that is missing is reported when it is played.
+        auto path = m_files.findAudio(file);
+        if (!path)
+            continue;
+        std::promise<Ahead> promise;
+        m_ahead.emplace(file, promise.get_future());
+        coming.emplace_back(std::move(*path), std::move(promise));
+    }
+    if (coming.empty())
+        return;
+    std::erase_if(m_aheadThreads, [](const std::future<void>& thread) {
+        return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    // The device's rate is all that the thread reads of it, and the device outlives the thread.
+    m_aheadThreads.push_back(std::async(std::launch::async, [device, coming = std::move(coming)]() mutable {
+        for (auto& [path, promise] : coming) {
+            Ahead ahead;
+            ahead.sound = device->read(SoundKind::Effect, path, ahead.failure);
+            promise.set_value(std::move(ahead));
+        }
+    }));
+}
+
+std::optional<bool> Audio::takeAhead(const std::string& file)
+{
+    const auto found = m_ahead.find(file);
+    if (found == m_ahead.end())
+        return std::nullopt;
+    // Those of a hand are decoded long before it plays them. The thread of one that is not may not have
+    // run at all, when the processors are busy with threads of a higher priority: the frame decodes it.
+    if (found->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        m_ahead.erase(found);
+        return std::nullopt;
+    }
+    Ahead ahead = found->second.get();
+    m_ahead.erase(found);
+    if (!ahead.sound) {
+        refuse(file, ahead.failure);
+        return false;
+    }
+    m_device->hold(SoundKind::Effect, file, std::move(ahead.sound));
+    return true;
+}
+
+void Audio::dropAhead()
+{
+    m_ahead.clear();
+    m_aheadThreads.clear();
 }
 
 void Audio::preloadMusic(const std::string& file)
@@ -131,6 +208,7 @@ void Audio::preloadEffect(const std::string& file)
 
 void Audio::unloadEffect(const std::string& file)
 {
+    m_ahead.erase(file);
     if (m_device)
         m_device->unload(SoundKind::Effect, file);
 }
@@ -167,6 +245,7 @@ void Audio::applyVolumes()
 
 void Audio::reset()
 {
+    dropAhead();
     stopMusic(false);
     if (m_device)
         m_device->unloadAll();
@@ -177,6 +256,11 @@ void Audio::reset()
 void Audio::setObserver(std::function<void(const std::string&)> observer)
 {
     m_observer = std::move(observer);
+}
+
+void Audio::setReadObserver(std::function<void(const std::string&)> observer)
+{
+    m_readObserver = std::move(observer);
 }
 
 } // namespace gamehall::platform

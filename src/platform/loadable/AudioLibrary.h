@@ -11,6 +11,13 @@ namespace gamehall::platform {
 
 enum class SoundKind { Music, Effect };
 
+/// A sound file as the device holds it: an effect decoded whole, or music that has proved that it can be
+/// read.
+class ReadSound {
+public:
+    virtual ~ReadSound() = default;
+};
+
 /// The open audio device and the sounds decoded for it, each under the name of its file. One piece of music
 /// plays at a time, and effects on channels of their own.
 class AudioDevice {
@@ -18,8 +25,20 @@ public:
     virtual ~AudioDevice() = default;
 
     virtual bool has(SoundKind kind, const std::string& name) const = 0;
-    /// False, with the reason in `failure`, when the file cannot be decoded.
-    virtual bool decode(SoundKind kind, const std::string& name, const Path& file, std::string& failure) = 0;
+    /// Null, with the reason in `failure`, when the file cannot be decoded. Any thread may read files at
+    /// once, while the device lives; nothing else of it changes.
+    virtual std::unique_ptr<ReadSound> read(SoundKind kind, const Path& file, std::string& failure) const = 0;
+    /// Holds what read() gave for that kind under the name, in place of any sound held there before.
+    virtual void hold(SoundKind kind, const std::string& name, std::unique_ptr<ReadSound> sound) = 0;
+    /// Reads and holds the file. False, with the reason in `failure`, when it cannot be decoded.
+    bool decode(SoundKind kind, const std::string& name, const Path& file, std::string& failure)
+    {
+        auto sound = read(kind, file, failure);
+        if (!sound)
+            return false;
+        hold(kind, name, std::move(sound));
+        return true;
+    }
     virtual void unload(SoundKind kind, const std::string& name) = 0;
     virtual void unloadAll() = 0;
 

@@ -283,7 +283,7 @@ std::unique_ptr<Decoder> openDecoder(const Path& file, std::string& failure)
 }
 
 /// An effect, decoded whole at the device's rate, in its own channels (one or two).
-struct Effect {
+struct Effect final : ReadSound {
     std::vector<Sint16> samples;
     int channels = 1;
 
@@ -322,6 +322,20 @@ std::unique_ptr<Effect> decodeEffect(const Path& file, int deviceRate, std::stri
     return effect;
 }
 
+/// A piece of music whose file can be read.
+struct MusicFile final : ReadSound {
+    MusicFile(Path file, std::unique_ptr<Decoder> opened)
+        : file(std::move(file))
+        , opened(std::move(opened))
+    {
+    }
+
+    Path file;
+    /// What proved the file, which its first play takes, so that the frame that starts it need not open the
+    /// file again; null once taken.
+    std::unique_ptr<Decoder> opened;
+};
+
 /// A piece of music as it plays, read from its file a little at a time.
 class MusicStream {
 public:
@@ -336,11 +350,12 @@ public:
     MusicStream(const MusicStream&) = delete;
     MusicStream& operator=(const MusicStream&) = delete;
 
-    /// Null, with the reason in `failure`, when the file can no longer be read.
+    /// Null, with the reason in `failure`, when the file can no longer be read. Reads from `opened`, a
+    /// decoder of the file at its start, when there is one.
     static std::unique_ptr<MusicStream> open(
-        const Path& file, bool loop, int deviceRate, std::string& failure)
+        const Path& file, std::unique_ptr<Decoder> opened, bool loop, int deviceRate, std::string& failure)
     {
-        auto decoder = openDecoder(file, failure);
+        auto decoder = opened ? std::move(opened) : openDecoder(file, failure);
         if (!decoder)
             return nullptr;
         auto stream = std::make_unique<MusicStream>(std::move(decoder), &file, loop);
@@ -498,22 +513,24 @@ public:
         return kind == SoundKind::Music ? m_music.contains(name) : m_effects.contains(name);
     }
 
-    bool decode(SoundKind kind, const std::string& name, const Path& file, std::string& failure) override
+    std::unique_ptr<ReadSound> read(SoundKind kind, const Path& file, std::string& failure) const override
     {
-        if (kind == SoundKind::Music) {
-            // The file is read as it plays; here it need only prove that it can be.
-            if (!openDecoder(file, failure))
-                return false;
-            unload(kind, name);
-            m_music.emplace(name, file);
-            return true;
-        }
-        auto effect = decodeEffect(file, m_rate, failure);
-        if (!effect)
-            return false;
+        if (kind == SoundKind::Effect)
+            return decodeEffect(file, m_rate, failure);
+        // The file is read as it plays; here it need only prove that it can be.
+        auto decoder = openDecoder(file, failure);
+        if (!decoder)
+            return nullptr;
+        return std::make_unique<MusicFile>(file, std::move(decoder));
+    }
+
+    void hold(SoundKind kind, const std::string& name, std::unique_ptr<ReadSound> sound) override
+    {
         unload(kind, name);
-        m_effects.emplace(name, std::move(effect));
-        return true;
+        if (kind == SoundKind::Music)
+            m_music.emplace(name, std::move(static_cast<MusicFile&>(*sound)));
+        else
+            m_effects.emplace(name, static_cast<Effect*>(sound.release()));
     }
 
     void unload(SoundKind kind, const std::string& name) override
@@ -525,7 +542,7 @@ public:
             std::unique_ptr<MusicStream> halted;
             {
                 const Locked locked(m_device);
-                if (m_stream && m_stream->plays(&music->second))
+                if (m_stream && m_stream->plays(&music->second.file))
                     halted = std::move(m_stream);
             }
             m_music.erase(music);
@@ -559,10 +576,11 @@ public:
 
     void playMusic(const std::string& name, bool loop) override
     {
-        const Path& file = m_music.at(name);
+        MusicFile& music = m_music.at(name);
         std::string failure;
-        // A file that has gone since it was decoded plays nothing, and the music reads as stopped.
-        std::unique_ptr<MusicStream> stream = MusicStream::open(file, loop, m_rate, failure);
+        // A file that has gone since it was last opened plays nothing, and the music reads as stopped.
+        std::unique_ptr<MusicStream> stream =
+            MusicStream::open(music.file, std::move(music.opened), loop, m_rate, failure);
         const Locked locked(m_device);
         std::swap(m_stream, stream);
         m_musicPaused = false;
@@ -677,7 +695,7 @@ private:
     SDL_AudioDeviceID m_device = 0;
     int m_rate = kSampleRate;
     Uint64 m_bufferMs = 1000 * kBufferSamples / kSampleRate;
-    std::map<std::string, Path> m_music;
+    std::map<std::string, MusicFile> m_music;
     std::map<std::string, std::unique_ptr<Effect>> m_effects;
 
     // Shared with the callback, under the lock.

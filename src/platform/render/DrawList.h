@@ -84,6 +84,9 @@ struct DrawItem {
     Box bounds;
     /// The pixels that it hides if its texture is opaque; empty unless it is an upright, unfaded picture.
     Box solid;
+    /// A picture whose texels meet the pixels one for one, between their borders: it gives the same pixels
+    /// in a target whose rows go down as in one whose rows go up.
+    bool texelForPixel = false;
     /// Equal for items that put the same pixels in the same place.
     size_t fingerprint = 0;
 };

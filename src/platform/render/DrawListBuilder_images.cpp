@@ -208,6 +208,7 @@ void DrawListBuilder::addImage(const NodeState& state, const Placement& placed)
     DrawItem item = beginItem(state, placed);
     item.texture = picture.texture;
     item.state.sampling = sampling;
+    item.texelForPixel = exact && sampling == Sampling::Nearest;
     if (placed.isUpright()) {
         constexpr double kShrink = 1 - kSamePixel;
         item.solid = outerBox({bounds.x + kShrink, bounds.y + kShrink, bounds.width - 2 * kShrink,

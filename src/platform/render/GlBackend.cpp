@@ -195,16 +195,19 @@ void GlBackend::draw(const DrawList& list, std::span<const Box> boxes)
             (entry->second.streamed ? m_spares : m_gone).push_back(std::move(entry->second.texture));
         entry = m_residents.erase(entry);
     }
-    Awaited awaited = upload(list);
+    if (m_recordingRoomFor.expired())
+        m_recordingRoom.reset();
+    const DrawList& drawn = asDrawn(list);
+    Awaited awaited = upload(drawn);
     m_gone.clear();
     m_textureSwitches = 0;
     m_lastTexture = nullptr;
     const Box frame{0, 0, m_width, m_height};
-    if (canDrawInWindow(list)) {
+    if (canDrawInWindow(drawn)) {
         // What was drawn into the kept frame since the window was last shown is not in the window yet.
         const bool wasKept = m_kept != nullptr;
         m_kept.reset();
-        drawInWindow(list, wasKept ? std::span(&frame, 1) : boxes, std::move(awaited));
+        drawInWindow(drawn, wasKept ? std::span(&frame, 1) : boxes, std::move(awaited));
         return;
     }
     // Made only once the window's buffer cannot be drawn into.
@@ -218,11 +221,59 @@ void GlBackend::draw(const DrawList& list, std::span<const Box> boxes)
     m_drawnInWindow.reset();
     m_alphaLowered.clear();
     // Opaque black, because circular pictures blend against the alpha of what lies under them.
-    const std::span<const Box> drawn = fresh ? std::span(&frame, 1) : boxes;
+    const std::span<const Box> shown = fresh ? std::span(&frame, 1) : boxes;
     if (awaited.empty())
-        render(list, &m_kept->target, drawn, 1);
+        render(drawn, &m_kept->target, shown, 1);
     else
-        renderWhileDecoding(list, &m_kept->target, drawn, 1, std::move(awaited));
+        renderWhileDecoding(drawn, &m_kept->target, shown, 1, std::move(awaited));
+}
+
+const DrawList& GlBackend::asDrawn(const DrawList& list)
+{
+    const auto isOpaque = [this](const Texture& texture) { return hasOpaque(texture); };
+    const auto inPlace = [&](const DrawItem& item) { return recordingShownInPlace(item, isOpaque); };
+    // The items hold their pictures.
+    m_inPlace.clear();
+    if (std::ranges::none_of(list.items, inPlace))
+        return list;
+    m_inPlace.vertices = list.vertices;
+    for (const DrawItem& item : list.items) {
+        const DrawList* recording = inPlace(item);
+        if (!recording) {
+            m_inPlace.items.push_back(item);
+            continue;
+        }
+        const size_t offset = m_inPlace.vertices.size();
+        m_inPlace.vertices.insert(
+            m_inPlace.vertices.end(), recording->vertices.begin(), recording->vertices.end());
+        for (DrawItem recorded : recording->items) {
+            recorded.firstVertex += offset;
+            m_inPlace.items.push_back(std::move(recorded));
+        }
+    }
+    return m_inPlace;
+}
+
+bool GlBackend::makeRecordingAhead(const DrawList& list)
+{
+    const auto isRecording = [](const DrawItem& item) { return item.texture && item.texture->recording; };
+    const auto next = std::ranges::find_if(list.items, isRecording);
+    if (next == list.items.end())
+        return false;
+    m_window.makeCurrent();
+    const std::shared_ptr<Texture>& texture = next->texture;
+    if (m_recordingRoomFor.lock() == texture) {
+        upload(texture, false, nullptr);
+        m_inPlace.clear();
+        return std::ranges::any_of(list.items, isRecording);
+    }
+    const DrawList& recording = *texture->recording;
+    uploadAll(recording);
+    const Box whole{0, 0, texture->width, texture->height};
+    m_recordingRoom = std::make_unique<GlTexture>(
+        m_features, texture->width, texture->height, leavesOpaque(recording, whole));
+    m_recordingRoomFor = texture;
+    return true;
 }
 
 bool GlBackend::canDrawInWindow(const DrawList& list) const
@@ -399,8 +450,13 @@ void GlBackend::upload(
     } else if (const auto recording = std::exchange(texture->recording, nullptr)) {
         uploadAll(*recording);
         const Box whole{0, 0, texture->width, texture->height};
-        auto pixels = std::make_unique<GlTexture>(
-            m_features, texture->width, texture->height, leavesOpaque(*recording, whole));
+        if (m_recordingRoomFor.lock() == texture) {
+            room = std::move(m_recordingRoom);
+            m_recordingRoomFor.reset();
+        }
+        auto pixels = room ? std::move(room)
+                           : std::make_unique<GlTexture>(
+                               m_features, texture->width, texture->height, leavesOpaque(*recording, whole));
         GlTarget target(*pixels);
         render(*recording, &target, std::span(&whole, 1), 0);
         m_residents[texture.get()] = {texture, std::move(pixels)};
@@ -812,6 +868,14 @@ bool GlBackend::handTexturesBack()
     m_gone.clear();
     m_lastTexture = nullptr;
     return true;
+}
+
+bool GlBackend::hasOpaque(const Texture& texture) const
+{
+    const auto resident = m_residents.find(&texture);
+    // One that went may have left its place to a texture that has not come up yet.
+    return resident != m_residents.end() && resident->second.source.lock().get() == &texture
+        && resident->second.texture->isOpaque();
 }
 
 int64_t GlBackend::textureBytes() const

@@ -40,7 +40,16 @@ public:
 
     /// Puts the pixels of these textures on the GPU ahead of the drawing that first needs them.
     void uploadAhead(std::span<const std::shared_ptr<Texture>> textures);
+    /// A picture recorded of the screen that the list shows where it was recorded, and that would show the
+    /// same pixels as its items, is drawn as those items until it is made: each call takes one step towards
+    /// making one, its texture or its drawing, each a few milliseconds at a screen's size. Whether any
+    /// recording of the list is still to be made.
+    bool makeRecordingAhead(const DrawList& list);
 
+    /// Whether the texture is on the GPU, with every pixel opaque.
+    bool hasOpaque(const Texture& texture) const;
+    /// Frees what is given to it on a thread of its own.
+    FreeingThread& freeingThread() { return m_uploadedPixels; }
     int64_t textureBytes() const;
     int textureSwitches() const { return m_textureSwitches; }
     /// Whether the last drawing went straight into the window's buffer.
@@ -69,12 +78,15 @@ private:
     /// The large pictures of a drawing that are still being decoded, each with the texture made for it.
     using Awaited = std::vector<std::pair<std::shared_ptr<Texture>, std::unique_ptr<GlTexture>>>;
 
+    /// The list, with the items of each recording that it shows in place and that is yet to be made in place
+    /// of its picture.
+    const DrawList& asDrawn(const DrawList& list);
     /// Puts the pictures of the list on the GPU, and returns those that are still being decoded.
     Awaited upload(const DrawList& list);
     /// Waits for the first of them that is decoded, or else the smallest, and puts it on the GPU.
     void uploadNext(Awaited& awaited);
     void uploadAll(const DrawList& list);
-    /// Into `room` where it is given and takes the pixels.
+    /// Into `room` where it is given and takes the pixels; a recording into the room made ahead for it.
     void upload(const std::shared_ptr<Texture>& texture, bool mipmapped, std::unique_ptr<GlTexture> room);
     /// The bitmap's bytes may be reordered, and those of a mipmapped one go.
     std::unique_ptr<GlTexture> textureOf(Bitmap& bitmap, bool mipmapped);
@@ -152,6 +164,11 @@ private:
     /// full-screen picture of its own, takes over the last one's.
     std::vector<std::unique_ptr<GlTexture>> m_spares;
     std::vector<std::unique_ptr<GlTexture>> m_gone;
+    /// The list as it is drawn while a recording that it shows in place is yet to be made.
+    DrawList m_inPlace;
+    /// The texture made ahead for a recording, which it is drawn into at the next step.
+    std::weak_ptr<Texture> m_recordingRoomFor;
+    std::unique_ptr<GlTexture> m_recordingRoom;
 
     std::array<float, 16> m_projection{};
     const Texture* m_lastTexture = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/render/PictureStore.h"
 
 #include "platform/Log.h"
+#include "platform/render/FreeingThread.h"
 #include "platform/render/PictureHeader.h"
 #include "platform/render/RowGroups.h"
 
@@ -469,7 +470,7 @@ PictureStore::Entry* PictureStore::entryOf(
     return &entry;
 }
 
-void PictureStore::trim()
+void PictureStore::trim(FreeingThread* freeing)
 {
     m_decodingThreads->settle();
     m_onThreadsUntilDrawn = false;
@@ -499,7 +500,12 @@ void PictureStore::trim()
             continue;
         bytes -= oldest->texture->bytes();
         onceBytes -= oldest->cameBack ? 0 : oldest->texture->bytes();
-        // The entry stays, so that the picture counts as come back when it is loaded again.
+        // The entry stays, so that the picture counts as come back when it is loaded again. The pixels of a
+        // large picture that was decoded and never uploaded have pages of their own, and giving them back
+        // would take the frame a millisecond or more.
+        if (freeing && oldest->texture->paint
+            && oldest->texture->bytes() >= static_cast<int64_t>(UnsetAllocator<Pixel>::kLeastMappedBytes))
+            freeing->free(std::move(oldest->texture));
         oldest->texture.reset();
     }
 }

@@ -9,6 +9,8 @@
 
 namespace gamehall::platform {
 
+class FreeingThread;
+
 /// Turns picture names into textures. All users of a file share one texture, and those that nobody uses any
 /// more are kept up to a budget, since dialogs and frame animations soon ask for them again.
 class PictureStore {
@@ -45,8 +47,9 @@ public:
     std::vector<std::shared_ptr<Texture>> decodedAhead(int64_t mostBytes);
     /// Drops the longest unused textures that exceed the budgets: one for pictures that have come back after
     /// a time unused, and a smaller one for the rest. Called at each frame drawn; from the first on, the
-    /// pictures loaded ahead are decoded by fewer threads.
-    void trim();
+    /// pictures loaded ahead are decoded by fewer threads. Where `freeing` is given, a large picture that
+    /// was decoded and never uploaded gives its pixels back on that thread.
+    void trim(FreeingThread* freeing = nullptr);
     /// For the frames of a streamed animation, which are loaded again ahead of their next showing: kept,
     /// they would push out the pictures that a frame has to wait for, and each other, since they come back
     /// in a round longer than the budget. Once nobody uses it, such a picture goes at the next trim.

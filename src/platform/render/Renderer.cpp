@@ -39,6 +39,11 @@ std::vector<ProgramDefinition> ownPrograms()
 constexpr int64_t kMostPixelsBesideUploads = 100'000;
 constexpr int64_t kMostBytesUploadedAhead = int64_t{1} << 20;
 
+bool isRecording(const DrawItem& item)
+{
+    return item.texture && item.texture->recording;
+}
+
 } // namespace
 
 struct Renderer::Parts {
@@ -70,6 +75,7 @@ struct Renderer::Parts {
     {
         return backend && (!window || window->isOpen()) ? &*backend : nullptr;
     }
+    GlBackend& readyBackend();
     GlBackend& drawDamage();
 
     Size screen;
@@ -93,12 +99,14 @@ struct Renderer::Parts {
     int64_t damagedPixels = 0;
     Box damagedBounds;
     bool windowIsStale = true;
+    /// The list shows a picture recorded of the screen that is yet to be made.
+    bool recordingsPending = false;
 
     std::optional<Window> offscreenWindow;
     std::optional<GlBackend> backend;
 };
 
-GlBackend& Renderer::Parts::drawDamage()
+GlBackend& Renderer::Parts::readyBackend()
 {
     if (!window && !offscreenWindow)
         offscreenWindow.emplace(Window::Options{.width = 1, .height = 1, .offscreen = true});
@@ -106,6 +114,12 @@ GlBackend& Renderer::Parts::drawDamage()
     context.finishOpening();
     if (!backend)
         makeBackend(context);
+    return *backend;
+}
+
+GlBackend& Renderer::Parts::drawDamage()
+{
+    readyBackend();
     if (!damage.boxes().empty()) {
         damagedPixels = 0;
         damagedBounds = damage.boxes().front();
@@ -155,16 +169,20 @@ bool Renderer::update()
         return false;
     DrawListBuilder(parts.nextList, parts.screen).addTree(parts.scene.root());
     // The old list still holds its textures here, so no new one can have taken the address of one of them.
-    const bool differs = parts.damage.addDifference(parts.list, parts.nextList);
+    const bool differs = parts.damage.addDifference(parts.list, parts.nextList, [&](const Texture& texture) {
+        const GlBackend* backend = parts.openBackend();
+        return backend && backend->hasOpaque(texture);
+    });
     std::swap(parts.list, parts.nextList);
     parts.nextList.clear();
+    parts.recordingsPending = std::ranges::any_of(parts.list.items, isRecording);
     if (!differs)
         return false;
 
     ++parts.framesDrawn;
     // At every frame that changed, so that what a screen that has been left held goes as soon as the next one
     // is up, however few frames it takes to get there.
-    parts.pictures.trim();
+    parts.pictures.trim(parts.backend && parts.openBackend() ? &parts.backend->freeingThread() : nullptr);
     parts.windowIsStale = true;
     return true;
 }
@@ -176,6 +194,14 @@ void Renderer::present()
         return;
     update();
     const bool exposed = parts.window->takeExposure();
+    // A frame that draws little has time for a step towards a picture recorded of the screen, which is drawn
+    // as its items meanwhile. The step comes first: the drawing after it has the driver let go of the
+    // pictures that the recording was drawn from, which it would keep otherwise until the next.
+    int64_t pixels = 0;
+    for (const Box& box : parts.damage.boxes())
+        pixels += box.area();
+    if (parts.recordingsPending && !exposed && pixels <= kMostPixelsBesideUploads)
+        parts.recordingsPending = parts.readyBackend().makeRecordingAhead(parts.list);
     if (exposed || parts.windowIsStale) {
         GlBackend& backend = parts.drawDamage();
         backend.present(parts.list, parts.unshown.boxes(), exposed);
@@ -191,7 +217,11 @@ void Renderer::present()
 Bitmap Renderer::readPixels()
 {
     update();
-    return m_parts->drawDamage().readPixels(m_parts->list);
+    GlBackend& backend = m_parts->drawDamage();
+    // The same pixels, but the pictures that the recordings take the place of go.
+    while (backend.makeRecordingAhead(m_parts->list)) {}
+    m_parts->recordingsPending = false;
+    return backend.readPixels(m_parts->list);
 }
 
 bool Renderer::saveScreenshot(const std::filesystem::path& file)

@@ -110,9 +110,8 @@ void RecordStore::waitForSaves()
         m_writer->waitUntilWritten();
 }
 
-std::optional<std::string> RecordStore::savedText(std::string_view name) const
+std::optional<std::string> RecordStore::readFileBehind(const Path& file) const
 {
-    const Path file = fileOf(name);
     if (m_writer) {
         if (auto text = m_writer->unwritten(file.native()))
             return text;
@@ -138,7 +137,7 @@ bool RecordStore::contains(std::string_view name) const
 
 bool RecordStore::load(std::string_view name)
 {
-    const auto text = savedText(name);
+    const auto text = readFileBehind(fileOf(name));
     if (!text)
         return false;
     Record& record = (*this)[name];

@@ -37,6 +37,9 @@ public:
     /// Writes a file of the program's own that is no record as a save is written, in turn with the saves, and
     /// logs `failure` when it cannot be written. Until saving behind, at once and whether it was written.
     bool writeFileBehind(const Path& file, std::string text, std::string failure);
+    /// What such a file holds, or will hold once the writer has written it; none when it can be read neither
+    /// way.
+    std::optional<std::string> readFileBehind(const Path& file) const;
     /// Returns once every save so far has been written, or has failed.
     void waitForSaves();
     /// Removes the record from memory and from the disk; false when there was none.
@@ -49,9 +52,6 @@ public:
 
 private:
     class Writer;
-
-    /// The text that the record's file holds, or will hold once the writer has written it.
-    std::optional<std::string> savedText(std::string_view name) const;
 
     Path m_folder;
     Record m_empty;

@@ -2,6 +2,8 @@
 #include "VeskEngine/core/DrawingEmpty.h"
 #include "VeskEngine/core/ResImage.h"
 #include "platform/render/Picture.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SceneNode.h"
 #include "support/DrawingFixture.h"
 
 namespace gamehall {
@@ -59,6 +61,76 @@ TEST_F(StillLayers, ShowTheSamePixelsAsOnePictureAndLetTheirOwnGo)
         }
         root->destroy();
         under->destroy();
+    }
+}
+
+/// In a window, the frame that puts layers drawn texel for pixel over an opaque one into their picture draws
+/// none of them again, since the screen shows the same pixels, but only what else changed. The picture is
+/// made a step in each frame, that one and the next, and a box drawn meanwhile draws the layers' items in its
+/// place; once it is made, the layers' own pictures can go, and a change over it draws only its own box. A
+/// stretched layer may meet the pixels otherwise in the picture, whose rows run the other way, and what shows
+/// under a clear layer is blended in another order: their picture is made at once, and the screen drawn again
+/// from it.
+TEST_F(StillLayers, TakeTheirPlaceInAWindowWithoutDrawingAgainWhatTheyShowTexelForPixel)
+{
+    restart({.window = true});
+    platform::Renderer& renderer = services().renderer();
+    const auto show = [&] {
+        runFrames();
+        renderer.present();
+    };
+    struct Case {
+        std::string name;
+        char rightHalf;
+        Rect table;
+        bool drawnAgain;
+    };
+    for (const auto& [name, rightHalf, place, drawnAgain] :
+        {Case{"texel for pixel", 'w', {120, 60, 5, 3}, false},
+            Case{"stretched", 'w', {120, 60, 501, 301}, true},
+            Case{"over a clear half", '.', {120, 60, 5, 3}, true}}) {
+        SCOPED_TRACE(name);
+        auto* root = create<DrawingEmpty>();
+        root->setSize(1280, 720);
+        const std::string backgroundName =
+            paint(std::vector<std::string>(720, std::string(640, 'b') + std::string(640, rightHalf)));
+        auto* background = create<DrawingImage>(ResImage(backgroundName, {}, kFilterNearest))->addTo(root);
+        background->setSize(1280, 720);
+        auto* table = image({".rrr.", "rgggr", ".rrr."}, place)->addTo(root);
+        // Over the table's edge, and partly clear.
+        auto* change = image({"g.", ".g"}, {122, 59, 4, 4})->addTo(root);
+        show();
+        const platform::Bitmap changed = pixels();
+        change->setVisible(false);
+        show();
+        const platform::Bitmap before = pixels();
+        const int64_t drawn = renderer.stats().framesDrawn;
+        const std::weak_ptr<platform::Texture> ownPicture =
+            background->sceneNode().state().images.at(0).picture->texture;
+
+        // With a change over the table in the same frame.
+        const DrawingImage* picture = drawAsOnePicture(*root, std::array<DrawingBase*, 2>{background, table});
+        const auto& texture = picture->sceneNode().state().images.at(0).picture->texture;
+        change->setVisible(true);
+        show();
+        EXPECT_EQ(renderer.stats().framesDrawn, drawn + 1);
+        EXPECT_EQ(renderer.stats().damagedPixels < 100, !drawnAgain);
+        EXPECT_EQ(texture->recording == nullptr, drawnAgain) << "made in one step";
+        if (drawnAgain) {
+            root->destroy();
+            continue;
+        }
+        show();
+        EXPECT_EQ(texture->recording, nullptr) << "the picture was not made";
+        EXPECT_EQ(renderer.stats().framesDrawn, drawn + 1);
+        EXPECT_EQ(differingPixels(changed, pixels()), 0);
+        change->setVisible(false);
+        show();
+        EXPECT_EQ(renderer.stats().framesDrawn, drawn + 2);
+        EXPECT_LT(renderer.stats().damagedPixels, 100);
+        EXPECT_EQ(differingPixels(before, pixels()), 0);
+        EXPECT_TRUE(ownPicture.expired()) << "the background's own picture was kept";
+        root->destroy();
     }
 }
 

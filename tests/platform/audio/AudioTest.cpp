@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/storage/Files.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <cstdlib>
@@ -55,6 +56,26 @@ TEST_P(Sounds, BehaveTheSameWithAndWithoutADevice)
 
     audio.setMusicVolume(7);
     EXPECT_EQ(audio.musicVolume(), 1);
+}
+
+TEST_P(Sounds, LoadedAheadPlayAsAnyAndAFileThatCannotBeReadIsLoggedWhenItIsPlayed)
+{
+    writeFile(temp.path() / "audio/bad.wav", "RIFF, but no more");
+    const LogCapture log;
+    audio.preloadEffectsAhead({"hum.wav", "bad.wav", "gone.wav", "hum.wav"});
+    audio.preloadEffectsAhead({"hum.wav", "bad.wav"});
+    EXPECT_THAT(files.missingAssets(), testing::IsEmpty());
+    EXPECT_EQ(audio.playEffect("hum.wav", false), 1);
+    EXPECT_EQ(audio.playEffect("hum.wav", false), 2);
+    const bool hasDevice = GetParam() == std::string_view("dummy");
+    EXPECT_EQ(audio.playEffect("bad.wav", false), hasDevice ? 0 : 3);
+    EXPECT_EQ(log.count("cannot decode bad.wav"), hasDevice ? 1 : 0);
+    EXPECT_EQ(audio.playEffect("gone.wav", false), 0);
+    EXPECT_TRUE(files.missingAssets().contains("gone.wav"));
+    // The run ends with effects on their way.
+    audio.preloadEffectsAhead({"hum.wav", "bad.wav"});
+    audio.reset();
+    EXPECT_GT(audio.playEffect("hum.wav", false), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, Sounds, testing::Values("dummy", "no such driver"));

@@ -293,6 +293,23 @@ TEST_P(MusicFiles, StreamAsTheyDecode)
 INSTANTIATE_TEST_SUITE_P(
     Formats, MusicFiles, testing::Values("ogg/games/hall/effect/back.ogg", "mp3/games/hall/effect/back.mp3"));
 
+/// The room starts its music in the frame that makes it; the hall has read the file already.
+TEST_F(SoundDevice, MusicPlaysFirstFromTheFileAsItWasWhenItWasLoaded)
+{
+    const Path file = temp.path() / "music.mp3";
+    std::filesystem::copy_file(asset("mp3/games/hall/effect/back.mp3"), file);
+    std::string failure;
+    ASSERT_TRUE(device->decode(SoundKind::Music, "music", file, failure)) << failure;
+    std::filesystem::remove(file);
+    device->playMusic("music", false);
+    EXPECT_TRUE(device->isMusicPlaying());
+    EXPECT_TRUE(waitForMusicToEnd());
+    // Played again, it is read anew.
+    device->playMusic("music", false);
+    EXPECT_FALSE(device->isMusicPlaying());
+    EXPECT_GT(output().size(), 20'000u);
+}
+
 /// Files cut short or spoilt give a reason, both as music and as an effect.
 TEST_F(SoundDevice, RefusesDamagedFiles)
 {

@@ -1,5 +1,6 @@
 #include "platform/render/Bitmap.h"
 
+#include "platform/render/FreeingThread.h"
 #include "platform/render/PictureHeader.h"
 #include "platform/render/PictureStore.h"
 #include "platform/storage/FileIo.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <map>
 #include <span>
 #include <thread>
@@ -395,6 +397,43 @@ TEST_F(PictureFiles, UnusedPicturesAreKeptTheMoreForHavingComeBack)
             EXPECT_FALSE(textures[0].expired());
         }
     }
+}
+
+/// Of the unused pictures that the budget drops, a large one that never went up to the GPU gives its pixels
+/// back on the thread that the store is given, where they have pages of their own to give back; one that
+/// went up goes at once.
+TEST_F(PictureFiles, ADroppedPictureThatWasNeverUploadedGoesOnTheFreeingThread)
+{
+    constexpr int kPictures = 4;
+    for (int index = 0; index < kPictures; ++index)
+        ASSERT_TRUE(Bitmap(1280, 240).savePng(folder.path() / fmt::format("{}.png", index)));
+    PictureStore store(
+        [&](const std::string& name, int) {
+            return PictureFile{folder.path() / (name + ".png"), 1};
+        },
+        PictureStore::Decoding::WhenDrawn);
+    std::vector<std::weak_ptr<Texture>> textures(kPictures);
+    for (int index = 0; index < kPictures; ++index)
+        textures[index] = store.load(fmt::to_string(index), std::nullopt, 1).texture;
+    std::exchange(textures[0].lock()->paint, nullptr)();
+
+    std::promise<void> letGo;
+    {
+        FreeingThread freeing;
+        // Keeps the thread busy until the test lets it go.
+        freeing.free(std::shared_ptr<int>(new int(0), [busy = letGo.get_future().share()](const int* held) {
+            busy.wait();
+            delete held;
+        }));
+        store.trim(&freeing);
+        EXPECT_TRUE(textures[0].expired()) << "uploaded";
+        EXPECT_FALSE(textures[1].expired());
+        EXPECT_FALSE(textures[2].expired());
+        letGo.set_value();
+    }
+    EXPECT_TRUE(textures[1].expired());
+    EXPECT_TRUE(textures[2].expired());
+    EXPECT_FALSE(textures[3].expired()) << "within the budget";
 }
 
 /// A picture decoded ahead of its showing is kept whole while it is held, beside the budget of unused ones,

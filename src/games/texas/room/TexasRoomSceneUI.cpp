@@ -57,6 +57,8 @@ TexasRoomSceneUI::TexasRoomSceneUI(TexasRoomScene* delegate)
     registerEvent();
     initRoomMenu();
     g_AudioManager->playMusic(AudioConfig::Texas::BGM_ROOM);
+    // The hall has mostly decoded them already, unless the room came too soon after it.
+    loadSoundsOfAHand();
 }
 
 void TexasRoomSceneUI::dtor()

@@ -161,6 +161,9 @@ private:
     TeaxsAnimObject* makeFlightBack(Player& seat, int64_t money, const ChipsBefore& before);
     void onShowPools(const PrizePool& amounts);
     void onShowPoolsMoney();
+    /// The keys of the effects that a hand may play: the deal, the cards, the chips, the panel's and the
+    /// players' voices.
+    static std::vector<std::string> soundsOfAHand();
 
     // The payout: TexasRoomSceneUI_payout.cpp
     void playWinAnim(PotAward award);
@@ -181,6 +184,8 @@ private:
     /// As a pot is awarded: its payout.
     void decodeAheadOfAward(const PotAward& award);
     void letGoOfHand();
+    /// Decodes the effects that a hand plays on a thread, unless effects are paused.
+    static void loadSoundsOfAHand();
 
     // The menu, the dialogs and the dealer's tip: TexasRoomSceneUI_menu.cpp
     void onRoomMenuClick(RoomMenuIndex index);

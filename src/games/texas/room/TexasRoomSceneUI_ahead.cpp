@@ -1,7 +1,7 @@
 // What the next moments of a hand will show, decoded on the decoding threads while the table plays on, so
 // that the frame that first shows a picture has only to upload it. Each set is held until its moment has
 // passed. And the fonts, sounds and card sheets of the room's first frame, loaded while the hall stands
-// still.
+// still, with the sounds of a hand, decoded on a thread of their own.
 #include "games/texas/room/TexasRoomSceneUI.h"
 
 #include "Rivulon/scheduler.h"
@@ -46,20 +46,27 @@ void TexasRoomSceneUI::prepareFirstFrame()
         }
     };
     const std::function<void()> steps[] = {
-        [fontsOf] { fontsOf(kLayout); },
+        // The effects first, since their thread takes some 15 ms, which the room's first frame must not
+        // share.
+        [fontsOf] {
+            loadSoundsOfAHand();
+            fontsOf(kLayout);
+        },
         [fontsOf] { fontsOf(Player::kLayout); },
         Poker::readSheets,
-        [] {
-            g_AudioManager->getGameMusic().preload(AudioConfig::Texas::BGM_ROOM);
-            if (!g_AudioManager->isEffectPause())
-                g_AudioManager->getGameEffect().preload(AudioConfig::Texas::Foucs);
-        },
+        [] { g_AudioManager->getGameMusic().preload(AudioConfig::Texas::BGM_ROOM); },
     };
     double delay = 0;
     for (const auto& step : steps) {
         scheduler().performWithDelayGlobal(step, delay);
         delay += kStepMs;
     }
+}
+
+void TexasRoomSceneUI::loadSoundsOfAHand()
+{
+    if (!g_AudioManager->isEffectPause())
+        g_AudioManager->getGameEffect().preloadAhead(soundsOfAHand());
 }
 
 void TexasRoomSceneUI::decodeAheadOfHand()

@@ -50,6 +50,20 @@ void playVoice(BetType action, const User& user)
 
 } // namespace
 
+std::vector<std::string> TexasRoomSceneUI::soundsOfAHand()
+{
+    std::vector<std::string> keys;
+    for (const std::string_view key : {Sounds::GameStart, Sounds::DealCard, Sounds::Dealcardchange,
+             Sounds::ActionTip, Sounds::Movechips, Sounds::Foucs, AudioConfig::Hall::FOCUS})
+        keys.emplace_back(key);
+    for (const Sounds::Numbered voice :
+        {Sounds::Allin, Sounds::Call, Sounds::Check, Sounds::Fold, Sounds::Raise}) {
+        for (int sex = 0; sex <= kLastVoice; ++sex)
+            keys.push_back(voice(sex));
+    }
+    return keys;
+}
+
 void TexasRoomSceneUI::onUserAction(const UserAction& action)
 {
     hideActionLights();

@@ -31,6 +31,16 @@ void GameEffect::preload(std::string_view key)
         Sound::preloadEffect(*path);
 }
 
+void GameEffect::preloadAhead(std::span<const std::string> keys)
+{
+    std::vector<std::string> files;
+    for (const std::string& key : keys) {
+        if (auto path = getPath(key))
+            files.push_back(std::move(*path));
+    }
+    Sound::preloadEffectsAhead(files);
+}
+
 void GameEffect::unload(std::string_view key)
 {
     if (const auto path = getPath(key))

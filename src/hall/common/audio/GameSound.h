@@ -27,6 +27,9 @@ private:
 class GameEffect : public GameSound {
 public:
     void preload(std::string_view key);
+    /// Decodes the keys' files on a thread while the frames go on, so that none of them waits for a file
+    /// when it first plays one.
+    void preloadAhead(std::span<const std::string> keys);
     void unload(std::string_view key);
     /// Preloads the keys that this has not preloaded yet.
     void preloadAll(std::span<const std::string_view> keys);
