@@ -54,9 +54,12 @@ std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file, std::optio
             if (!rows->read(&bitmap.at(0, y)))
                 return std::nullopt;
         }
+        bitmap.knownOpaque = rows->opaque;
         return rows->finish() ? std::optional(std::move(bitmap)) : std::nullopt;
     }
     Bitmap bitmap = resampleDecoded(*rows, width, height);
+    // Blends of opaque pixels are opaque.
+    bitmap.knownOpaque = rows->opaque;
     return rows->finish() ? std::optional(std::move(bitmap)) : std::nullopt;
 }
 
@@ -67,6 +70,8 @@ Bitmap Bitmap::resampled(int toWidth, int toHeight) const
 
 bool Bitmap::isOpaque() const
 {
+    if (knownOpaque)
+        return true;
     // A block at a time, each taken whole and without a branch, so that many pixels go at once: the
     // first frame asks this of every picture that it shows.
     constexpr size_t kBlock = 1024;

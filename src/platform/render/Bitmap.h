@@ -54,6 +54,9 @@ struct Bitmap {
     int height = 0;
     /// Set in full by every constructor.
     std::vector<Pixel, UnsetAllocator<Pixel>> pixels;
+    /// Every pixel is opaque, as is known without looking at them, such as those of a colour or grey JPEG:
+    /// whatever lowers the alpha of one of them clears this.
+    bool knownOpaque = false;
 
 private:
     static std::optional<Bitmap> load(

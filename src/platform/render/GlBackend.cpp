@@ -198,7 +198,7 @@ void GlBackend::draw(const DrawList& list, std::span<const Box> boxes)
     if (m_recordingRoomFor.expired())
         m_recordingRoom.reset();
     const DrawList& drawn = asDrawn(list);
-    upload(drawn);
+    Awaited awaited = upload(drawn);
     m_gone.clear();
     m_textureSwitches = 0;
     m_lastTexture = nullptr;
@@ -207,7 +207,7 @@ void GlBackend::draw(const DrawList& list, std::span<const Box> boxes)
         // What was drawn into the kept frame since the window was last shown is not in the window yet.
         const bool wasKept = m_kept != nullptr;
         m_kept.reset();
-        drawInWindow(drawn, wasKept ? std::span(&frame, 1) : boxes);
+        drawInWindow(drawn, wasKept ? std::span(&frame, 1) : boxes, std::move(awaited));
         return;
     }
     // Made only once the window's buffer cannot be drawn into.
@@ -221,7 +221,11 @@ void GlBackend::draw(const DrawList& list, std::span<const Box> boxes)
     m_drawnInWindow.reset();
     m_alphaLowered.clear();
     // Opaque black, because circular pictures blend against the alpha of what lies under them.
-    render(drawn, &m_kept->target, fresh ? std::span(&frame, 1) : boxes, 1);
+    const std::span<const Box> shown = fresh ? std::span(&frame, 1) : boxes;
+    if (awaited.empty())
+        render(drawn, &m_kept->target, shown, 1);
+    else
+        renderWhileDecoding(drawn, &m_kept->target, shown, 1, std::move(awaited));
 }
 
 const DrawList& GlBackend::asDrawn(const DrawList& list)
@@ -264,7 +268,7 @@ bool GlBackend::makeRecordingAhead(const DrawList& list)
         return std::ranges::any_of(list.items, isRecording);
     }
     const DrawList& recording = *texture->recording;
-    upload(recording);
+    uploadAll(recording);
     const Box whole{0, 0, texture->width, texture->height};
     m_recordingRoom = std::make_unique<GlTexture>(
         m_features, texture->width, texture->height, leavesOpaque(recording, whole));
@@ -280,7 +284,7 @@ bool GlBackend::canDrawInWindow(const DrawList& list) const
     && std::ranges::none_of(list.items, isMask);
 }
 
-void GlBackend::drawInWindow(const DrawList& list, std::span<const Box> boxes)
+void GlBackend::drawInWindow(const DrawList& list, std::span<const Box> boxes, Awaited awaited)
 {
     Damage drawing;
     if (!m_drawnInWindow) {
@@ -291,7 +295,9 @@ void GlBackend::drawInWindow(const DrawList& list, std::span<const Box> boxes)
     }
     for (const Box& box : boxes)
         drawing.add(box);
-    if (m_features.software)
+    if (!awaited.empty())
+        renderWhileDecoding(list, nullptr, drawing.boxes(), 1, std::move(awaited));
+    else if (m_features.software)
         renderInParts(list, drawing.boxes());
     else
         render(list, nullptr, drawing.boxes(), 1);
@@ -343,7 +349,7 @@ void GlBackend::prepare(const DrawList& list)
     draw(list, {});
 }
 
-void GlBackend::upload(const DrawList& list)
+GlBackend::Awaited GlBackend::upload(const DrawList& list)
 {
     // The pictures whose pixels are not on the GPU yet, and whether the list draws them small: their smaller
     // levels are made while the pixels are at hand. Most frames have none.
@@ -393,19 +399,32 @@ void GlBackend::upload(const DrawList& list)
         if (!rooms.contains(texture.get()))
             upload(texture, pending.at(texture.get()), nullptr);
     }
-    // The large ones in the order in which they are decoded: the frame waits only for the last of them.
-    while (!rooms.empty()) {
-        auto next = std::ranges::find_if(rooms, [](const auto& room) { return room.first->ready(); });
-        if (next == rooms.end())
-            next = std::ranges::min_element(rooms, {}, [](const auto& room) { return room.first->bytes(); });
-        const auto texture = std::ranges::find(order, next->first, &std::shared_ptr<Texture>::get);
-        upload(*texture, false, std::move(next->second));
-        rooms.erase(next);
-    }
     // A picture on the GPU that is drawn small for the first time gets its smaller levels before anything is
     // drawn, so that reading its pixels back waits for nothing.
     for (GlTexture* texture : drawnSmall)
         texture->prepare(Sampling::Mipmap);
+    Awaited awaited;
+    for (const auto& texture : order) {
+        if (const auto room = rooms.find(texture.get()); room != rooms.end())
+            awaited.emplace_back(texture, std::move(room->second));
+    }
+    return awaited;
+}
+
+void GlBackend::uploadNext(Awaited& awaited)
+{
+    // In the order in which they are decoded: the frame waits only for the last of them.
+    auto next = std::ranges::find_if(awaited, [](const auto& each) { return each.first->ready(); });
+    if (next == awaited.end())
+        next = std::ranges::min_element(awaited, {}, [](const auto& each) { return each.first->bytes(); });
+    upload(next->first, false, std::move(next->second));
+    awaited.erase(next);
+}
+
+void GlBackend::uploadAll(const DrawList& list)
+{
+    for (Awaited awaited = upload(list); !awaited.empty();)
+        uploadNext(awaited);
 }
 
 void GlBackend::uploadAhead(std::span<const std::shared_ptr<Texture>> textures)
@@ -429,7 +448,7 @@ void GlBackend::upload(
         if (bitmap.pixels.size() * sizeof(Pixel) >= UnsetAllocator<Pixel>::kLeastMappedBytes)
             m_uploadedPixels.free(std::move(bitmap));
     } else if (const auto recording = std::exchange(texture->recording, nullptr)) {
-        upload(*recording);
+        uploadAll(*recording);
         const Box whole{0, 0, texture->width, texture->height};
         if (m_recordingRoomFor.lock() == texture) {
             room = std::move(m_recordingRoom);
@@ -475,6 +494,59 @@ GlTexture& GlBackend::residentOf(const Texture* texture)
 
 void GlBackend::render(const DrawList& list, GlTarget* target, std::span<const Box> boxes, float clearAlpha)
 {
+    bindTarget(list, target);
+    for (const Box& box : boxes)
+        renderBox(list, box, clearAlpha);
+}
+
+void GlBackend::renderWhileDecoding(
+    const DrawList& list, GlTarget* target, std::span<const Box> boxes, float clearAlpha, Awaited awaited)
+{
+    const auto drawsAwaited = [&awaited](const DrawItem& item) {
+        const auto isAwaited = [&item](const auto& each) {
+            const Texture* texture = each.first.get();
+            return item.texture.get() == texture
+                || (item.call
+                    && std::ranges::any_of(item.call->arguments,
+                        [&](const ProgramArgument& argument) { return argument.texture.get() == texture; }));
+        };
+        return std::ranges::any_of(awaited, isAwaited);
+    };
+    bindTarget(list, target);
+    size_t from = 0;
+    bool cleared = false;
+    bool prepared = false;
+    for (;;) {
+        const auto until = std::ranges::find_if(list.items, drawsAwaited);
+        const auto to = static_cast<size_t>(until - list.items.begin());
+        if (to > from || awaited.empty()) {
+            for (const Box& box : boxes)
+                renderBox(list, box, clearAlpha, from, to, !cleared);
+            cleared = true;
+            from = to;
+        }
+        if (awaited.empty())
+            return;
+        // What lies under the picture has been set up, but is not given to the rasteriser before the frame's
+        // end: drawn while the rest was set up, the room's background left the program some 3.5 MiB larger
+        // in the table's first seconds at 1920x1080. The driver makes what it needs for the states of the
+        // items still to come while the picture is decoded, rather than as they are drawn.
+        if (!prepared
+            && std::ranges::none_of(awaited, [](const auto& each) { return each.first->ready(); })) {
+            // A scissor that takes no pixel.
+            glScissor(0, 0, 0, 0);
+            for (const DrawItem& item : std::span(list.items).subspan(from)) {
+                if (!drawsAwaited(item))
+                    drawUnclipped({&item, list.verticesOf(item), isOpaque(item), item.bounds});
+            }
+            prepared = true;
+        }
+        uploadNext(awaited);
+    }
+}
+
+void GlBackend::bindTarget(const DrawList& list, GlTarget* target)
+{
     if (target) {
         target->bind(std::ranges::any_of(list.items, isMask));
         m_projection =
@@ -487,8 +559,6 @@ void GlBackend::render(const DrawList& list, GlTarget* target, std::span<const B
         m_rowsUpFrom = m_height;
     }
     glEnable(GL_SCISSOR_TEST);
-    for (const Box& box : boxes)
-        renderBox(list, box, clearAlpha);
 }
 
 bool GlBackend::isOpaque(const DrawItem& item)
@@ -496,11 +566,12 @@ bool GlBackend::isOpaque(const DrawItem& item)
     return !item.solid.empty() && residentOf(item.state.texture).isOpaque();
 }
 
-std::vector<DrawItem>::const_iterator GlBackend::firstShownIn(const DrawList& list, Box box)
+std::vector<DrawItem>::const_iterator GlBackend::firstShownIn(const DrawList& list, Box box, size_t count)
 {
     // Nothing under the topmost picture that hides the whole box needs drawing.
     const auto hidesBox = [&](const DrawItem& item) { return item.solid.covers(box) && isOpaque(item); };
-    const auto cover = std::find_if(list.items.rbegin(), list.items.rend(), hidesBox);
+    const auto end = std::make_reverse_iterator(list.items.begin() + static_cast<std::ptrdiff_t>(count));
+    const auto cover = std::find_if(end, list.items.rend(), hidesBox);
     return cover != list.items.rend() ? std::prev(cover.base()) : list.items.begin();
 }
 
@@ -514,17 +585,21 @@ bool GlBackend::leavesOpaque(const DrawList& list, Box box)
     });
 }
 
-void GlBackend::renderBox(const DrawList& list, Box box, float clearAlpha)
+void GlBackend::renderBox(const DrawList& list, Box box, float clearAlpha, size_t from, size_t to, bool clear)
 {
-    const auto first = firstShownIn(list, box);
-    const bool covered = first != list.items.end() && first->solid.covers(box) && isOpaque(*first);
-    clip(box);
-    setMasking({});
-    glClearColor(0, 0, 0, clearAlpha);
-    glClear(covered ? GL_STENCIL_BUFFER_BIT : GL_STENCIL_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+    const auto end = list.items.begin() + static_cast<std::ptrdiff_t>(to);
+    const auto first = firstShownIn(list, box, to);
+    if (clear) {
+        const bool covered = first != end && first->solid.covers(box) && isOpaque(*first);
+        clip(box);
+        setMasking({});
+        glClearColor(0, 0, 0, clearAlpha);
+        glClear(covered ? GL_STENCIL_BUFFER_BIT : GL_STENCIL_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+    }
 
     Batch batch;
-    for (const DrawItem& item : std::span(first, list.items.end())) {
+    const auto start = std::max(first, list.items.begin() + static_cast<std::ptrdiff_t>(from));
+    for (const DrawItem& item : std::span(start, end)) {
         if (!item.bounds.overlaps(box))
             continue;
         const Batch next{&item, list.verticesOf(item), isOpaque(item), item.bounds};
@@ -560,6 +635,12 @@ void GlBackend::drawBatch(const Batch& batch, Box box)
         if (const Box touched = clipped.intersected(batch.bounds); !touched.empty())
             m_alphaLowered.add(touched);
     }
+    drawUnclipped(batch);
+}
+
+void GlBackend::drawUnclipped(const Batch& batch)
+{
+    const DrawState& state = batch.item->state;
     setMasking(state);
     setEnabled(GL_BLEND, !batch.opaque);
     glBlendFunc(static_cast<GLenum>(state.blend.source), static_cast<GLenum>(state.blend.destination));

@@ -75,10 +75,17 @@ private:
         Box bounds;
     };
 
+    /// The large pictures of a drawing that are still being decoded, each with the texture made for it.
+    using Awaited = std::vector<std::pair<std::shared_ptr<Texture>, std::unique_ptr<GlTexture>>>;
+
     /// The list, with the items of each recording that it shows in place and that is yet to be made in place
     /// of its picture.
     const DrawList& asDrawn(const DrawList& list);
-    void upload(const DrawList& list);
+    /// Puts the pictures of the list on the GPU, and returns those that are still being decoded.
+    Awaited upload(const DrawList& list);
+    /// Waits for the first of them that is decoded, or else the smallest, and puts it on the GPU.
+    void uploadNext(Awaited& awaited);
+    void uploadAll(const DrawList& list);
     /// Into `room` where it is given and takes the pixels; a recording into the room made ahead for it.
     void upload(const std::shared_ptr<Texture>& texture, bool mipmapped, std::unique_ptr<GlTexture> room);
     /// The bitmap's bytes may be reordered, and those of a mipmapped one go.
@@ -89,7 +96,7 @@ private:
     GlTexture& residentOf(const Texture* texture);
 
     bool canDrawInWindow(const DrawList& list) const;
-    void drawInWindow(const DrawList& list, std::span<const Box> boxes);
+    void drawInWindow(const DrawList& list, std::span<const Box> boxes, Awaited awaited);
     /// Gives the boxes to a software rasteriser in parts, so that it draws while the rest is set up.
     void renderInParts(const DrawList& list, std::span<const Box> boxes);
     /// Brings the drawing to the place that the list asks for, and the buffer drawn into up to date.
@@ -101,15 +108,32 @@ private:
     void makeOpaque(std::span<const Box> inWindow);
     /// Into the window's buffer when `target` is null.
     void render(const DrawList& list, GlTarget* target, std::span<const Box> boxes, float clearAlpha);
+    /// As `render`, while the pictures awaited are still being decoded: the items below the first that
+    /// draws one of them are drawn meanwhile.
+    void renderWhileDecoding(const DrawList& list, GlTarget* target, std::span<const Box> boxes,
+        float clearAlpha, Awaited awaited);
+    void bindTarget(const DrawList& list, GlTarget* target);
     void clip(Box box) const;
-    void renderBox(const DrawList& list, Box box, float clearAlpha);
+    /// Draws the items from `from` up to `to` in the box, clearing it first when `clear`.
+    void renderBox(const DrawList& list, Box box, float clearAlpha, size_t from, size_t to, bool clear);
+    void renderBox(const DrawList& list, Box box, float clearAlpha)
+    {
+        renderBox(list, box, clearAlpha, 0, list.items.size(), true);
+    }
     bool isOpaque(const DrawItem& item);
-    /// The first item to draw in the box: the topmost that hides all of it, or else the first of all.
-    std::vector<DrawItem>::const_iterator firstShownIn(const DrawList& list, Box box);
+    /// The first item to draw in the box among the first `count`: the topmost that hides all of it, or else
+    /// the first of all.
+    std::vector<DrawItem>::const_iterator firstShownIn(const DrawList& list, Box box, size_t count);
+    std::vector<DrawItem>::const_iterator firstShownIn(const DrawList& list, Box box)
+    {
+        return firstShownIn(list, box, list.items.size());
+    }
     /// Whether drawing the list leaves every pixel of the box opaque, with the textures that it draws from
     /// on the GPU.
     bool leavesOpaque(const DrawList& list, Box box);
     void drawBatch(const Batch& batch, Box box);
+    /// Within the scissor as it stands.
+    void drawUnclipped(const Batch& batch);
     void useStandardProgram(const std::optional<VertexColor>& tint);
     void drawCall(const ProgramCall& call, const Batch& batch);
 

@@ -402,7 +402,11 @@ std::optional<Bitmap> decodeIntervals(
         };
         return GroupRows(*jpeg, part(group), part(group + 1));
     };
-    return decodeInGroups(jpeg->width, jpeg->height, groups, width, height, groupOf);
+    auto bitmap = decodeInGroups(jpeg->width, jpeg->height, groups, width, height, groupOf);
+    // Of a colour or grey picture, which is all that is decoded in groups.
+    if (bitmap)
+        bitmap->knownOpaque = true;
+    return bitmap;
 }
 
 } // namespace gamehall::platform

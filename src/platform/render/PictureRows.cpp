@@ -251,6 +251,8 @@ public:
             || std::cmp_not_equal(decoder->image_height, header.height))
             return false;
         givesPixels = decoder->num_components != 4;
+        // The decoder fills the fourth byte of each pixel of a colour or grey picture.
+        opaque = givesPixels;
         const J_COLOR_SPACE space = givesPixels ? JCS_EXT_BGRA : JCS_CMYK;
         const bool started = guarded(m_errors.escape, [decoder, space] {
             decoder->out_color_space = space;

@@ -40,6 +40,8 @@ public:
     int channels = kPixelBytes;
     /// Whether the decoder gives pixels as they are in a Bitmap, which need not be made into pixels.
     bool givesPixels = false;
+    /// Whether every pixel that it gives is opaque, whatever the file holds.
+    bool opaque = false;
 
     size_t rowBytes() const { return static_cast<size_t>(width) * channels; }
 

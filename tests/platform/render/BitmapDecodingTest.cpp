@@ -248,12 +248,14 @@ struct Decoding : testing::Test {
         ASSERT_EQ(std::pair(whole->width, whole->height), std::pair(expected->width, expected->height))
             << name;
         EXPECT_EQ(whole->pixels, expected->pixels) << name;
+        EXPECT_EQ(whole->isOpaque(), expected->isOpaque()) << name;
         for (const auto& [width, height] : sizesFor(expected->width, expected->height)) {
             const auto direct = Bitmap::load(file, width, height);
             ASSERT_TRUE(direct) << name << " at " << width << "x" << height;
             EXPECT_EQ(std::pair(direct->width, direct->height), std::pair(width, height));
-            EXPECT_EQ(direct->pixels, expected->resampled(width, height).pixels)
-                << name << " at " << width << "x" << height;
+            const Bitmap resampled = expected->resampled(width, height);
+            EXPECT_EQ(direct->pixels, resampled.pixels) << name << " at " << width << "x" << height;
+            EXPECT_EQ(direct->isOpaque(), resampled.isOpaque()) << name << " at " << width << "x" << height;
         }
     }
 
@@ -339,6 +341,8 @@ TEST_F(Decoding, AJpegOfEveryKindHasThePixelsThatSdlImageGave)
         const Path file = folder.path() / (name + ".jpg");
         ASSERT_TRUE(writeJpeg(file, 61, 43, space, progressive, wholeColour)) << name;
         expectAsSdlGave(file, name);
+        // Known to be opaque without a look at its pixels, where the decoder leaves them all opaque.
+        EXPECT_EQ(Bitmap::load(file)->knownOpaque, space != JCS_CMYK) << name;
     }
 }
 
@@ -443,6 +447,7 @@ TEST_F(Decoding, AJpegWithRestartMarkersIsDecodedInGroupsToThePixelsOfTheWholeFi
             ASSERT_TRUE(inGroups) << name << " at " << width << "x" << height;
             EXPECT_TRUE(inGroups->pixels == expected->resampled(width, height).pixels)
                 << name << " at " << width << "x" << height;
+            EXPECT_TRUE(inGroups->knownOpaque && expected->isOpaque()) << name;
         }
     }
 }

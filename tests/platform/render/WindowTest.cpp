@@ -138,6 +138,14 @@ struct WindowPixels : testing::Test {
         return pixel[0];
     }
 
+    /// What the window's buffer holds, in the rows of the frame.
+    static Pixel shownAt(int x, int y)
+    {
+        std::array<uint8_t, 4> pixel{};
+        glReadPixels(x, 35 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        return {.b = pixel[2], .g = pixel[1], .r = pixel[0], .a = pixel[3]};
+    }
+
     /// What the window shows, in the rows of the frame, against the frame itself.
     int pixelsUnlikeFrame()
     {
@@ -224,6 +232,57 @@ TEST_F(WindowPixels, ShowPicturesThatWereStillBeingDecodedWhenTheFrameCame)
     EXPECT_EQ(frame.at(16, 18), kBlue);
     EXPECT_EQ(frame.at(30, 18), kGreen);
     EXPECT_EQ(frame.at(50, 18), kCyan);
+}
+
+/// While the frame waits for a large picture that is still being decoded, what lies under it is drawn
+/// already; what lies over it comes after it, once, and neither the picture nor what it lets through is
+/// cleared again.
+TEST_F(WindowPixels, DrawWhatLiesUnderAPictureThatIsStillBeingDecodedWhileTheFrameWaitsForIt)
+{
+    constexpr int kSide = 256;
+    constexpr Pixel kGreen{.g = 255, .a = 255};
+    const auto place = [&](SceneNode& node, double left, double width, std::shared_ptr<Texture> texture,
+                           Rect frame) {
+        node.setParent(&renderer.scene().root());
+        node.edit().position = {left, 0};
+        node.edit().size = {width, 36};
+        const Rect whole{0, 0, static_cast<double>(texture->width), static_cast<double>(texture->height)};
+        node.edit().images[0].picture = std::make_shared<Picture>(Picture{std::move(texture), whole, frame});
+    };
+    const auto plain = [](Pixel color) {
+        return std::make_shared<Texture>(Texture{1, 1, [color] { return Bitmap(1, 1, color); }});
+    };
+    const Rect pixel{0, 0, 1, 1};
+    SceneNode under(renderer.scene());
+    place(under, 0, 52, plain(kGreen), pixel);
+
+    // Red on its left, clear on its right.
+    Bitmap halves(kSide, kSide, kRed);
+    for (int y = 0; y < kSide; ++y)
+        std::fill_n(&halves.at(kSide / 2, y), kSide / 2, Pixel{});
+    std::optional<Pixel> underMeanwhile;
+    const auto paint = [&] {
+        underMeanwhile = shownAt(4, 18);
+        return halves;
+    };
+    auto decoding = std::make_shared<Texture>(Texture{kSide, kSide, paint});
+    decoding->ready = [] { return false; };
+    decoding->hurry = [] {};
+    SceneNode middle(renderer.scene());
+    place(middle, 16, 32, decoding, Rect{kSide / 2.0 - 16, kSide / 2.0 - 18, 32, 36});
+    // Half clear, where the picture lets the green through.
+    SceneNode over(renderer.scene());
+    place(over, 40, 4, plain({.b = 128, .a = 128}), pixel);
+
+    renderer.present();
+    EXPECT_EQ(underMeanwhile, kGreen);
+    EXPECT_EQ(shownAt(4, 18), kGreen);
+    EXPECT_EQ(shownAt(20, 18), kRed);
+    EXPECT_EQ(shownAt(36, 18), kGreen);
+    // Blended once, which drawing it ahead of its turn would have done twice.
+    const Pixel halfBlue = shownAt(42, 18);
+    EXPECT_EQ(halfBlue.b, 128);
+    EXPECT_NEAR(halfBlue.g, 127, 1);
 }
 
 /// The textures of a screen that goes take the pictures of the same size of the screen that comes in the same
