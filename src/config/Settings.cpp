@@ -3,11 +3,11 @@
 #include "wire/Json.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 
 #include <fmt/format.h>
 
@@ -16,6 +16,10 @@ namespace {
 
 constexpr size_t kReportKeyLength = 16;
 constexpr size_t kRoomKeyLength = 32;
+/// Settings take a few kilobytes; a file that goes on far beyond that, such as a device that never ends, is
+/// none.
+constexpr std::streamsize kLongestFile = std::streamsize{16} << 20;
+constexpr size_t kReadBytes = 4096;
 
 /// Takes the value of the setting `name`, or throws a SettingsError that says what it must be.
 using Reader = std::function<void(const Json& value, const std::string& name)>;
@@ -150,10 +154,15 @@ Json parseFile(const std::filesystem::path& file)
     std::ifstream stream(file);
     if (!stream || std::filesystem::is_directory(file, unknown))
         throw SettingsError("the file cannot be read");
-    std::ostringstream content;
-    content << stream.rdbuf();
+    std::string content;
+    std::array<char, kReadBytes> part{};
+    while (stream.read(part.data(), part.size()) || stream.gcount() > 0) {
+        content.append(part.data(), static_cast<size_t>(stream.gcount()));
+        if (std::ssize(content) > kLongestFile)
+            throw SettingsError(fmt::format("the file is longer than {} bytes", kLongestFile));
+    }
     std::string error;
-    auto parsed = parseJson(content.str(), &error);
+    auto parsed = parseJson(content, &error);
     if (!parsed)
         throw SettingsError(error);
     return std::move(*parsed);

@@ -21,6 +21,14 @@ struct HttpPeer::Impl {
         const auto found = replies.find(request.path);
         const Reply reply = found == replies.end() ? Reply{.status = 404} : found->second;
         response.status = reply.status;
+        if (reply.endless) {
+            response.set_chunked_content_provider(
+                kContentType, [this, reply](size_t, httplib::DataSink& sink) {
+                    endlessSent += std::ssize(reply.body);
+                    return !stopping && sink.write(reply.body.data(), reply.body.size());
+                });
+            return;
+        }
         if (!reply.stall) {
             response.set_content(reply.body, kContentType);
             return;
@@ -40,6 +48,8 @@ struct HttpPeer::Impl {
     std::map<std::string, Reply> replies;
     std::vector<Request> requests;
     std::atomic<bool> released = false;
+    std::atomic<bool> stopping = false;
+    std::atomic<int64_t> endlessSent = 0;
     httplib::Server server;
     int port = 0;
     std::jthread thread;
@@ -60,6 +70,7 @@ HttpPeer::HttpPeer()
 HttpPeer::~HttpPeer()
 {
     release();
+    m_impl->stopping = true;
     m_impl->server.stop();
     m_impl->thread.join();
 }
@@ -85,6 +96,11 @@ std::vector<HttpPeer::Request> HttpPeer::requests() const
 {
     const std::lock_guard lock(m_impl->mutex);
     return m_impl->requests;
+}
+
+int64_t HttpPeer::endlessBytesSent() const
+{
+    return m_impl->endlessSent;
 }
 
 } // namespace gamehall

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ public:
         int status = 200;
         /// Sends the first half of the body and then nothing until release() or the peer's end.
         bool stall = false;
+        /// Sends the body over and over, without end, until the client goes.
+        bool endless = false;
     };
 
     HttpPeer();
@@ -36,6 +39,8 @@ public:
     /// Lets the stalled replies go on.
     void release();
     std::vector<Request> requests() const;
+    /// Of the bodies of endless replies, so far.
+    int64_t endlessBytesSent() const;
 
 private:
     struct Impl;

@@ -5,6 +5,7 @@
 #include "platform/host/HostProtocol.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/PictureHeader.h"
 #include "platform/storage/FileIo.h"
 
 #include <filesystem>
@@ -52,23 +53,24 @@ void Downloads::getImage(const HostRequest& request)
     const std::string savePath = request.text("savePath");
     if (!m_images.insert(savePath).second)
         return;
-    startDownload(m_platform, {.url = url}, savePath, [this, url, savePath](const HttpResponse& response) {
-        const std::optional<Path> file = resolveInside(m_platform.files().dataFolder(), savePath);
-        if (!response.succeeded() || !file)
-            return finishImage(url, savePath, false);
-        // A page, an empty body or a cut file that came in the picture's place is no picture, and is not
-        // kept.
-        m_platform.workers().run(
-            [file = *file] {
-                const bool picture = Bitmap::load(file, 1, 1).has_value();
-                if (!picture) {
-                    std::error_code ignored;
-                    std::filesystem::remove(file, ignored);
-                }
-                return picture;
-            },
-            [this, url, savePath](bool picture) { finishImage(url, savePath, picture); });
-    });
+    startDownload(m_platform, {.url = url, .mostBytes = kMostPictureFileBytes}, savePath,
+        [this, url, savePath](const HttpResponse& response) {
+            const std::optional<Path> file = resolveInside(m_platform.files().dataFolder(), savePath);
+            if (!response.succeeded() || !file)
+                return finishImage(url, savePath, false);
+            // A page, an empty body or a cut file that came in the picture's place is no picture, and is not
+            // kept.
+            m_platform.workers().run(
+                [file = *file] {
+                    const bool picture = Bitmap::load(file, 1, 1).has_value();
+                    if (!picture) {
+                        std::error_code ignored;
+                        std::filesystem::remove(file, ignored);
+                    }
+                    return picture;
+                },
+                [this, url, savePath](bool picture) { finishImage(url, savePath, picture); });
+        });
 }
 
 void Downloads::finishImage(const std::string& url, const std::string& savePath, bool succeeded)

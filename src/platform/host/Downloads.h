@@ -11,8 +11,9 @@
 namespace gamehall::platform {
 
 /// The host's downloads of pictures and files. They write only inside the data folder, and a file appears
-/// only when it is complete, and a picture only when it is one. Asking again for what is under way starts
-/// nothing: the one report answers both.
+/// only when it is complete, and a picture only when it is one; a picture's download fails once it is longer
+/// than any picture that is decoded. Asking again for what is under way starts nothing: the one report
+/// answers both.
 class Downloads {
 public:
     explicit Downloads(Platform& platform);

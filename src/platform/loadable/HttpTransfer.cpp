@@ -74,7 +74,9 @@ public:
         HttpResponse response{toHttpError(code), static_cast<int>(status), std::move(m_body)};
         if (m_request.saveTo && !closePartFile(response.succeeded()))
             response.error = toHttpError(code = CURLE_WRITE_ERROR);
-        if (code != CURLE_OK)
+        if (m_tooLong)
+            failure = fmt::format("the reply is longer than {} bytes", *m_request.mostBytes);
+        else if (code != CURLE_OK)
             failure = curl_easy_strerror(code);
         return response;
     }
@@ -164,6 +166,11 @@ private:
         m_received += std::ssize(bytes);
         if (!m_request.saveTo)
             return m_body.append(bytes).size() <= kMaxBodyInMemory;
+        // The time-out begins again with each part of the reply, so a host that never ends one would fill
+        // the disk.
+        m_tooLong = m_request.mostBytes && m_received > *m_request.mostBytes;
+        if (m_tooLong)
+            return false;
         m_deadline = SteadyClock::now() + m_request.timeout;
         return (m_file << bytes).good();
     }
@@ -197,6 +204,7 @@ private:
     SteadyClock::time_point m_nextReport;
     int64_t m_received = 0;
     int64_t m_reported = 0;
+    bool m_tooLong = false;
     std::string m_body;
     Path m_partFile;
     std::ofstream m_file;

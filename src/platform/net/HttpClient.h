@@ -31,6 +31,8 @@ struct HttpRequest {
     std::chrono::milliseconds timeout{10'000};
     /// Makes the request a download. The file appears only when all of a 2xx reply has arrived.
     std::optional<Path> saveTo;
+    /// For a download, the longest body that is of any use: a longer one fails the download as it comes.
+    std::optional<int64_t> mostBytes;
 };
 
 /// The numbers are the error codes that the program reads from a request's record.

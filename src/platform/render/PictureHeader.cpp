@@ -11,7 +11,6 @@ namespace gamehall::platform {
 namespace {
 
 constexpr int64_t kLongestSide = 8192;
-constexpr int64_t kMostPixels = 4096 * 4096;
 
 constexpr uint32_t kPngStart = 0x8950;
 /// The rest of the signature, and the length and name of the chunk that holds the size.

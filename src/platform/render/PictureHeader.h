@@ -3,11 +3,18 @@
 
 #include "platform/render/Box.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
 namespace gamehall::platform {
+
+/// The most pixels of a picture that is decoded.
+inline constexpr int64_t kMostPixels = int64_t{4096} * 4096;
+/// More than any file of such a picture needs: its pixels uncompressed, at 16 bits a channel with alpha, take
+/// half as many bytes, and the rest leaves room for every chunk and block around them.
+inline constexpr int64_t kMostPictureFileBytes = kMostPixels * 8 * 2;
 
 struct PictureHeader {
     enum class Format { Png, Jpeg };

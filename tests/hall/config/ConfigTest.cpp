@@ -86,6 +86,8 @@ TEST_F(Config, ABadSettingsFileIsRefusedInOneLineThatNamesTheFault)
     }
     EXPECT_THROW(loadSettings(dataFolder() / "missing.json"), SettingsError);
     EXPECT_THROW(loadSettings(dataFolder()), SettingsError);
+    EXPECT_THAT([] { loadSettings("/dev/zero"); },
+        testing::ThrowsMessage<SettingsError>(HasSubstr("/dev/zero: the file is longer than")));
 }
 
 TEST_F(Config, AChannelWithoutARowHasNoFeaturesAndClientTypeZero)

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/PictureHeader.h"
 #include "support/HttpPeer.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -181,6 +182,22 @@ TEST_F(LinuxHostTest, APictureIsReportedWithItsAddressAndItsPathAndWhatIsNoPictu
             (Json{{"mDownloadStatus", status}, {"mUrl", peer.url(name)}, {"mSavePath", file}}));
         EXPECT_EQ(isFile(file), status == 1);
     }
+}
+
+TEST_F(LinuxHostTest, APictureThatNeverEndsFailsOnceItIsLongerThanAnyPictureAndLeavesNoFile)
+{
+    HttpPeer peer;
+    peer.reply("/endless.png", {.body = std::string(size_t{1} << 16, 'x'), .endless = true});
+    const Path file = inData("images/endless.png");
+    call("HttpDownloadImage", {{"url", peer.url("/endless.png")}, {"savePath", file}});
+    constexpr int64_t kFarBeyond = kMostPictureFileBytes + (int64_t{64} << 20);
+    for (; events.empty() && peer.endlessBytesSent() < kFarBeyond; std::this_thread::sleep_for(1ms))
+        device->poll();
+
+    ASSERT_FALSE(events.empty()) << peer.endlessBytesSent() << " bytes and still downloading";
+    EXPECT_EQ(events.back().second,
+        (Json{{"mDownloadStatus", 0}, {"mUrl", peer.url("/endless.png")}, {"mSavePath", file}}));
+    EXPECT_TRUE(std::filesystem::is_empty(inData("images")));
 }
 
 TEST_F(LinuxHostTest, AQrImageHasItsFinderPatternsInsideAQuietZone)
