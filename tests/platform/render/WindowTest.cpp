@@ -146,17 +146,27 @@ struct WindowPixels : testing::Test {
         return {.b = pixel[2], .g = pixel[1], .r = pixel[0], .a = pixel[3]};
     }
 
-    /// What the window shows, in the rows of the frame, against the frame itself.
-    int pixelsUnlikeFrame()
+    /// A square of the frame's red pictures, in the rows of the frame.
+    struct Square {
+        int x, y, width, height;
+    };
+
+    /// The pixels of the window's buffer that are not red where the squares are and black elsewhere. The
+    /// buffer is read itself: a frame drawn straight into the window is what `readPixels` reads too.
+    static int pixelsUnlike(std::initializer_list<Square> red)
     {
         std::vector<uint8_t> shown(64 * 36 * 4);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glReadPixels(0, 0, 64, 36, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
-        const Bitmap frame = renderer.readPixels();
         int wrong = 0;
         for (int y = 0; y < 36; ++y) {
-            for (int x = 0; x < 64; ++x)
-                wrong += shown[((35 - y) * 64 + x) * 4] != frame.at(x, y).r;
+            for (int x = 0; x < 64; ++x) {
+                const bool inside = std::ranges::any_of(red, [x, y](const Square& square) {
+                    return x >= square.x && x < square.x + square.width && y >= square.y
+                        && y < square.y + square.height;
+                });
+                wrong += shown[((35 - y) * 64 + x) * 4] != (inside ? 255 : 0);
+            }
         }
         return wrong;
     }
@@ -357,7 +367,9 @@ TEST_F(WindowPixels, KeepTheWholeFrameWhileOnlyChangesAreShown)
         other.edit().position = {static_cast<double>(step * 7), 30};
         other.edit().visible = step % 2 == 0;
         renderer.present();
-        EXPECT_EQ(pixelsUnlikeFrame(), 0) << "after step " << step;
+        const Square moved{static_cast<int>(steps[step].x), static_cast<int>(steps[step].y), 10, 10};
+        const Square comes{step * 7, 30, step % 2 == 0 ? 6 : 0, 4};
+        EXPECT_EQ(pixelsUnlike({moved, comes}), 0) << "after step " << step;
     }
 }
 
@@ -421,7 +433,15 @@ TEST_F(WindowPixels, GoThroughAFrameOfTheirOwnWhileAMaskIsShownAndBackAfter)
         topLeft.edit().position = {static_cast<double>(step * 9), 0};
         renderer.present();
         EXPECT_EQ(renderer.stats().drawsInWindow, !steps[step].masking) << "at step " << step;
-        EXPECT_EQ(pixelsUnlikeFrame(), 0) << "after step " << step;
+        const Square moved{step * 9, 0, 10, 10};
+        const Square square{static_cast<int>(steps[step].at.x), static_cast<int>(steps[step].at.y), 4, 4};
+        // Masked, the picture shows only where the mask's square falls on it, and the mask is not drawn.
+        const Square seen{square.x, square.y, std::max(0, std::min(4, 30 - square.x)),
+            std::max(0, std::min(4, 30 - square.y))};
+        EXPECT_EQ(
+            steps[step].masking ? pixelsUnlike({moved, seen}) : pixelsUnlike({moved, {0, 0, 30, 30}, square}),
+            0)
+            << "after step " << step;
     }
     // Only the mask's square of the masked picture is drawn.
     const Bitmap frame = renderer.readPixels();
@@ -460,7 +480,7 @@ TEST_F(WindowPixels, BlendAgainstTheAlphaOfTheFrameAndShowItOpaque)
     EXPECT_EQ(shown(30, 12)[0], 0) << "nothing filled beside it";
     EXPECT_EQ(shown(42, 12)[0], 0) << "a hole without the fill";
     EXPECT_EQ(shown(42, 12)[3], 255) << "shown opaque all the same";
-    EXPECT_EQ(pixelsUnlikeFrame(), 0);
+    EXPECT_EQ(pixelsUnlike({{36, 10, 4, 8}}), 0);
 }
 
 /// Whatever a blending does to the alpha beneath it, the window is shown opaque: where the pictures first
@@ -501,7 +521,9 @@ TEST_F(WindowPixels, ShowEveryBlendingOpaque)
         node->edit().position.y = 20;
     renderer.present();
     EXPECT_EQ(translucentPixels(), 0) << "once moved";
-    EXPECT_EQ(pixelsUnlikeFrame(), 0);
+    // Where they were, the red picture under them shows again.
+    for (int place = 1; place <= std::ssize(blends); ++place)
+        EXPECT_EQ(shownAt(7 * place + 3, 7), kRed) << "where square " << place << " was";
 }
 
 /// A display of the test's own, on an X server drawn by Mesa's software rasteriser (Xvfb), as players of a
