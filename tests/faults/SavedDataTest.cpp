@@ -63,8 +63,9 @@ protected:
     }
 
     /// Runs gamehall-drive on the data folder, and kills it as soon as it has made so many changes to
-    /// files. False when it came to the end of its commands first.
-    bool killAtChange(int change, const std::string& commands)
+    /// files, or, with `orAtAMaking`, as soon as it makes a file that is not its log. False when it came
+    /// to the end of its commands first.
+    bool killAtChange(int change, const std::string& commands, bool orAtAMaking = false)
     {
         const int watcher = inotify_init1(IN_CLOEXEC);
         inotify_add_watch(watcher, dataFolder().c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO);
@@ -80,8 +81,9 @@ protected:
         fcntl(watcher, F_SETFL, O_ASYNC | O_NONBLOCK);
         int status = 0;
         while (waitpid(child, &status, WUNTRACED) == child && WIFSTOPPED(status)) {
-            change -= readChanges(watcher);
-            kill(child, change > 0 ? SIGCONT : SIGKILL);
+            const Changes changes = readChanges(watcher);
+            change -= changes.count;
+            kill(child, change > 0 && !(orAtAMaking && changes.madeAFile) ? SIGCONT : SIGKILL);
         }
         close(watcher);
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
@@ -109,17 +111,26 @@ private:
         return child;
     }
 
-    static int readChanges(int watcher)
-    {
-        alignas(inotify_event) char events[1024];
-        const ssize_t size = read(watcher, events, sizeof events);
+    struct Changes {
         int count = 0;
+        bool madeAFile = false;
+    };
+
+    static Changes readChanges(int watcher)
+    {
+        alignas(inotify_event) char events[4096];
+        const ssize_t size = read(watcher, events, sizeof events);
+        Changes changes;
         for (ssize_t at = 0; at < size;) {
             const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-            count += (event->mask & IN_ISDIR) == 0;
+            if ((event->mask & IN_ISDIR) == 0) {
+                ++changes.count;
+                changes.madeAFile |=
+                    (event->mask & IN_CREATE) != 0 && fs::path(event->name).extension() != ".log";
+            }
             at += sizeof(inotify_event) + event->len;
         }
-        return count;
+        return changes;
     }
 
     TempFolder m_scratch;
@@ -136,7 +147,10 @@ TEST_F(SavedData, SurvivesAKillInTheMiddleOfASave)
         const int change = 1 + (campaign.seed + round) % kChanges;
         SCOPED_TRACE(fmt::format("killed at change {}", change));
         restore({kRareFiles[0]});
-        ASSERT_TRUE(killAtChange(change, "wait 1000\n"));
+        // Under load the threads' writes may fall so that every change aimed at is past a renaming; the
+        // last kill then comes at a making, so that one at least is in the middle of a save.
+        const bool last = round + 1 == campaign.size;
+        ASSERT_TRUE(killAtChange(change, "wait 1000\n", last && halfDone == 0));
         const auto left = savedFiles();
         expectTheHall();
         quit();
