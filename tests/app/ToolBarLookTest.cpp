@@ -1,6 +1,10 @@
 // The hall's toolbar as it is drawn at the sizes of a TV: the words keep clear of the gold frame that lights
-// them. Through the driver, from the pixels of its shots.
+// them, and the frame lights the entry that has the focus. Through the driver, from the pixels of its shots.
 #include "Rivulon/TVHandler/KeyManager.h"
+#include "hall/main/HallScene.h"
+#include "hall/main/HallSceneUI.h"
+#include "hall/toolbar_en/HallToolBarEn.h"
+#include "hall/toolbar_en/HallToolBarItem.h"
 #include "platform/render/Bitmap.h"
 #include "support/PlayerFixture.h"
 
@@ -103,6 +107,26 @@ TEST_F(ToolBarLook, NoWordOfTheToolBarOrItsDropDownTouchesTheFrameAtEitherSize)
         }
         EXPECT_EQ(scene(), "HallScene");
     }
+}
+
+TEST_F(ToolBarLook, TheDropDownsFrameLightsItsEntryAfterAnUpWhoseFrameWasStillRising)
+{
+    startInHall();
+    press({"up", "down"});
+    // At a thumb's pace: up and down inside the drop-down queue the frame's glides, so that the frame that
+    // Up sends rising to the item is still on its way when the focus comes back down and moves on.
+    for (const std::string_view key : {"down", "up", "down", "up", "up", "down"}) {
+        driver().key(key);
+        driver().wait(150);
+    }
+    driver().wait(450);
+    press({"down"});
+    driver().wait(1000);
+    const HallToolBarItem& more = *HallScene::running()->getUI()->getToolBar()->getItems().front();
+    ASSERT_EQ(g_KeyManager->getCurEntry(), more.getItemTxt(2)->getEntry());
+    const Driver::ScreenText sounds = find("Sounds");
+    const std::optional<int> gap = clearance(shot(), sounds.x - 45, sounds.x + 150, sounds.y, sounds.y + 35);
+    EXPECT_TRUE(gap) << "no frame beside the entry that has the focus";
 }
 
 } // namespace

@@ -136,6 +136,8 @@ void HallToolBarItem::onClick() const
 
 void HallToolBarItem::onToolBarBottom()
 {
+    // An earlier Up whose frame still rises to the item must not send the frame of this visit up as well.
+    m_direction.reset();
     if (const ItemText* first = getItemTxt(1))
         g_KeyManager->setCurEntry(first->getEntry());
 }
