@@ -298,6 +298,20 @@ TEST_F(FeatureFaults, AListThatComesAgainLeavesTheFocusOnTheCardThatThePlayerCho
     leaveForTheHall();
 }
 
+TEST_F(FeatureFaults, AnAvatarThatTheProgramLacksShowsAsTheDefaultOneOnEveryScreen)
+{
+    startInHall();
+    const Json user = {{"status", 0}, {"info", {{"icon", 1000999}}}};
+    practiceServer().sendToAll(webReply(PHPCMD::PHP_GET_USERINFO.subCommand(), user).bytes());
+    ASSERT_TRUE(driver().until(1000, [] { return g_UserInfo->icon == 1000999; }));
+    for (const std::string_view target : {"store", "exchange", "redpacket"}) {
+        inApp([&] { events().dispatch(NativeCMD::kOnActivityEvent, Json{{"target", target}}); });
+        driver().wait(1000);
+        EXPECT_EQ(driver().stats().missingAssets, 0) << target;
+        press({"back"});
+    }
+}
+
 TEST_F(FeatureFaults, ThePayScreenSaysWhenItsCodeCouldNotBeHadOrIsNoPicture)
 {
     const TempFolder folder;
