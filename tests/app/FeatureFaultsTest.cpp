@@ -253,6 +253,65 @@ TEST_F(FeatureFaults, TheExchangeSaysWhenAPanelsListCouldNotBeHadAndEnterOnItsTa
     leaveForTheHall();
 }
 
+TEST_F(FeatureFaults, AListThatComesAgainLeavesTheFocusOnTheCardThatThePlayerChose)
+{
+    // The first answer comes late, after Enter on the time-out view has asked again; the second follows.
+    startInHall();
+    std::vector<wire::Packet> held;
+    practiceServer().setTap([&](wire::Packet& packet) {
+        wire::PacketReader reader(packet);
+        reader.readInt();
+        if (packet.command != kWebReply || reader.readInt() != PHPCMD::EXCHANGE_LIST.subCommand())
+            return true;
+        held.push_back(std::exchange(packet, server::packet(server::Reply::Heartbeat).packet()));
+        return true;
+    });
+    press({"up", "right", "right", "down", "enter"});
+    ASSERT_EQ(scene(), "ExchangeScene");
+    ASSERT_TRUE(driver().until(16'000, kTimeoutView));
+    press({"enter"});
+    ASSERT_TRUE(driver().until(3000, [&] { return held.size() == 2; }));
+    practiceServer().setTap({});
+    practiceServer().sendToAll(held[0].bytes());
+    ASSERT_TRUE(driver().until(3000, "Card deck"));
+    // The place along the row of the card that has the focus; 0 for none.
+    const auto place = [] {
+        const KeyConfig* card = g_KeyManager->getkeyConfig(g_KeyManager->getCurEntry());
+        return card ? card->index : 0;
+    };
+    press({"down", "right"});
+    ASSERT_EQ(place(), 2);
+
+    practiceServer().sendToAll(held[1].bytes());
+    driver().wait(500);
+    EXPECT_EQ(place(), 2);
+    press({"right"});
+    EXPECT_EQ(place(), 3);
+
+    // A list that has come empty leaves no card: the focus goes back to the panel's tab, which leads on.
+    const Json none = {{"status", 0}, {"info", {{"goods", Json::array()}, {"ptype", 15}}}};
+    practiceServer().sendToAll(webReply(PHPCMD::EXCHANGE_LIST.subCommand(), none).bytes());
+    driver().wait(500);
+    EXPECT_FALSE(shows("Card deck"));
+    press({"right"});
+    EXPECT_TRUE(driver().until(3000, "Gold chip"));
+    leaveForTheHall();
+}
+
+TEST_F(FeatureFaults, AnAvatarThatTheProgramLacksShowsAsTheDefaultOneOnEveryScreen)
+{
+    startInHall();
+    const Json user = {{"status", 0}, {"info", {{"icon", 1000999}}}};
+    practiceServer().sendToAll(webReply(PHPCMD::PHP_GET_USERINFO.subCommand(), user).bytes());
+    ASSERT_TRUE(driver().until(1000, [] { return g_UserInfo->icon == 1000999; }));
+    for (const std::string_view target : {"store", "exchange", "redpacket"}) {
+        inApp([&] { events().dispatch(NativeCMD::kOnActivityEvent, Json{{"target", target}}); });
+        driver().wait(1000);
+        EXPECT_EQ(driver().stats().missingAssets, 0) << target;
+        press({"back"});
+    }
+}
+
 TEST_F(FeatureFaults, ThePayScreenSaysWhenItsCodeCouldNotBeHadOrIsNoPicture)
 {
     const TempFolder folder;

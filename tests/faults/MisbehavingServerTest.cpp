@@ -206,6 +206,31 @@ TEST_F(MisbehavingServer, ARequestThatTimedOutBeforeAReconnectIsSentAgainAfterTh
     EXPECT_EQ(dialog(), "");
 }
 
+TEST_F(MisbehavingServer, ALoginAnsweredAfterItsTimeOutLeavesThePlayerInTheHall)
+{
+    // Before, the time-out view stayed over the hall: Enter logged a guest in again, and Back told the player
+    // that the server could not be reached.
+    launch({});
+    std::optional<wire::Packet> held;
+    practiceServer().setTap([&](wire::Packet& packet) {
+        wire::PacketReader reply(packet);
+        reply.readInt();
+        if (held || packet.command != PHPCMD::RESPONSE_PHP_REQUEST_NEW
+            || reply.readInt() != PHPCMD::PHP_CORE_LOGIN.subCommand())
+            return true;
+        held = std::exchange(packet, server::packet(Reply::Heartbeat).packet());
+        return true;
+    });
+    ASSERT_TRUE(driver().until(16'000, kTimeoutView));
+    practiceServer().sendToAll(held->bytes());
+    driver().wait(3000);
+    EXPECT_EQ(dialog(), "");
+    EXPECT_FALSE(shows(kTimeoutView) || showsNetworkDialog());
+    EXPECT_TRUE(shows(g_UserInfo->getNick()));
+    EXPECT_EQ(log.count(kGuestLogin), 1);
+    expectTheArrowsLeadOn();
+}
+
 TEST_F(MisbehavingServer, ARetryAfterAServerHungUpAtOnceOpensANewConnection)
 {
     TcpPeer peer;

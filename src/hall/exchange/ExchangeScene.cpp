@@ -268,7 +268,10 @@ void ExchangeScene::showGoods(int ptype, std::optional<std::vector<ExchangeGoods
 
 void ExchangeScene::buildShelf()
 {
-    // The focus is on the tabs whenever the goods change.
+    // A list comes while the focus is on the tabs, unless it comes again: the answer to a request sent again
+    // after the late answer to the first. The focus then keeps its place along the shelf, or goes back to the
+    // tab when no card is left.
+    const int focused = m_shelf ? m_shelf->focusedPlace() : 0;
     if (m_shelf)
         m_shelf->removeSelf();
     // The shelf keeps to its own panel's goods, whichever panel is shown when an item changes.
@@ -286,6 +289,12 @@ void ExchangeScene::buildShelf()
                 },
             .dataOf = handler(this, [this, panel](int id) { return cardOf(panel, id); })});
     m_shelf->setAlign(kAlignCenter);
+    if (focused == 0)
+        return;
+    if (m_shelf->firstEntry() != 0)
+        m_shelf->focus(focused);
+    else
+        backToTabs();
 }
 
 std::optional<GoodsCardData> ExchangeScene::cardOf(Panel panel, int id) const

@@ -94,8 +94,10 @@ GoodsShelf::GoodsShelf(std::vector<GoodsCardData> goods, Options options)
     m_list->setAlign(kAlignCenter);
     if (DrawingBase* first = m_list->getView(1))
         m_itemWidth = first->getSize().width;
-    if (m_count > 0)
-        m_firstEntry = g_KeyManager->autoBind(m_list->getViews(), this, &GoodsShelf::onKey, kHorizontal);
+    if (m_count > 0) {
+        m_firstEntry = g_KeyManager->autoBind(m_list->getViews(), this, &GoodsShelf::onKey, kHorizontal,
+            [this](int place, int, KeyConfig&) { m_boundCards = place; });
+    }
     if (m_options.dataOf)
         events().registerListener(g_Event->kTVListItemDataChanged, this, &GoodsShelf::onItemChanged);
     // A row that scrolls says how far along the focus is.
@@ -144,6 +146,18 @@ void GoodsShelf::onItemChanged(int id)
         if (auto* card = typeOf<GoodsCard>(view.get()); card && card->getId() == id)
             card->setData(*data);
     }
+}
+
+int GoodsShelf::focusedPlace() const
+{
+    const int place = g_KeyManager->getCurEntry() - m_firstEntry + 1;
+    return m_boundCards > 0 && place >= 1 && place <= m_boundCards ? place : 0;
+}
+
+void GoodsShelf::focus(int place)
+{
+    if (m_boundCards > 0)
+        g_KeyManager->setCurEntry(m_firstEntry + std::clamp(place, 1, m_boundCards) - 1);
 }
 
 void GoodsShelf::centre(int index)

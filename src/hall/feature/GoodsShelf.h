@@ -59,6 +59,10 @@ public:
 
     /// The first card's entry; 0 for an empty shelf.
     int firstEntry() const { return m_firstEntry; }
+    /// The place, from 1, of the card that has the focus; 0 while none has it.
+    int focusedPlace() const;
+    /// Gives the focus to the card at that place, or to the last card of a shorter row.
+    void focus(int place);
 
 private:
     void onKey(const FocusParam& param);
@@ -69,6 +73,7 @@ private:
     Ref<TVListView> m_list;
     Ref<Slider> m_page;
     int m_firstEntry = 0;
+    int m_boundCards = 0;
     double m_itemWidth = 0;
     int m_count = 0;
 };

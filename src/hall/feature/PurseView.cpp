@@ -30,7 +30,8 @@ constexpr double kWidth = 440;
 PurseView::PurseView(std::vector<ImageSource> icons)
 {
     setSize(kWidth, 2 * kHeadRadius);
-    CircleImage* head = UICreaterEx::createCircleImg(ToolsUtil::getHeadPath(g_UserInfo->icon));
+    // An avatar that this edition does not have shows as the default one, as in the hall.
+    CircleImage* head = UICreaterEx::createCircleImg(ToolBarLook::headPicture(g_UserInfo->icon));
     head->setRadius(kHeadRadius);
     head->setAlign(kAlignLeft);
     addChild(head);

@@ -58,13 +58,19 @@ void TVSocketTimeoutCtr::addSocketTimeout(const SocketRequest& request)
 
 void TVSocketTimeoutCtr::removeSocketTimeout(int32_t cmd)
 {
-    const auto found =
-        std::ranges::find_if(mHandleMap, [&](auto& record) { return record->completedBy(cmd); });
-    if (found == mHandleMap.end())
+    // A reply that comes after its request has timed out answers it all the same. Left on the time-out view,
+    // the request would go out again on Enter, a purchase or a login twice, and Back would give up what the
+    // server has done: a login, a hall login or a list that the screen already shows.
+    for (Records* records : {&mHandleMap, &mTimeoutMap}) {
+        const auto found =
+            std::ranges::find_if(*records, [&](auto& record) { return record->completedBy(cmd); });
+        if (found == records->end())
+            continue;
+        TVSocketMsgTimeout* record = *found;
+        records->erase(found);
+        record->destroy();
         return;
-    TVSocketMsgTimeout* record = *found;
-    mHandleMap.erase(found);
-    record->destroy();
+    }
 }
 
 void TVSocketTimeoutCtr::dropRequests(std::optional<int32_t> cmd)

@@ -22,7 +22,7 @@ public:
 
     /// Throws when the request's time does not exceed its delay.
     void addSocketTimeout(const SocketRequest& request);
-    /// Ends the oldest wait that this reply completes.
+    /// Ends the oldest wait that this reply completes, or else the first timed-out request that it completes.
     void removeSocketTimeout(int32_t cmd);
     /// Ends every wait for the command, or every wait at all, whether timed out or not, without calling back.
     void dropRequests(std::optional<int32_t> cmd = {});

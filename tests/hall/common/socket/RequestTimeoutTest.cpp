@@ -47,10 +47,14 @@ TEST_F(RequestTimeout, TheDialogComesAfterTheDelayAndTheTimeOutViewAfterTheTime)
     EXPECT_TRUE(showsTimeout());
     EXPECT_FALSE(shows("Loading"));
 
+    // A reply after the time-out answers the request all the same: nothing is left to send again.
     const auto late = listenTo(RESPONSE_BANKRUPT_CONFIG);
     receive(RESPONSE_BANKRUPT_CONFIG.id());
     EXPECT_EQ(late->size(), 1u);
-    EXPECT_TRUE(showsTimeout());
+    EXPECT_FALSE(isLoading());
+    sent();
+    press(kEnterKey);
+    EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(RequestTimeout, QuickAndUntrackedRequestsShowNothing)
