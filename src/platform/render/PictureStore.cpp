@@ -450,7 +450,7 @@ PictureStore::Entry* PictureStore::entryOf(
     if (entry.lastUse > 0 && entry.texture.use_count() <= 1)
         entry.cameBack = true;
     if (!entry.texture || entry.written != written) {
-        const auto header = readPictureHeader(file.path);
+        const auto header = headerOf(file.path, written);
         if (!header) {
             m_entries.erase(file.path.native());
             return nullptr;
@@ -542,6 +542,36 @@ void PictureStore::trim(FreeingThread* freeing)
             freeing->free(std::move(oldest->texture));
         oldest->texture.reset();
     }
+}
+
+std::optional<PictureHeader> PictureStore::headerOf(
+    const std::filesystem::path& file, std::filesystem::file_time_type written)
+{
+    const auto ahead = m_headersAhead.find(file.native());
+    if (ahead == m_headersAhead.end())
+        return readPictureHeader(file);
+    auto [readWritten, header] = std::move(ahead->second);
+    m_headersAhead.erase(ahead);
+    return readWritten == written ? std::optional(std::move(header)) : readPictureHeader(file);
+}
+
+void PictureStore::readHeaderAhead(const std::string& name, double layoutScale)
+{
+    // As many as a few screens load, in case none of them is made.
+    constexpr size_t kMostAhead = 256;
+    const FoundFile* found = name.empty() ? nullptr : fileOf(name, layoutScale);
+    if (!found || m_headersAhead.size() >= kMostAhead)
+        return;
+    const std::string& path = found->file.path.native();
+    if (const auto known = m_entries.find(path);
+        known != m_entries.end() && known->second.texture && known->second.written == found->written)
+        return;
+    if (const auto ahead = m_headersAhead.find(path);
+        ahead != m_headersAhead.end() && ahead->second.first == found->written)
+        return;
+    // A damaged file is the load's to report.
+    if (auto header = readPictureHeader(found->file.path))
+        m_headersAhead.insert_or_assign(path, std::pair(found->written, std::move(*header)));
 }
 
 void PictureStore::decodeDrawnFirst(const DrawList& list)

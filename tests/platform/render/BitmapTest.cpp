@@ -402,6 +402,31 @@ TEST_F(PictureFiles, PicturesThatAScreensFirstFrameDoesNotDrawWaitUntilItHasBeen
     EXPECT_EQ(laterReady(), kLater);
 }
 
+/// A screen about to be made has its pictures' headers read ahead, and its making takes them in place of the
+/// files' own, once: not where a file has been written since.
+TEST_F(PictureFiles, AHeaderReadAheadServesOneLoadOfTheFileAsItWas)
+{
+    const Path file = folder.path() / "picture.png";
+    PictureStore store(
+        [&](const std::string&, int) {
+            return PictureFile{file, 1};
+        },
+        PictureStore::Decoding::WhenDrawn);
+    for (const bool writtenAgain : {false, true}) {
+        ASSERT_TRUE(Bitmap(10, 10, {.a = 255}).savePng(file));
+        const auto written = std::filesystem::last_write_time(file);
+        store.forgetFoundFiles();
+        store.readHeaderAhead("picture", 1);
+        // The same file once more, but for its time.
+        ASSERT_TRUE(Bitmap(20, 20, {.a = 255}).savePng(file));
+        std::filesystem::last_write_time(file, writtenAgain ? written + std::chrono::seconds(1) : written);
+        store.forgetFoundFiles();
+        const Picture picture = store.load("picture", std::nullopt, 1);
+        EXPECT_EQ(picture.extent.width, writtenAgain ? 20 : 10) << writtenAgain;
+        store.trim();
+    }
+}
+
 /// Pictures that nobody uses any more are kept, the latest used first: half of a 1280x720 screenful of
 /// pixels of those used only once so far, such as the pictures of a screen that has been left, and a
 /// screenful with those that have come back after a time unused, even after their texture was dropped. A

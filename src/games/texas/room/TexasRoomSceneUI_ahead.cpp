@@ -5,6 +5,7 @@
 #include "games/texas/room/TexasRoomSceneUI.h"
 
 #include "Rivulon/scheduler.h"
+#include "VeskEngine/core/ResImage.h"
 #include "VeskEngine/core/SceneLoader.h"
 #include "VeskEngine/core/SpriteSheet.h"
 #include "games/texas/config/AudioConfig.h"
@@ -12,6 +13,7 @@
 #include "games/texas/room/animation/TeaxsMovePokerAnim.h"
 #include "games/texas/room/animation/TeaxsSelfWinAnim.h"
 #include "games/texas/room/animation/TeaxsShowPublicCardAnim.h"
+#include "games/texas/room/config/RoomConfig.h"
 #include "games/texas/room/data/Table.h"
 #include "games/texas/room/poker/Poker.h"
 #include "games/texas/room/subView/ControllerEn.h"
@@ -54,6 +56,19 @@ void TexasRoomSceneUI::prepareFirstFrame()
         },
         [fontsOf] { fontsOf(Player::kLayout); },
         Poker::readSheets,
+        // Their headers took the room's first frame a millisecond or more.
+        [] {
+            for (const std::string_view layout : {kLayout, Player::kLayout}) {
+                try {
+                    ResImage::readHeadersAhead(SceneLoader::pictures(layout));
+                } catch (const LayoutError&) {
+                }
+            }
+            std::vector<ImageSource> lights{ImageSource{RoomConfig::myActionLight.image}};
+            for (const RoomConfig::ActionLight& light : RoomConfig::actionLight)
+                lights.emplace_back(light.image);
+            ResImage::readHeadersAhead(lights);
+        },
         [] { g_AudioManager->getGameMusic().preload(AudioConfig::Texas::BGM_ROOM); },
     };
     double delay = 0;
