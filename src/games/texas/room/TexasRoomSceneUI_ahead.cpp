@@ -18,6 +18,7 @@
 #include "games/texas/room/poker/Poker.h"
 #include "games/texas/room/subView/ControllerEn.h"
 #include "games/texas/room/subView/Counter.h"
+#include "games/texas/room/subView/LoadingView.h"
 #include "games/texas/room/subView/Player.h"
 #include "hall/common/audio/AudioManager.h"
 
@@ -58,16 +59,17 @@ void TexasRoomSceneUI::prepareFirstFrame()
         Poker::readSheets,
         // Their headers took the room's first frame a millisecond or more.
         [] {
-            for (const std::string_view layout : {kLayout, Player::kLayout}) {
+            for (const std::string_view layout : {kLayout, Player::kLayout, LoadingView::kLayout}) {
                 try {
                     ResImage::readHeadersAhead(SceneLoader::pictures(layout));
                 } catch (const LayoutError&) {
                 }
             }
-            std::vector<ImageSource> lights{ImageSource{RoomConfig::myActionLight.image}};
+            std::vector<ImageSource> pictures(kMenuPictures.begin(), kMenuPictures.end());
+            pictures.emplace_back(RoomConfig::myActionLight.image);
             for (const RoomConfig::ActionLight& light : RoomConfig::actionLight)
-                lights.emplace_back(light.image);
-            ResImage::readHeadersAhead(lights);
+                pictures.emplace_back(light.image);
+            ResImage::readHeadersAhead(pictures);
         },
         [] { g_AudioManager->getGameMusic().preload(AudioConfig::Texas::BGM_ROOM); },
     };
