@@ -71,6 +71,12 @@ platform::Picture ResImage::decodeAhead(const ImageSource& source)
         prefixOf(source.file) + source.file, source.frame, System::getLayoutScale());
 }
 
+void ResImage::readHeadersAhead(std::span<const ImageSource> sources)
+{
+    for (const ImageSource& source : sources)
+        renderer().pictures().readHeaderAhead(prefixOf(source.file) + source.file, System::getLayoutScale());
+}
+
 void ResImage::decodeTogetherUntilDrawn()
 {
     renderer().pictures().decodeOnThreadsUntilDrawn();

@@ -1,6 +1,7 @@
 #include "platform/render/PictureStore.h"
 
 #include "platform/Log.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/FreeingThread.h"
 #include "platform/render/PictureHeader.h"
 #include "platform/render/RowGroups.h"
@@ -13,6 +14,7 @@
 #include <mutex>
 #include <stop_token>
 #include <thread>
+#include <unordered_set>
 
 namespace gamehall::platform {
 namespace {
@@ -159,12 +161,16 @@ class PictureStore::DecodingThreads {
 public:
     void add(const std::shared_ptr<DecodeJob>& job)
     {
+        bool helped = false;
         {
             const std::scoped_lock lock(m_mutex);
             m_queue.push_back(job);
+            helped = m_helpersServe;
         }
         start();
         m_waiting.notify_one();
+        if (helped)
+            m_helpersWaiting.notify_one();
     }
 
     /// The usual few threads, once, and more while a screen's first frame waits for its pictures.
@@ -193,6 +199,23 @@ public:
         m_queue.push_front(job);
     }
 
+    /// Takes out of the queue those that have not begun and that `later` picks, in their order, leaving
+    /// those hurried at its front.
+    std::vector<std::shared_ptr<DecodeJob>> setAside(const std::function<bool(const DecodeJob&)>& later)
+    {
+        std::vector<std::shared_ptr<DecodeJob>> aside;
+        const std::scoped_lock lock(m_mutex);
+        std::erase_if(
+            m_queue, [&, position = std::ptrdiff_t{0}](const std::weak_ptr<DecodeJob>& queued) mutable {
+                const auto job = queued.lock();
+                if (position++ < m_hurried || !job || !later(*job))
+                    return false;
+                aside.push_back(job);
+                return true;
+            });
+        return aside;
+    }
+
     /// Until the first frame has been drawn.
     bool starting()
     {
@@ -204,20 +227,26 @@ public:
     /// and then until the queue is empty, a few more threads help, as they do at the start.
     void help()
     {
-        const std::scoped_lock lock(m_mutex);
-        m_helping = true;
-    }
-
-    /// A frame has been drawn: the threads beyond the usual few end once they find nothing to do.
-    void settle()
-    {
+        bool queued = false;
         {
             const std::scoped_lock lock(m_mutex);
-            m_started = true;
-            if (!std::exchange(m_helping, false))
-                return;
+            m_helping = true;
+            m_helpersServe = true;
+            queued = !m_queue.empty();
         }
-        m_waiting.notify_all();
+        if (queued)
+            m_helpersWaiting.notify_all();
+    }
+
+    /// A frame has been drawn: the threads beyond the usual few wait for the next screen once they find
+    /// nothing to do.
+    void settle()
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_started = true;
+        m_helping = false;
+        if (m_queue.empty())
+            m_helpersServe = false;
     }
 
 private:
@@ -245,19 +274,21 @@ private:
         return job;
     }
 
+    /// Made once, at the start, and kept: each new thread of a screen that is being made would wait for the
+    /// process's memory map while the other decodings fault in their pages, and the main thread made four of
+    /// them in the frame that made the room.
     void startHelpers()
     {
         // Asking for the processors reads the system's files.
         static const unsigned wanted = std::clamp(std::thread::hardware_concurrency() / 2,
             static_cast<unsigned>(kDecodingThreads), kMostDecodingThreadsAtStart);
+        if (!m_helpers.empty())
+            return;
         {
             const std::scoped_lock lock(m_mutex);
-            if (!m_helping || m_helpersServing > 0)
+            if (!m_helping)
                 return;
-            m_helpersServing = static_cast<int>(wanted) - kDecodingThreads;
         }
-        // Those of an earlier screen have ended, or are about to.
-        m_helpers.clear();
         for (int thread = kDecodingThreads; thread < static_cast<int>(wanted); ++thread)
             m_helpers.emplace_back([this](std::stop_token stop) { serve(stop, true); });
     }
@@ -268,12 +299,13 @@ private:
             std::shared_ptr<DecodeJob> job;
             {
                 std::unique_lock lock(m_mutex);
-                const bool woken =
-                    m_waiting.wait(lock, stop, [&] { return !m_queue.empty() || (helper && !m_helping); });
-                if (!woken || m_queue.empty()) {
-                    m_helpersServing -= helper ? 1 : 0;
+                if (helper && !m_helping && m_queue.empty())
+                    m_helpersServe = false;
+                const bool woken = helper
+                    ? m_helpersWaiting.wait(lock, stop, [this] { return m_helpersServe && !m_queue.empty(); })
+                    : m_waiting.wait(lock, stop, [this] { return !m_queue.empty(); });
+                if (!woken)
                     return;
-                }
                 job = takeNext(helper).lock();
             }
             if (job)
@@ -283,12 +315,14 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable_any m_waiting;
+    std::condition_variable_any m_helpersWaiting;
     std::deque<std::weak_ptr<DecodeJob>> m_queue;
     /// Set at the first frame drawn.
     bool m_started = false;
     /// From the start, and from the making of a screen, until the next frame is drawn.
     bool m_helping = true;
-    int m_helpersServing = 0;
+    /// The helpers take pictures: while helping, and then until they find the queue empty.
+    bool m_helpersServe = true;
     /// At the front of the queue, hurried by a frame that waits for them.
     std::ptrdiff_t m_hurried = 0;
     /// For the parts of the pictures that are decoded in parts.
@@ -416,7 +450,7 @@ PictureStore::Entry* PictureStore::entryOf(
     if (entry.lastUse > 0 && entry.texture.use_count() <= 1)
         entry.cameBack = true;
     if (!entry.texture || entry.written != written) {
-        const auto header = readPictureHeader(file.path);
+        const auto header = headerOf(file.path, written);
         if (!header) {
             m_entries.erase(file.path.native());
             return nullptr;
@@ -507,6 +541,69 @@ void PictureStore::trim(FreeingThread* freeing)
             && oldest->texture->bytes() >= static_cast<int64_t>(UnsetAllocator<Pixel>::kLeastMappedBytes))
             freeing->free(std::move(oldest->texture));
         oldest->texture.reset();
+    }
+}
+
+std::optional<PictureHeader> PictureStore::headerOf(
+    const std::filesystem::path& file, std::filesystem::file_time_type written)
+{
+    const auto ahead = m_headersAhead.find(file.native());
+    if (ahead == m_headersAhead.end())
+        return readPictureHeader(file);
+    auto [readWritten, header] = std::move(ahead->second);
+    m_headersAhead.erase(ahead);
+    return readWritten == written ? std::optional(std::move(header)) : readPictureHeader(file);
+}
+
+void PictureStore::readHeaderAhead(const std::string& name, double layoutScale)
+{
+    // As many as a few screens load, in case none of them is made.
+    constexpr size_t kMostAhead = 256;
+    const FoundFile* found = name.empty() ? nullptr : fileOf(name, layoutScale);
+    if (!found || m_headersAhead.size() >= kMostAhead)
+        return;
+    const std::string& path = found->file.path.native();
+    if (const auto known = m_entries.find(path);
+        known != m_entries.end() && known->second.texture && known->second.written == found->written)
+        return;
+    if (const auto ahead = m_headersAhead.find(path);
+        ahead != m_headersAhead.end() && ahead->second.first == found->written)
+        return;
+    // A damaged file is the load's to report.
+    if (auto header = readPictureHeader(found->file.path))
+        m_headersAhead.insert_or_assign(path, std::pair(found->written, std::move(*header)));
+}
+
+void PictureStore::decodeDrawnFirst(const DrawList& list)
+{
+    if (!m_onThreadsUntilDrawn || m_decoding != Decoding::WhenLoaded)
+        return;
+    std::unordered_set<const Texture*> drawn;
+    for (const DrawItem& item : list.items)
+        drawn.insert(item.texture.get());
+    std::map<const DecodeJob*, std::weak_ptr<Texture>> later;
+    for (const auto& [path, entry] : m_entries) {
+        if (const auto job = entry.job.lock(); job && entry.texture && !drawn.contains(entry.texture.get()))
+            later.emplace(job.get(), entry.texture);
+    }
+    for (auto& job : m_decodingThreads->setAside([&](const DecodeJob& job) { return later.contains(&job); }))
+        m_setAside.emplace_back(job, later.at(job.get()));
+}
+
+void PictureStore::frameDrawn()
+{
+    if (m_setAside.empty())
+        return;
+    // Besides the store's own and the one made here.
+    constexpr long kStoreAndHere = 2;
+    const auto aside = std::exchange(m_setAside, {});
+    for (const bool used : {true, false}) {
+        for (const auto& [weakJob, weakTexture] : aside) {
+            const auto job = weakJob.lock();
+            const auto texture = weakTexture.lock();
+            if (job && texture && (texture.use_count() > kStoreAndHere) == used)
+                m_decodingThreads->add(job);
+        }
     }
 }
 

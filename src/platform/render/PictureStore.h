@@ -42,6 +42,18 @@ public:
     /// decoding threads, however small, with a few more threads until then, while the frame that first draws
     /// them decodes the rest of them itself.
     void decodeOnThreadsUntilDrawn();
+    /// For a screen about to be made: reads the header of a picture that it will load, so that the frame
+    /// that makes it has not to. Kept for that one load, as long as the file is not written again.
+    void readHeaderAhead(const std::string& name, double layoutScale);
+    /// For the first frame of a screen that is being made, once its list is known: of the pictures still
+    /// waiting for a decoding thread, those that it draws keep their turns, and the others wait until it has
+    /// been drawn (`frameDrawn`), so that they leave the processors to the frame's own pictures and to its
+    /// drawing. The frame that draws one of them meanwhile decodes it itself, as any that the threads have
+    /// not begun.
+    void decodeDrawnFirst(const DrawList& list);
+    /// A frame has been drawn: the pictures set aside for it go back to the threads, those that somebody
+    /// uses first.
+    void frameDrawn();
     /// Of the pictures decoded ahead and held, those whose pixels are made and not yet uploaded, up to so
     /// many bytes, or one larger: a frame that has time to spare can upload them.
     std::vector<std::shared_ptr<Texture>> decodedAhead(int64_t mostBytes);
@@ -111,6 +123,9 @@ private:
     /// Null where the file is missing. Good until forgetFoundFiles().
     const FoundFile* fileOf(const std::string& name, double layoutScale);
     Entry* entryOf(const std::string& name, const FoundFile& found, double layoutScale);
+    /// The one read ahead where the file has not been written since, and otherwise the file's.
+    std::optional<PictureHeader> headerOf(
+        const std::filesystem::path& file, std::filesystem::file_time_type written);
     static Picture frameOfPacked(Entry& entry, std::optional<Rect> frame);
     void preparePacked(Entry& entry, const std::string& name, const PictureFile& file,
         const PictureHeader& header, double shrink, std::pair<int, int> size);
@@ -128,6 +143,11 @@ private:
     std::shared_ptr<Texture> m_placeholder;
     std::set<std::string> m_missing;
     bool m_onThreadsUntilDrawn = false;
+    /// By file, read ahead and not yet loaded, with the time at which the file was written.
+    std::map<std::string, std::pair<std::filesystem::file_time_type, PictureHeader>, std::less<>>
+        m_headersAhead;
+    /// Taken out of the threads' queue by decodeDrawnFirst, in their order, until frameDrawn.
+    std::vector<std::pair<std::weak_ptr<DecodeJob>, std::weak_ptr<Texture>>> m_setAside;
     /// Decoded ahead and not yet uploaded, as far as is known.
     std::vector<std::weak_ptr<Texture>> m_ahead;
     /// Last, so that no picture is being decoded while the rest goes.

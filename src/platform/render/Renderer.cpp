@@ -180,6 +180,11 @@ bool Renderer::update()
         return false;
 
     ++parts.framesDrawn;
+    // Whether or not the last list was drawn, what it set aside is no longer in the way of this one. With no
+    // window, nothing is drawn that the decodings could be in the way of.
+    parts.pictures.frameDrawn();
+    if (parts.window)
+        parts.pictures.decodeDrawnFirst(parts.list);
     // At every frame that changed, so that what a screen that has been left held goes as soon as the next one
     // is up, however few frames it takes to get there.
     parts.pictures.trim(parts.backend && parts.openBackend() ? &parts.backend->freeingThread() : nullptr);
@@ -212,6 +217,7 @@ void Renderer::present()
             backend.uploadAhead(parts.pictures.decodedAhead(kMostBytesUploadedAhead));
     }
     parts.windowIsStale = false;
+    parts.pictures.frameDrawn();
 }
 
 Bitmap Renderer::readPixels()
@@ -221,7 +227,9 @@ Bitmap Renderer::readPixels()
     // The same pixels, but the pictures that the recordings take the place of go.
     while (backend.makeRecordingAhead(m_parts->list)) {}
     m_parts->recordingsPending = false;
-    return backend.readPixels(m_parts->list);
+    Bitmap pixels = backend.readPixels(m_parts->list);
+    m_parts->pictures.frameDrawn();
+    return pixels;
 }
 
 bool Renderer::saveScreenshot(const std::filesystem::path& file)

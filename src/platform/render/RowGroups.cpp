@@ -113,21 +113,22 @@ public:
         m_calls.clear();
     }
 
-    /// Has up to `parts` threads take a part of the call each, making threads where too few are kept: false,
-    /// with nothing done, while nobody holds them.
+    /// Has up to `parts` threads take a part of the call each: false, with nothing done, while nobody holds
+    /// them. Where too few are kept, all of them are made at once, so that a screen that is being made later,
+    /// whose pictures need more of them, does not wait for the making of the rest.
     bool offer(const std::shared_ptr<Call>& call, int parts)
     {
         const std::scoped_lock making(m_making);
         if (m_holders == 0)
             return false;
-        size_t lacking = 0;
+        bool lacking = false;
         {
             const std::scoped_lock lock(m_mutex);
             for (int each = 0; each < parts; ++each)
                 m_calls.push_back(call);
-            lacking = m_calls.size() > m_idle ? m_calls.size() - m_idle : 0;
+            lacking = m_calls.size() > m_idle;
         }
-        for (; lacking > 0 && m_threads.size() < kMostPartThreads; --lacking) {
+        while (lacking && m_threads.size() < kMostPartThreads) {
             try {
                 m_threads.emplace_back([this](const std::stop_token& stop) { serve(stop); });
             } catch (const std::system_error&) {

@@ -1,5 +1,6 @@
 #include "platform/render/Bitmap.h"
 
+#include "platform/render/DrawList.h"
 #include "platform/render/FreeingThread.h"
 #include "platform/render/PictureHeader.h"
 #include "platform/render/PictureStore.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <future>
 #include <map>
+#include <set>
 #include <span>
 #include <thread>
 
@@ -315,17 +317,19 @@ TEST_F(PictureFiles, ManyPicturesLoadedAtOnceAreDecodedAFewAtATime)
         EXPECT_EQ(pictures[index].texture->paint().at(0, 0), colourOf(index)) << index;
 }
 
-/// The extra threads of the start go once the first frame has been drawn and nothing waits; the next screen's
-/// pictures are decoded by the usual two, unless it is a screen being made for its first frame to show them
-/// together, which the extra threads help again until that frame has been drawn.
-TEST_F(PictureFiles, TheThreadsThatHelpAScreenGoAfterItsFirstFrame)
+/// The extra threads of the start wait once the first frame has been drawn and nothing is queued: they are
+/// kept, not made again, for a screen that is being made for its first frame to show its pictures together,
+/// since a thread made in that frame waits for the memory map that the other decodings' page faults hold.
+TEST_F(PictureFiles, TheThreadsThatHelpAScreenAreKeptForTheNext)
 {
     constexpr int kPictures = 12;
     for (int index = 0; index < 3 * kPictures; ++index)
         ASSERT_TRUE(Bitmap(300, 300, {.a = 255}).savePng(folder.path() / fmt::format("{}.png", index)));
     const auto threads = [] {
-        return std::distance(
-            std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+        std::set<std::string> names;
+        for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task"))
+            names.insert(thread.path().filename());
+        return names;
     };
     const auto before = threads();
     PictureStore store(
@@ -336,32 +340,91 @@ TEST_F(PictureFiles, TheThreadsThatHelpAScreenGoAfterItsFirstFrame)
     std::vector<Picture> pictures;
     for (int index = 0; index < kPictures; ++index)
         pictures.push_back(store.load(fmt::to_string(index), std::nullopt, 1));
+    const auto started = threads();
+    EXPECT_LE(started.size() - before.size(), 6U);
     store.trim();
     for (const Picture& picture : pictures)
         EXPECT_EQ(picture.texture->paint().width, 300);
-    const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (threads() - before > 2 && std::chrono::steady_clock::now() < settled)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_LE(threads() - before, 2);
 
     for (int index = kPictures; index < 2 * kPictures; ++index)
         pictures.push_back(store.load(fmt::to_string(index), std::nullopt, 1));
-    EXPECT_LE(threads() - before, 2);
     EXPECT_EQ(pictures.back().texture->paint().width, 300);
-
     store.decodeOnThreadsUntilDrawn();
     for (int index = 2 * kPictures; index < 3 * kPictures; ++index)
         pictures.push_back(store.load(fmt::to_string(index), std::nullopt, 1));
-    if (std::thread::hardware_concurrency() >= 6)
-        EXPECT_GT(threads() - before, 2);
-    EXPECT_LE(threads() - before, 6);
+    EXPECT_EQ(threads(), started);
     store.trim();
     for (int index = 2 * kPictures; index < 3 * kPictures; ++index)
         EXPECT_EQ(pictures[index].texture->paint().width, 300) << index;
-    const auto settledAgain = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (threads() - before > 2 && std::chrono::steady_clock::now() < settledAgain)
+    EXPECT_EQ(threads(), started);
+}
+
+/// The first frame of a screen that is being made draws some of the pictures that it has loaded, and the
+/// others are for later: those that no thread has begun wait until that frame has been drawn, and are then
+/// decoded as before.
+TEST_F(PictureFiles, PicturesThatAScreensFirstFrameDoesNotDrawWaitUntilItHasBeenDrawn)
+{
+    constexpr int kDrawn = 4;
+    constexpr int kLater = 40;
+    for (int index = 0; index < kDrawn + kLater; ++index)
+        ASSERT_TRUE(Bitmap(600, 600, {.a = 255}).savePng(folder.path() / fmt::format("{}.png", index)));
+    PictureStore store(
+        [&](const std::string& name, int) {
+            return PictureFile{folder.path() / (name + ".png"), 1};
+        },
+        PictureStore::Decoding::WhenLoaded);
+    store.trim();
+    store.decodeOnThreadsUntilDrawn();
+    std::vector<Picture> pictures;
+    for (int index = 0; index < kDrawn + kLater; ++index)
+        pictures.push_back(store.load(fmt::to_string(index), std::nullopt, 1));
+    DrawList list;
+    for (int index = kDrawn + kLater - kDrawn; index < kDrawn + kLater; ++index)
+        list.items.push_back({.texture = pictures[index].texture});
+    const auto laterReady = [&] {
+        return std::ranges::count_if(pictures.begin(), pictures.begin() + kLater,
+            [](const Picture& picture) { return picture.texture->ready(); });
+    };
+
+    store.decodeDrawnFirst(list);
+    const auto readyAtFirst = laterReady();
+    for (const DrawItem& item : list.items)
+        EXPECT_EQ(std::exchange(item.texture->paint, nullptr)().width, 600);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Those that the threads had begun, at most one a thread.
+    EXPECT_LE(laterReady() - readyAtFirst, 6);
+    EXPECT_LT(laterReady(), kLater);
+
+    store.frameDrawn();
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (laterReady() < kLater && std::chrono::steady_clock::now() < settled)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_LE(threads() - before, 2);
+    EXPECT_EQ(laterReady(), kLater);
+}
+
+/// A screen about to be made has its pictures' headers read ahead, and its making takes them in place of the
+/// files' own, once: not where a file has been written since.
+TEST_F(PictureFiles, AHeaderReadAheadServesOneLoadOfTheFileAsItWas)
+{
+    const Path file = folder.path() / "picture.png";
+    PictureStore store(
+        [&](const std::string&, int) {
+            return PictureFile{file, 1};
+        },
+        PictureStore::Decoding::WhenDrawn);
+    for (const bool writtenAgain : {false, true}) {
+        ASSERT_TRUE(Bitmap(10, 10, {.a = 255}).savePng(file));
+        const auto written = std::filesystem::last_write_time(file);
+        store.forgetFoundFiles();
+        store.readHeaderAhead("picture", 1);
+        // The same file once more, but for its time.
+        ASSERT_TRUE(Bitmap(20, 20, {.a = 255}).savePng(file));
+        std::filesystem::last_write_time(file, writtenAgain ? written + std::chrono::seconds(1) : written);
+        store.forgetFoundFiles();
+        const Picture picture = store.load("picture", std::nullopt, 1);
+        EXPECT_EQ(picture.extent.width, writtenAgain ? 20 : 10) << writtenAgain;
+        store.trim();
+    }
 }
 
 /// Pictures that nobody uses any more are kept, the latest used first: half of a 1280x720 screenful of

@@ -146,9 +146,9 @@ void TexasRoomSceneUI::initRoomMenu()
 {
     const auto& event = TeaxsEvent->ROOM_MEUN_SHOW;
     mBar = m_rootView->add<StatusBarEn>(std::vector<StatusBarEn::Item>{
-        {"hall/status_en/hall.png", event, RoomMenuIndex::Lobby},
-        {"hall/status_en/changetable.png", event, RoomMenuIndex::ChangeTable},
-        {"hall/status_en/poker.png", event, RoomMenuIndex::HandChart},
+        {std::string(kMenuPictures[0]), event, RoomMenuIndex::Lobby},
+        {std::string(kMenuPictures[1]), event, RoomMenuIndex::ChangeTable},
+        {std::string(kMenuPictures[2]), event, RoomMenuIndex::HandChart},
     });
 }
 

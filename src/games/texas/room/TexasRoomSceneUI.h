@@ -41,6 +41,9 @@ public:
     /// starts and the cards' sprite sheets, for a screen from which the room may be entered, while it stands
     /// still.
     static void prepareFirstFrame();
+    /// The pictures of the status bar's buttons, in their order.
+    static constexpr std::array<std::string_view, 3> kMenuPictures{
+        "hall/status_en/hall.png", "hall/status_en/changetable.png", "hall/status_en/poker.png"};
 
     void onKeyDownBack() override;
     void onShowRoomMenu() override;

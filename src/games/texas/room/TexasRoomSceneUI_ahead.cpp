@@ -5,6 +5,7 @@
 #include "games/texas/room/TexasRoomSceneUI.h"
 
 #include "Rivulon/scheduler.h"
+#include "VeskEngine/core/ResImage.h"
 #include "VeskEngine/core/SceneLoader.h"
 #include "VeskEngine/core/SpriteSheet.h"
 #include "games/texas/config/AudioConfig.h"
@@ -12,10 +13,12 @@
 #include "games/texas/room/animation/TeaxsMovePokerAnim.h"
 #include "games/texas/room/animation/TeaxsSelfWinAnim.h"
 #include "games/texas/room/animation/TeaxsShowPublicCardAnim.h"
+#include "games/texas/room/config/RoomConfig.h"
 #include "games/texas/room/data/Table.h"
 #include "games/texas/room/poker/Poker.h"
 #include "games/texas/room/subView/ControllerEn.h"
 #include "games/texas/room/subView/Counter.h"
+#include "games/texas/room/subView/LoadingView.h"
 #include "games/texas/room/subView/Player.h"
 #include "hall/common/audio/AudioManager.h"
 
@@ -54,6 +57,20 @@ void TexasRoomSceneUI::prepareFirstFrame()
         },
         [fontsOf] { fontsOf(Player::kLayout); },
         Poker::readSheets,
+        // Their headers took the room's first frame a millisecond or more.
+        [] {
+            for (const std::string_view layout : {kLayout, Player::kLayout, LoadingView::kLayout}) {
+                try {
+                    ResImage::readHeadersAhead(SceneLoader::pictures(layout));
+                } catch (const LayoutError&) {
+                }
+            }
+            std::vector<ImageSource> pictures(kMenuPictures.begin(), kMenuPictures.end());
+            pictures.emplace_back(RoomConfig::myActionLight.image);
+            for (const RoomConfig::ActionLight& light : RoomConfig::actionLight)
+                pictures.emplace_back(light.image);
+            ResImage::readHeadersAhead(pictures);
+        },
         [] { g_AudioManager->getGameMusic().preload(AudioConfig::Texas::BGM_ROOM); },
     };
     double delay = 0;

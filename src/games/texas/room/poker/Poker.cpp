@@ -1,6 +1,7 @@
 #include "games/texas/room/poker/Poker.h"
 
 #include "Rivulon/actions/Actions.h"
+#include "VeskEngine/core/ResImage.h"
 #include "VeskEngine/core/SpriteSheet.h"
 #include "VeskEngine/ui/Image.h"
 #include "games/texas/room/config/ResPokerConfig.h"
@@ -59,8 +60,16 @@ const SheetEntry* findFrame(PokerWay way, std::string_view frame)
 
 void Poker::readSheets()
 {
-    for (const WayLook& look : kWays)
-        findSpriteSheet(look.sheet);
+    std::vector<ImageSource> atlases;
+    for (const WayLook& look : kWays) {
+        const SpriteSheet* sheet = findSpriteSheet(look.sheet);
+        for (const auto& [name, entry] : sheet ? *sheet : SpriteSheet()) {
+            if (std::ranges::find(atlases, ImageSource(entry.file)) == atlases.end())
+                atlases.emplace_back(entry.file);
+        }
+    }
+    // Their pictures are loaded as the room is made, which would read their headers otherwise.
+    ResImage::readHeadersAhead(atlases);
 }
 
 Poker::Poker(CardByte card, PokerWay way, std::optional<Size> size)

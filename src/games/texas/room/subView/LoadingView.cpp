@@ -9,7 +9,7 @@ namespace gamehall {
 LoadingView::LoadingView()
 {
     constexpr double kTurnTime = 1000;
-    setContentView(SceneLoader::load("games/texas/layout/Texas_SubView_LoadingView_layout"));
+    setContentView(SceneLoader::load(kLayout));
     mContentView->setAlign(kAlignTopLeft);
     find("indicator")
         ->runAction(RotateTo::create({.rotate = 360, .time = kTurnTime, .animType = kAnimRepeat}));

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace gamehall {
 
@@ -14,6 +15,8 @@ struct LoadingViewData {
 /// Covers the room while it is being entered. No key gets past it.
 class LoadingView : public TVDialogBase {
 public:
+    static constexpr std::string_view kLayout = "games/texas/layout/Texas_SubView_LoadingView_layout";
+
     LoadingView();
 
     void init(const LoadingViewData& data);
