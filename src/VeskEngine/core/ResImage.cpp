@@ -71,6 +71,17 @@ platform::Picture ResImage::decodeAhead(const ImageSource& source)
         prefixOf(source.file) + source.file, source.frame, System::getLayoutScale());
 }
 
+void ResImage::makeRoomsAhead(std::span<const ImageSource> sources)
+{
+    std::vector<std::pair<int, int>> sizes;
+    for (const ImageSource& source : sources) {
+        if (const auto size = renderer().pictures().textureSizeOf(
+                prefixOf(source.file) + source.file, System::getLayoutScale()))
+            sizes.push_back(*size);
+    }
+    renderer().makeRoomsAhead(std::move(sizes));
+}
+
 void ResImage::decodeTogetherUntilDrawn()
 {
     renderer().pictures().decodeOnThreadsUntilDrawn();

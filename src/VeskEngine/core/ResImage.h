@@ -41,6 +41,9 @@ public:
     /// Has the picture decoded on the decoding threads from now on, for a screen that will show it soon: the
     /// frame that does so then waits for no decoding. It is kept while the returned picture is held.
     static platform::Picture decodeAhead(const ImageSource& source);
+    /// For a screen yet to come that will show these pictures: has the textures of the large ones made in the
+    /// next frames that draw little, rather than in the screen's first frame. Nothing is decoded.
+    static void makeRoomsAhead(std::span<const ImageSource> sources);
     /// For a screen that is being made: the pictures loaded until its first frame is drawn are decoded on the
     /// decoding threads as well as by that frame, however small they are.
     static void decodeTogetherUntilDrawn();
