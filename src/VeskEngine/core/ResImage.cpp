@@ -77,6 +77,17 @@ void ResImage::readHeadersAhead(std::span<const ImageSource> sources)
         renderer().pictures().readHeaderAhead(prefixOf(source.file) + source.file, System::getLayoutScale());
 }
 
+void ResImage::makeRoomsAhead(std::span<const ImageSource> sources)
+{
+    std::vector<std::pair<int, int>> sizes;
+    for (const ImageSource& source : sources) {
+        if (const auto size = renderer().pictures().textureSizeOf(
+                prefixOf(source.file) + source.file, System::getLayoutScale()))
+            sizes.push_back(*size);
+    }
+    renderer().makeRoomsAhead(std::move(sizes));
+}
+
 void ResImage::decodeTogetherUntilDrawn()
 {
     renderer().pictures().decodeOnThreadsUntilDrawn();

@@ -44,6 +44,9 @@ public:
     /// For a screen about to be made, whose making would otherwise read the pictures' headers: see
     /// PictureStore::readHeaderAhead.
     static void readHeadersAhead(std::span<const ImageSource> sources);
+    /// For a screen yet to come that will show these pictures: has the textures of the large ones made in the
+    /// next frames that draw little, rather than in the screen's first frame. Nothing is decoded.
+    static void makeRoomsAhead(std::span<const ImageSource> sources);
     /// For a screen that is being made: the pictures loaded until its first frame is drawn are decoded on the
     /// decoding threads as well as by that frame, however small they are.
     static void decodeTogetherUntilDrawn();

@@ -434,6 +434,24 @@ void GlBackend::uploadAhead(std::span<const std::shared_ptr<Texture>> textures)
         upload(texture, false, nullptr);
 }
 
+void GlBackend::makeRoomAhead(int width, int height)
+{
+    if (int64_t{width} * height * static_cast<int64_t>(sizeof(Pixel)) < kLeastBytesForRoom
+        || std::max(width, height) > m_features.longestTextureSide)
+        return;
+    const auto ofSize = [&](const std::unique_ptr<GlTexture>& texture) {
+        return texture->width() == width && texture->height() == height;
+    };
+    // One of the same size that goes when the screen comes is taken over as it is.
+    const auto inUse = [&](const auto& entry) {
+        return !entry.second.source.expired() && ofSize(entry.second.texture);
+    };
+    if (std::ranges::any_of(m_residents, inUse) || std::ranges::any_of(m_madeAhead, ofSize))
+        return;
+    m_window.makeCurrent();
+    m_madeAhead.push_back(std::make_unique<GlTexture>(m_features, width, height));
+}
+
 void GlBackend::upload(
     const std::shared_ptr<Texture>& texture, bool mipmapped, std::unique_ptr<GlTexture> room)
 {
@@ -474,7 +492,7 @@ std::unique_ptr<GlTexture> GlBackend::textureOf(Bitmap& bitmap, bool mipmapped)
 
 std::unique_ptr<GlTexture> GlBackend::spareOf(int width, int height)
 {
-    for (auto* spares : {&m_spares, &m_gone}) {
+    for (auto* spares : {&m_spares, &m_gone, &m_madeAhead}) {
         const auto spare = std::ranges::find_if(*spares, [&](const auto& texture) {
             return texture->width() == width && texture->height() == height && texture->canTakePixels();
         });
@@ -866,6 +884,7 @@ bool GlBackend::handTexturesBack()
     m_residents.clear();
     m_spares.clear();
     m_gone.clear();
+    m_madeAhead.clear();
     m_lastTexture = nullptr;
     return true;
 }
@@ -885,8 +904,10 @@ int64_t GlBackend::textureBytes() const
         if (const auto texture = resident.source.lock())
             bytes += texture->bytes();
     }
-    for (const auto& spare : m_spares)
-        bytes += int64_t{spare->width()} * spare->height() * static_cast<int64_t>(sizeof(Pixel));
+    for (const auto* spares : {&m_spares, &m_madeAhead}) {
+        for (const auto& spare : *spares)
+            bytes += int64_t{spare->width()} * spare->height() * static_cast<int64_t>(sizeof(Pixel));
+    }
     return bytes;
 }
 

@@ -40,6 +40,10 @@ public:
 
     /// Puts the pixels of these textures on the GPU ahead of the drawing that first needs them.
     void uploadAhead(std::span<const std::shared_ptr<Texture>> textures);
+    /// Makes a texture of this size for a large picture that a screen yet to come will show, where the GPU
+    /// holds none of that size: the first picture of the size to come up takes it over, so that its frame
+    /// does not wait for the driver to clear fresh memory. A few milliseconds at a screen's size.
+    void makeRoomAhead(int width, int height);
     /// A picture recorded of the screen that the list shows where it was recorded, and that would show the
     /// same pixels as its items, is drawn as those items until it is made: each call takes one step towards
     /// making one, its texture or its drawing, each a few milliseconds at a screen's size. Whether any
@@ -164,6 +168,8 @@ private:
     /// full-screen picture of its own, takes over the last one's.
     std::vector<std::unique_ptr<GlTexture>> m_spares;
     std::vector<std::unique_ptr<GlTexture>> m_gone;
+    /// Made for the large pictures of a screen yet to come, and kept until one of them takes each.
+    std::vector<std::unique_ptr<GlTexture>> m_madeAhead;
     /// The list as it is drawn while a recording that it shows in place is yet to be made.
     DrawList m_inPlace;
     /// The texture made ahead for a recording, which it is drawn into at the next step.

@@ -83,6 +83,19 @@ bool isNear(const Rect& one, const Rect& other)
         && std::abs(one.width - other.width) < kNear && std::abs(one.height - other.height) < kNear;
 }
 
+/// A file made for a denser screen is brought down to this one's pixels as it is decoded, so that no texture
+/// holds more than the screen can show.
+double shrinkOf(const PictureFile& file, double layoutScale)
+{
+    return std::min(layoutScale / file.density, 1.0);
+}
+
+std::pair<int, int> textureSize(const PictureHeader& header, double shrink)
+{
+    return {std::max(static_cast<int>(std::lround(header.width * shrink)), 1),
+        std::max(static_cast<int>(std::lround(header.height * shrink)), 1)};
+}
+
 } // namespace
 
 /// One picture to decode, run by whoever comes first: a decoding thread, or the frame that must draw it.
@@ -441,6 +454,20 @@ void PictureStore::preparePacked(Entry& entry, const std::string& name, const Pi
     };
 }
 
+std::optional<std::pair<int, int>> PictureStore::textureSizeOf(const std::string& name, double layoutScale)
+{
+    const FoundFile* found = name.empty() ? nullptr : fileOf(name, layoutScale);
+    if (!found)
+        return std::nullopt;
+    if (const auto entry = m_entries.find(found->file.path.native());
+        entry != m_entries.end() && entry->second.texture && entry->second.written == found->written)
+        return std::pair(entry->second.texture->width, entry->second.texture->height);
+    const auto header = readPictureHeader(found->file.path);
+    if (!header)
+        return std::nullopt;
+    return textureSize(*header, shrinkOf(found->file, layoutScale));
+}
+
 PictureStore::Entry* PictureStore::entryOf(
     const std::string& name, const FoundFile& found, double layoutScale)
 {
@@ -455,12 +482,9 @@ PictureStore::Entry* PictureStore::entryOf(
             m_entries.erase(file.path.native());
             return nullptr;
         }
-        // A file made for a denser screen is brought down to this one's pixels as it is decoded, so that no
-        // texture holds more than the screen can show.
         const double density = file.density;
-        const double shrink = std::min(layoutScale / density, 1.0);
-        const int width = std::max(static_cast<int>(std::lround(header->width * shrink)), 1);
-        const int height = std::max(static_cast<int>(std::lround(header->height * shrink)), 1);
+        const double shrink = shrinkOf(file, layoutScale);
+        const auto [width, height] = textureSize(*header, shrink);
         const bool ahead = m_decoding == Decoding::WhenLoaded
             && (header->width * header->height >= kLeastPixelsForThread || m_onThreadsUntilDrawn
                 || m_decodingThreads->starting());

@@ -38,6 +38,9 @@ public:
     /// so that the frame that first shows it has only to upload them. The store keeps the picture while the
     /// returned one is held, beside the budget of unused pictures.
     Picture decodeAhead(const std::string& name, std::optional<Rect> frame, double layoutScale);
+    /// The size in pixels of the texture that `load` would give, read from the file's header; none where the
+    /// file is missing or cannot be read. Nothing is logged or counted.
+    std::optional<std::pair<int, int>> textureSizeOf(const std::string& name, double layoutScale);
     /// For a screen that is being made: the pictures loaded until the next frame is drawn are decoded on the
     /// decoding threads, however small, with a few more threads until then, while the frame that first draws
     /// them decodes the rest of them itself.

@@ -101,6 +101,8 @@ struct Renderer::Parts {
     bool windowIsStale = true;
     /// The list shows a picture recorded of the screen that is yet to be made.
     bool recordingsPending = false;
+    /// The sizes of the textures yet to be made ahead, the next last.
+    std::vector<std::pair<int, int>> roomsAhead;
 
     std::optional<Window> offscreenWindow;
     std::optional<GlBackend> backend;
@@ -205,8 +207,13 @@ void Renderer::present()
     int64_t pixels = 0;
     for (const Box& box : parts.damage.boxes())
         pixels += box.area();
-    if (parts.recordingsPending && !exposed && pixels <= kMostPixelsBesideUploads)
+    if (parts.recordingsPending && !exposed && pixels <= kMostPixelsBesideUploads) {
         parts.recordingsPending = parts.readyBackend().makeRecordingAhead(parts.list);
+    } else if (!parts.roomsAhead.empty() && !exposed && pixels <= kMostPixelsBesideUploads) {
+        const auto [width, height] = parts.roomsAhead.back();
+        parts.roomsAhead.pop_back();
+        parts.readyBackend().makeRoomAhead(width, height);
+    }
     if (exposed || parts.windowIsStale) {
         GlBackend& backend = parts.drawDamage();
         backend.present(parts.list, parts.unshown.boxes(), exposed);
@@ -218,6 +225,15 @@ void Renderer::present()
     }
     parts.windowIsStale = false;
     parts.pictures.frameDrawn();
+}
+
+void Renderer::makeRoomsAhead(std::vector<std::pair<int, int>> sizes)
+{
+    // Without a window, what is drawn is seldom drawn again.
+    if (!m_parts->window)
+        return;
+    std::ranges::reverse(sizes);
+    m_parts->roomsAhead = std::move(sizes);
 }
 
 Bitmap Renderer::readPixels()

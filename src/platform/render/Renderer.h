@@ -88,6 +88,10 @@ public:
     /// Draws what has changed and shows it in the window. Does nothing when the window is up to date.
     void present();
 
+    /// Has the window's textures for large pictures of these sizes, in pixels, made in the next frames that
+    /// draw little, one a frame, for a screen yet to come that will show them.
+    void makeRoomsAhead(std::vector<std::pair<int, int>> sizes);
+
     /// The screen as it looks now, opaque.
     Bitmap readPixels();
     bool saveScreenshot(const std::filesystem::path& file);

@@ -7,6 +7,7 @@
 #include "platform/Workers.h"
 #include "platform/render/Box.h"
 #include "platform/render/Picture.h"
+#include "platform/render/PictureStore.h"
 #include "platform/render/Renderer.h"
 #include "support/DrawingFixture.h"
 
@@ -51,10 +52,15 @@ TEST_F(Pictures, ADrawingFollowsItsResourceToAnotherFile)
 TEST_F(Pictures, TheSharperFileServesALargeScreenAtTheSameSizeAndTheScreensScale)
 {
     const auto sizeAndBytes = [this] {
+        // Read from the file's header ahead of loading, as a screen yet to come has its textures made.
+        const auto ahead = renderer().pictures().textureSizeOf("ui/black.png", System::getLayoutScale());
         const Size size = create<DrawingImage>(ResImage("ui/black.png"))->getSize();
         create<DrawingImage>(ResImage("ui/black.png"));
         pixels();
-        return std::pair(size, renderer().stats().textureBytes);
+        const int64_t bytes = renderer().stats().textureBytes;
+        EXPECT_EQ(ahead ? int64_t{ahead->first} * ahead->second * 4 : 0, bytes);
+        EXPECT_EQ(renderer().pictures().textureSizeOf("ui/none.png", System::getLayoutScale()), std::nullopt);
+        return std::pair(size, bytes);
     };
     const auto [size, bytes] = sizeAndBytes();
     EXPECT_EQ(bytes, size.width * size.height * 4) << "both drawings share one texture";

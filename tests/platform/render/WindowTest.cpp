@@ -339,6 +339,50 @@ TEST_F(WindowPixels, ShowTheNextScreensPicturesInTheTexturesOfTheLastOnes)
     }
 }
 
+/// A texture made ahead for a large picture of a screen yet to come is taken over by the first picture of its
+/// size, whether it is decoded by then or not, and shows that picture's pixels. None is made for a small
+/// picture, nor for a size of which the GPU holds a texture in use.
+TEST_F(WindowPixels, GiveTheTexturesMadeAheadToTheFirstPicturesOfTheirSize)
+{
+    constexpr int kSide = 256;
+    constexpr int64_t kBytes = int64_t{kSide} * kSide * 4;
+    constexpr Pixel kGreen{.g = 255, .a = 255};
+    show(Bitmap(1, 1, kGreen));
+    topLeft.edit().size = {64, 36};
+    renderer.present();
+    const int64_t before = renderer.stats().textureBytes;
+    // Red on its left, clear on its right.
+    Bitmap halves(kSide, kSide, kRed);
+    for (int y = 0; y < kSide; ++y)
+        std::fill_n(&halves.at(kSide / 2, y), kSide / 2, Pixel{});
+    const Rect whole{0, 0, kSide, kSide};
+    for (const bool decoded : {true, false}) {
+        SCOPED_TRACE(decoded ? "decoded" : "still being decoded");
+        renderer.makeRoomsAhead({{kSide, kSide}, {kSide / 4, kSide / 4}});
+        renderer.present();
+        renderer.present();
+        EXPECT_EQ(renderer.stats().textureBytes, before + kBytes);
+
+        auto texture = std::make_shared<Texture>(Texture{kSide, kSide, [&halves] { return halves; }});
+        texture->ready = [decoded] { return decoded; };
+        texture->hurry = [] {};
+        SceneNode node(renderer.scene());
+        node.setParent(&renderer.scene().root());
+        node.edit().size = {64, 36};
+        node.edit().images[0].picture =
+            std::make_shared<Picture>(Picture{texture, whole, Rect{kSide / 2.0 - 32, 0, 64, 36}});
+        renderer.present();
+        EXPECT_EQ(renderer.stats().textureBytes, before + kBytes) << "the picture took it over";
+        const Bitmap frame = renderer.readPixels();
+        EXPECT_EQ(frame.at(8, 18), kRed);
+        EXPECT_EQ(frame.at(56, 18), kGreen);
+
+        renderer.makeRoomsAhead({{kSide, kSide}});
+        renderer.present();
+        EXPECT_EQ(renderer.stats().textureBytes, before + kBytes) << "one of its size is in use";
+    }
+}
+
 TEST_F(WindowPixels, ShowAPictureThatIsTooLargeForTheDriver)
 {
     GLint longestSide = 0;

@@ -1,7 +1,7 @@
 // What the next moments of a hand will show, decoded on the decoding threads while the table plays on, so
 // that the frame that first shows a picture has only to upload it. Each set is held until its moment has
 // passed. And the fonts, sounds and card sheets of the room's first frame, loaded while the hall stands
-// still, with the sounds of a hand, decoded on a thread of their own.
+// still, with the sounds of a hand, decoded on a thread of their own, and the texture of its table.
 #include "games/texas/room/TexasRoomSceneUI.h"
 
 #include "Rivulon/scheduler.h"
@@ -72,6 +72,14 @@ void TexasRoomSceneUI::prepareFirstFrame()
             ResImage::readHeadersAhead(pictures);
         },
         [] { g_AudioManager->getGameMusic().preload(AudioConfig::Texas::BGM_ROOM); },
+        // The textures of the room's large pictures, which the driver would clear in its first frame: some
+        // 4 ms for the table's at 1920x1080.
+        [] {
+            try {
+                ResImage::makeRoomsAhead(SceneLoader::pictures(kLayout));
+            } catch (const LayoutError&) {
+            }
+        },
     };
     double delay = 0;
     for (const auto& step : steps) {
