@@ -1,3 +1,6 @@
+#include "Rivulon/TVHandler/KeyManager.h"
+#include "Rivulon/api/Director.h"
+#include "config/KeysConfig.h"
 #include "games/texas/room/config/RoomConfig.h"
 #include "hall/gameData/UserInfo.h"
 #include "platform/storage/FileIo.h"
@@ -76,6 +79,17 @@ protected:
 /// Pairs with which the computer players stay in the hand.
 constexpr auto kPairs = "Ks Kh Qs Qh Js Jh Ts Th 9s 9h";
 constexpr auto kLowBoard = "2c 3d 7c 8d 4h";
+
+/// The seats whose light is on: the seat that has the focus, or none while the focus is elsewhere.
+int litSeats(const DrawingBase& node)
+{
+    if (!node.getVisible())
+        return 0;
+    int lit = node.getName() == "selectImg";
+    for (const DrawingBase* child : node.getChildren())
+        lit += litSeats(*child);
+    return lit;
+}
 
 TEST_F(PokerTable, EachButtonOfThePanelMakesItsBet)
 {
@@ -336,6 +350,23 @@ TEST_F(PokerTable, TheStatusBarChangesTheTable)
     press({"enter"});
     waitUntilSeated();
     EXPECT_NE(dealer().id(), first);
+    finishHand();
+}
+
+TEST_F(PokerTable, ASeatThatTheFocusLeftForTheStatusBarWhileItsFrameGlidesStaysDark)
+{
+    sitDown();
+    fold();
+    press({"right"});
+    // Up sends the frame to the status bar; Right, at a thumb's pace, moves on along the seats before it
+    // arrives, and the bar then takes the focus from the seat that Right reached, whose glide comes after.
+    driver().key("up");
+    driver().key("right");
+    driver().wait(2000);
+    EXPECT_EQ(g_KeyManager->getCurEntry(), HallKeys::kStatusBar);
+    EXPECT_EQ(litSeats(*g_Director->getRunningScene()), 0);
+    press({"down"});
+    EXPECT_EQ(litSeats(*g_Director->getRunningScene()), 1);
     finishHand();
 }
 

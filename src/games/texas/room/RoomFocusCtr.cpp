@@ -79,6 +79,8 @@ void RoomFocusCtr::onHeadEvent(const FocusParam& param, const DrawingBase& head,
         // The seat may have moved since the resting frame was put on it.
         if (m_anim && !m_anim->getVisible())
             m_anim->setPos(placeOf(head));
+        // A glide still on its way to this head would light it once the focus had gone on to the status bar.
+        ++m_index;
         select({.seatId = seatId, .show = false});
         break;
     case KOnEnter:
