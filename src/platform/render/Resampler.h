@@ -11,6 +11,10 @@
 #include <span>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace gamehall::platform {
 
 class PictureRows;
@@ -24,6 +28,43 @@ struct Tap {
 };
 
 std::vector<Tap> tapsAlong(int from, int to);
+
+/// As many of the new columns that `across` gives as go two at a time, each channel in a 16-bit lane, which
+/// no blend overflows, into `row`, which moves on past them: the columns left.
+#ifdef __SSE2__
+inline std::span<const Tap> blendPairsAcross(
+    const uint8_t* source, std::span<const Tap> across, uint16_t*& row)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i whole = _mm_set1_epi16(256);
+    const auto pixelAt = [source](int x) {
+        int32_t pixel = 0;
+        std::memcpy(&pixel, source + ptrdiff_t{x} * kPixelBytes, kPixelBytes);
+        return _mm_cvtsi32_si128(pixel);
+    };
+    for (; across.size() >= 2; across = across.subspan(2)) {
+        const Tap& one = across[0];
+        const Tap& other = across[1];
+        const __m128i left =
+            _mm_unpacklo_epi8(_mm_unpacklo_epi32(pixelAt(one.first), pixelAt(other.first)), zero);
+        const __m128i right =
+            _mm_unpacklo_epi8(_mm_unpacklo_epi32(pixelAt(one.second), pixelAt(other.second)), zero);
+        __m128i take = _mm_cvtsi32_si128(one.weight | other.weight << 16);
+        take = _mm_unpacklo_epi16(take, take);
+        take = _mm_unpacklo_epi32(take, take);
+        const __m128i keep = _mm_sub_epi16(whole, take);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row),
+            _mm_add_epi16(_mm_mullo_epi16(left, keep), _mm_mullo_epi16(right, take)));
+        row += 2 * kPixelBytes;
+    }
+    return across;
+}
+#else
+inline std::span<const Tap> blendPairsAcross(const uint8_t*, std::span<const Tap> across, uint16_t*&)
+{
+    return across;
+}
+#endif
 
 /// Old rows blended across once, into the new columns that `across` gives, with each channel in 256ths (at
 /// most 255 * 256, which fits). The two that the new row lies between are kept.
@@ -47,10 +88,11 @@ public:
         uint16_t* row = m_rows[m_last].data();
         m_numbers[m_last] = y;
         const auto* source = reinterpret_cast<const uint8_t*>(rowOf(y));
+        const std::span<const Tap> across = blendPairsAcross(source, m_across, row);
         // Two channels at a time, in the halves of a 32-bit number, which neither overflows.
         constexpr uint32_t kHalves = 0x00FF00FF;
         constexpr bool kLittle = std::endian::native == std::endian::little;
-        for (const Tap& column : m_across) {
+        for (const Tap& column : across) {
             uint32_t left = 0;
             uint32_t right = 0;
             std::memcpy(&left, source + ptrdiff_t{column.first} * kPixelBytes, kPixelBytes);
