@@ -119,6 +119,44 @@ private:
     size_t m_last = 0;
 };
 
+/// Of a new row blended down from the two old ones that it lies between, as many bytes as go sixteen at a
+/// time, each product in a 32-bit lane: how many.
+#ifdef __SSE2__
+inline size_t blendBlocksDown(const uint16_t* upper, const uint16_t* lower, int upperWeight, int lowerWeight,
+    uint8_t* output, size_t bytes)
+{
+    const __m128i upperTimes = _mm_set1_epi16(static_cast<int16_t>(upperWeight));
+    const __m128i lowerTimes = _mm_set1_epi16(static_cast<int16_t>(lowerWeight));
+    const __m128i half = _mm_set1_epi32(1 << 15);
+    const auto eight = [&](const uint16_t* upperAt, const uint16_t* lowerAt) {
+        const __m128i up = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upperAt));
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lowerAt));
+        const __m128i upLow = _mm_mullo_epi16(up, upperTimes);
+        const __m128i upHigh = _mm_mulhi_epu16(up, upperTimes);
+        const __m128i lowLow = _mm_mullo_epi16(low, lowerTimes);
+        const __m128i lowHigh = _mm_mulhi_epu16(low, lowerTimes);
+        const auto sum = [&](__m128i upProducts, __m128i lowProducts) {
+            return _mm_srli_epi32(_mm_add_epi32(_mm_add_epi32(upProducts, lowProducts), half), 16);
+        };
+        return _mm_packs_epi32(sum(_mm_unpacklo_epi16(upLow, upHigh), _mm_unpacklo_epi16(lowLow, lowHigh)),
+            sum(_mm_unpackhi_epi16(upLow, upHigh), _mm_unpackhi_epi16(lowLow, lowHigh)));
+    };
+    constexpr size_t kBlock = sizeof(__m128i);
+    size_t i = 0;
+    for (; i + kBlock <= bytes; i += kBlock) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(output + i),
+            _mm_packus_epi16(
+                eight(upper + i, lower + i), eight(upper + i + kBlock / 2, lower + i + kBlock / 2)));
+    }
+    return i;
+}
+#else
+inline size_t blendBlocksDown(const uint16_t*, const uint16_t*, int, int, uint8_t*, size_t)
+{
+    return 0;
+}
+#endif
+
 /// The new rows that `down` gives, each blended down from the two old rows that it lies between, in the
 /// columns that `blended` makes, each row `stride` bytes after the one before.
 template <class Rows>
@@ -136,7 +174,7 @@ void resampleRows(
         };
         // In blocks made in a local array, which the compiler can make in vector registers.
         constexpr size_t kBlock = 16;
-        size_t i = 0;
+        size_t i = blendBlocksDown(upper, lower, upperWeight, lowerWeight, output, rowBytes);
         for (; i + kBlock <= rowBytes; i += kBlock) {
             std::array<uint8_t, kBlock> block{};
             for (size_t k = 0; k < kBlock; ++k)
