@@ -6,6 +6,10 @@
 
 #include <png.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <csetjmp>
 #include <cstdio>
 // After <cstdio>, which it needs.
@@ -41,9 +45,44 @@ void fromStraightBgra(const uint8_t* source, std::span<Pixel> pixels)
     }
 }
 
+#ifdef __SSE2__
+/// Four pixels of red, green, blue and straight alpha, premultiplied as `premultiplied` does, in a Bitmap's
+/// order. Alpha is taken times 255, which leaves it as it is, and a pixel of no alpha comes out clear.
+__m128i premultipliedRgba(__m128i straight)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i keepAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i half = _mm_set1_epi16(127);
+    const __m128i one = _mm_set1_epi16(1);
+    const auto twoPixels = [&](__m128i channels) {
+        __m128i alpha = _mm_shufflehi_epi16(
+            _mm_shufflelo_epi16(channels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        alpha = _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), keepAlpha);
+        // At most 255 * 255 + 127, and the division by 255 exact below 65280.
+        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, alpha), half);
+        const __m128i quotient =
+            _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+        // Red and blue change places.
+        return _mm_shufflehi_epi16(
+            _mm_shufflelo_epi16(quotient, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+    };
+    return _mm_packus_epi16(
+        twoPixels(_mm_unpacklo_epi8(straight, zero)), twoPixels(_mm_unpackhi_epi8(straight, zero)));
+}
+#endif
+
 /// Pixels of red, green, blue and straight alpha, premultiplied. They may lie where they are written.
 void fromStraightRgba(const uint8_t* source, std::span<Pixel> pixels)
 {
+#ifdef __SSE2__
+    constexpr size_t kBlock = sizeof(__m128i) / sizeof(Pixel);
+    for (; pixels.size() >= kBlock; pixels = pixels.subspan(kBlock)) {
+        const __m128i straight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels.data()), premultipliedRgba(straight));
+        source += sizeof(__m128i);
+    }
+#endif
     for (Pixel& pixel : pixels) {
         const uint8_t alpha = source[3];
         if (alpha == 255)

@@ -200,24 +200,29 @@ public:
     /// For a frame that waits for it: first in the queue, if it is still there.
     void hurry(const std::shared_ptr<DecodeJob>& job)
     {
-        const std::scoped_lock lock(m_mutex);
-        const auto found = std::ranges::find_if(
-            m_queue, [&job](const std::weak_ptr<DecodeJob>& queued) { return queued.lock() == job; });
-        if (found == m_queue.end())
-            return;
-        // Counted once, however often it is hurried.
-        if (found - m_queue.begin() >= m_hurried)
-            ++m_hurried;
-        m_queue.erase(found);
-        m_queue.push_front(job);
+        {
+            const std::scoped_lock lock(m_mutex);
+            const auto found = std::ranges::find_if(
+                m_queue, [&job](const std::weak_ptr<DecodeJob>& queued) { return queued.lock() == job; });
+            if (found == m_queue.end())
+                return;
+            // Counted once, however often it is hurried.
+            if (found - m_queue.begin() >= m_hurried)
+                ++m_hurried;
+            m_queue.erase(found);
+            m_queue.push_front(job);
+        }
+        m_helpersWaiting.notify_one();
     }
 
     /// Takes out of the queue those that have not begun and that `later` picks, in their order, leaving
-    /// those hurried at its front.
+    /// those hurried at its front. The first frame's list is known from now on.
     std::vector<std::shared_ptr<DecodeJob>> setAside(const std::function<bool(const DecodeJob&)>& later)
     {
         std::vector<std::shared_ptr<DecodeJob>> aside;
         const std::scoped_lock lock(m_mutex);
+        if (std::exchange(m_listUnknown, false))
+            m_helpersWaiting.notify_all();
         std::erase_if(
             m_queue, [&, position = std::ptrdiff_t{0}](const std::weak_ptr<DecodeJob>& queued) mutable {
                 const auto job = queued.lock();
@@ -245,6 +250,7 @@ public:
             const std::scoped_lock lock(m_mutex);
             m_helping = true;
             m_helpersServe = true;
+            m_listUnknown = true;
             queued = !m_queue.empty();
         }
         if (queued)
@@ -260,6 +266,8 @@ public:
         m_helping = false;
         if (m_queue.empty())
             m_helpersServe = false;
+        if (std::exchange(m_listUnknown, false))
+            m_helpersWaiting.notify_all();
     }
 
 private:
@@ -272,19 +280,39 @@ private:
         if (m_hurried > 0) {
             --m_hurried;
         } else if (smallest) {
-            int64_t least = std::numeric_limits<int64_t>::max();
-            for (auto queued = m_queue.begin(); queued != m_queue.end(); ++queued) {
-                const auto job = queued->lock();
-                const int64_t bytes = job ? job->bytes() : 0;
-                if (bytes < least) {
-                    least = bytes;
-                    next = queued;
-                }
-            }
+            next = smallestQueued();
         }
         auto job = std::move(*next);
         m_queue.erase(next);
         return job;
+    }
+
+    std::deque<std::weak_ptr<DecodeJob>>::iterator smallestQueued()
+    {
+        auto smallest = m_queue.begin();
+        int64_t least = std::numeric_limits<int64_t>::max();
+        for (auto queued = m_queue.begin(); queued != m_queue.end(); ++queued) {
+            const auto job = queued->lock();
+            const int64_t bytes = job ? job->bytes() : 0;
+            if (bytes < least) {
+                least = bytes;
+                smallest = queued;
+            }
+        }
+        return smallest;
+    }
+
+    /// Until the first frame of a screen that is being made has its list, its large pictures are left to
+    /// the usual threads: most that it shows are small, and those that it loads for later, such as hidden
+    /// cards and lights, would keep the helpers from them until the list sets them aside.
+    bool helpersHaveWork()
+    {
+        if (!m_helpersServe || m_queue.empty())
+            return false;
+        if (m_hurried > 0 || !m_listUnknown)
+            return true;
+        const auto job = smallestQueued()->lock();
+        return !job || job->bytes() < kLeastPixelsForThread;
     }
 
     /// Made once, at the start, and kept: each new thread of a screen that is being made would wait for the
@@ -315,7 +343,7 @@ private:
                 if (helper && !m_helping && m_queue.empty())
                     m_helpersServe = false;
                 const bool woken = helper
-                    ? m_helpersWaiting.wait(lock, stop, [this] { return m_helpersServe && !m_queue.empty(); })
+                    ? m_helpersWaiting.wait(lock, stop, [this] { return helpersHaveWork(); })
                     : m_waiting.wait(lock, stop, [this] { return !m_queue.empty(); });
                 if (!woken)
                     return;
@@ -336,6 +364,8 @@ private:
     bool m_helping = true;
     /// The helpers take pictures: while helping, and then until they find the queue empty.
     bool m_helpersServe = true;
+    /// From the making of a screen until its first frame's list is known or a frame is drawn.
+    bool m_listUnknown = false;
     /// At the front of the queue, hurried by a frame that waits for them.
     std::ptrdiff_t m_hurried = 0;
     /// For the parts of the pictures that are decoded in parts.

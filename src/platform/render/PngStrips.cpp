@@ -10,6 +10,10 @@
 
 #include <zlib.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -257,13 +261,10 @@ private:
             std::memcpy(row, in, bytes);
             break;
         case 1:
-            std::memcpy(row, in, first);
-            for (size_t i = bpp; i < bytes; ++i)
-                row[i] = static_cast<uint8_t>(in[i] + row[i - bpp]);
+            addLeft(in, row, bytes, bpp);
             break;
         case 2:
-            for (size_t i = 0; i < bytes; ++i)
-                row[i] = static_cast<uint8_t>(in[i] + up[i]);
+            addUp(in, up, row, bytes);
             break;
         case 3:
             for (size_t i = 0; i < first; ++i)
@@ -279,6 +280,47 @@ private:
             break;
         }
         return true;
+    }
+
+    /// Each byte plus the one a pixel before it in the row, as it comes out: of four channels, four pixels at
+    /// a time, each block's sums made from its own bytes and then the last pixel before it.
+    static void addLeft(const uint8_t* __restrict in, uint8_t* __restrict row, size_t bytes, size_t bpp)
+    {
+        size_t i = 0;
+#ifdef __SSE2__
+        if (bpp == kPixelBytes) {
+            constexpr size_t kBlock = sizeof(__m128i);
+            __m128i before = _mm_setzero_si128();
+            for (; i + kBlock <= bytes; i += kBlock) {
+                __m128i sums = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+                sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 4));
+                sums = _mm_add_epi8(sums, _mm_slli_si128(sums, 8));
+                sums = _mm_add_epi8(sums, before);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), sums);
+                before = _mm_shuffle_epi32(sums, _MM_SHUFFLE(3, 3, 3, 3));
+            }
+        }
+#endif
+        for (const size_t first = std::min(bpp, bytes); i < first; ++i)
+            row[i] = in[i];
+        for (; i < bytes; ++i)
+            row[i] = static_cast<uint8_t>(in[i] + row[i - bpp]);
+    }
+
+    static void addUp(
+        const uint8_t* __restrict in, const uint8_t* __restrict up, uint8_t* __restrict row, size_t bytes)
+    {
+        size_t i = 0;
+#ifdef __SSE2__
+        constexpr size_t kBlock = sizeof(__m128i);
+        for (; i + kBlock <= bytes; i += kBlock) {
+            const __m128i sums = _mm_add_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)),
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(up + i)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), sums);
+        }
+#endif
+        for (; i < bytes; ++i)
+            row[i] = static_cast<uint8_t>(in[i] + up[i]);
     }
 
     /// Without branches, which a picture's bytes would mostly mispredict: the distances of the estimate

@@ -31,6 +31,25 @@ struct PictureFiles : testing::Test {
         return file;
     }
 
+    /// Finds the picture named N as N.png in the folder.
+    PictureStore::Finder numberedFiles() const
+    {
+        return [this](const std::string& name, int) {
+            return PictureFile{folder.path() / (name + ".png"), 1};
+        };
+    }
+
+    /// Pictures 0 to `count` - 1, loaded while a screen is being made after the first frame.
+    static std::vector<Picture> loadForAScreen(PictureStore& store, int count)
+    {
+        store.trim();
+        store.decodeOnThreadsUntilDrawn();
+        std::vector<Picture> pictures;
+        for (int index = 0; index < count; ++index)
+            pictures.push_back(store.load(fmt::to_string(index), std::nullopt, 1));
+        return pictures;
+    }
+
     /// The frame header of a grey JPEG that is 1 wide and 2 high.
     const std::string jpegFrame = "\xFF\xC0\0\x0B\x08\0\x02\0\x01\x01\x01\x11\0"s;
     TempFolder folder;
@@ -368,16 +387,8 @@ TEST_F(PictureFiles, PicturesThatAScreensFirstFrameDoesNotDrawWaitUntilItHasBeen
     constexpr int kLater = 40;
     for (int index = 0; index < kDrawn + kLater; ++index)
         ASSERT_TRUE(Bitmap(600, 600, {.a = 255}).savePng(folder.path() / fmt::format("{}.png", index)));
-    PictureStore store(
-        [&](const std::string& name, int) {
-            return PictureFile{folder.path() / (name + ".png"), 1};
-        },
-        PictureStore::Decoding::WhenLoaded);
-    store.trim();
-    store.decodeOnThreadsUntilDrawn();
-    std::vector<Picture> pictures;
-    for (int index = 0; index < kDrawn + kLater; ++index)
-        pictures.push_back(store.load(fmt::to_string(index), std::nullopt, 1));
+    PictureStore store(numberedFiles(), PictureStore::Decoding::WhenLoaded);
+    std::vector<Picture> pictures = loadForAScreen(store, kDrawn + kLater);
     DrawList list;
     for (int index = kDrawn + kLater - kDrawn; index < kDrawn + kLater; ++index)
         list.items.push_back({.texture = pictures[index].texture});
@@ -400,6 +411,47 @@ TEST_F(PictureFiles, PicturesThatAScreensFirstFrameDoesNotDrawWaitUntilItHasBeen
     while (laterReady() < kLater && std::chrono::steady_clock::now() < settled)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(laterReady(), kLater);
+}
+
+/// Until the first frame of a screen that is being made has its list, the helpers take only its small
+/// pictures, most of which that frame shows, and leave the large ones to the usual two threads: a large one
+/// for later, such as a hidden card sheet, would keep a helper from the frame's own until the list sets it
+/// aside.
+TEST_F(PictureFiles, TheLargePicturesOfAScreenBeingMadeAreLeftToTheUsualThreadsUntilItsFirstListIsKnown)
+{
+    constexpr int kLarge = 40;
+    constexpr int kSmall = 4;
+    for (int index = 0; index < kLarge + kSmall; ++index) {
+        const int side = index < kLarge ? 800 : 100;
+        ASSERT_TRUE(Bitmap(side, side, {.g = static_cast<uint8_t>(index), .a = 255})
+                        .savePng(folder.path() / fmt::format("{}.png", index)));
+    }
+    PictureStore store(numberedFiles(), PictureStore::Decoding::WhenLoaded);
+    std::vector<Picture> pictures = loadForAScreen(store, kLarge + kSmall);
+    const auto ready = [&](int from, int to) {
+        return std::count_if(pictures.begin() + from, pictures.begin() + to,
+            [](const Picture& picture) { return picture.texture->ready(); });
+    };
+    const auto waitFor = [&](int from, int to) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (ready(from, to) < to - from && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return ready(from, to);
+    };
+    ASSERT_EQ(waitFor(kLarge, kLarge + kSmall), kSmall);
+
+    DrawList list;
+    for (int index = kLarge; index < kLarge + kSmall; ++index)
+        list.items.push_back({.texture = pictures[index].texture});
+    const auto readyAtList = ready(0, kLarge);
+    store.decodeDrawnFirst(list);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Those that the usual threads had begun.
+    EXPECT_LE(ready(0, kLarge) - readyAtList, 2);
+
+    store.frameDrawn();
+    EXPECT_EQ(waitFor(0, kLarge), kLarge);
+    EXPECT_EQ(pictures.front().texture->paint().at(799, 799).g, 0);
 }
 
 /// A screen about to be made has its pictures' headers read ahead, and its making takes them in place of the
