@@ -169,6 +169,19 @@ protected:
         EXPECT_GE(moves, 2);
     }
 
+    /// After a hand that the player has won: between hands the room lets the player go at once, and the
+    /// lobby shows the coins that the room was told.
+    void leaveWithTheWinnings()
+    {
+        const std::shared_ptr<server::Account> account =
+            practiceServer().hall().accounts().find(g_UserInfo->getMid());
+        ASSERT_NE(account->money, 10'000);
+        press({"back"});
+        ASSERT_TRUE(driver().until(3000, [&] { return scene() == "TexasMainEnScene"; }));
+        EXPECT_EQ(g_UserInfo->getMoney(), account->money);
+        EXPECT_TRUE(shows(ToolsUtil::skipMoney(account->money)));
+    }
+
     static constexpr int kMostHangUps = 20;
     Misbehaviour m_how = Misbehaviour::None;
     int m_hangUps = 0;
@@ -770,15 +783,17 @@ TEST_F(MisbehavingServer, AnArrivalOfThePlayerAtTheirOwnTableKeepsTheAccountsCoi
                                    .writeInt64(self.chips)
                                    .bytes());
     finishHand();
-    const std::shared_ptr<server::Account> account =
-        practiceServer().hall().accounts().find(g_UserInfo->getMid());
-    ASSERT_NE(account->money, 10'000);
-    // Between hands the room lets the player go at once, and the lobby shows the coins that the room was
-    // told.
-    press({"back"});
-    ASSERT_TRUE(driver().until(3000, [&] { return scene() == "TexasMainEnScene"; }));
-    EXPECT_EQ(g_UserInfo->getMoney(), account->money);
-    EXPECT_TRUE(shows(ToolsUtil::skipMoney(account->money)));
+    leaveWithTheWinnings();
+}
+
+TEST_F(MisbehavingServer, ADepartureOfThePlayerFromTheirOwnTableLeavesThemPlayingThere)
+{
+    sitDown({.stackDeck = stacked({.own = "As Ad"})});
+    // A server that tells everyone of each departure, and names the player who stays at the table.
+    practiceServer().sendToAll(server::packet(Reply::PlayerLeft).writeInt(g_UserInfo->getMid()).bytes());
+    // The player is asked to act, and their own seat shows the chips that the dealer holds for them.
+    finishHand();
+    leaveWithTheWinnings();
 }
 
 } // namespace
