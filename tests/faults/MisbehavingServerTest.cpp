@@ -494,6 +494,16 @@ TEST_F(MisbehavingServer, UnreadableTableDataIsToldApartFromARefusedEntry)
     press({"enter"});
     ASSERT_TRUE(driver().until(3000, kNotJoined));
     EXPECT_FALSE(shows(kUnreadable));
+    // It had seated the player all the same.
+    expectTheVisitEnded();
+}
+
+TEST_F(MisbehavingServer, ARefusalThatComesWhileThePlayerIsSeatedEndsTheVisitAtTheServerToo)
+{
+    sitDown();
+    practiceServer().sendToAll(server::packet(Reply::RoomError).writeByte(6).bytes());
+    ASSERT_TRUE(driver().until(3000, [&] { return scene() == "TexasMainEnScene"; }));
+    expectTheVisitEnded();
 }
 
 TEST_F(MisbehavingServer, AnAmountBelowZeroOrASnapshotUnsoundAfterASoundStartIsUnreadable)

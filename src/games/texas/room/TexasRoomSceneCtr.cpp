@@ -245,6 +245,9 @@ void TexasRoomSceneCtr::dropPlayersWhoLeft(const RoomSnapshot& room)
 
 void TexasRoomSceneCtr::onRoomLoginError(const RoomLoginError& error)
 {
+    // A refusal may come from a server that holds the player at a table all the same, which would go on
+    // dealing them hands while they are gone.
+    onSendLogout();
     events().dispatch(
         TeaxsEvent->ROOM_GAME_ERROR, {.str = RoomConfig::loginErrorText(error.errorType), .needExit = true});
 }
