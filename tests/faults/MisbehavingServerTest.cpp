@@ -500,10 +500,18 @@ TEST_F(MisbehavingServer, UnreadableTableDataIsToldApartFromARefusedEntry)
 
 TEST_F(MisbehavingServer, ARefusalThatComesWhileThePlayerIsSeatedEndsTheVisitAtTheServerToo)
 {
-    sitDown();
-    practiceServer().sendToAll(server::packet(Reply::RoomError).writeByte(6).bytes());
-    ASSERT_TRUE(driver().until(3000, [&] { return scene() == "TexasMainEnScene"; }));
-    expectTheVisitEnded();
+    // The server refuses the table, or says that its game is gone, and still holds the player there.
+    const std::pair<std::string_view, std::string> sayings[] = {
+        {"a refusal", server::packet(Reply::RoomError).writeByte(6).bytes()},
+        {"no game", server::packet(Reply::GameExists).writeInt(801).writeInt(1).writeInt(0).bytes()}};
+    for (const auto& [what, bytes] : sayings) {
+        SCOPED_TRACE(what);
+        sitDown();
+        practiceServer().sendToAll(bytes);
+        ASSERT_TRUE(driver().until(3000, [&] { return scene() == "TexasMainEnScene"; }));
+        expectTheVisitEnded();
+        TearDown();
+    }
 }
 
 TEST_F(MisbehavingServer, AnAmountBelowZeroOrASnapshotUnsoundAfterASoundStartIsUnreadable)

@@ -254,8 +254,11 @@ void TexasRoomSceneCtr::onRoomLoginError(const RoomLoginError& error)
 
 void TexasRoomSceneCtr::checkGameExist(const GameExist& game)
 {
-    if (game.severId == 0)
+    if (game.severId == 0) {
+        // As after a refusal, the server may still hold the player at the table.
+        onSendLogout();
         onExitGameScene();
+    }
 }
 
 void TexasRoomSceneCtr::onBack()
