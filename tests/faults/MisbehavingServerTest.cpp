@@ -498,6 +498,31 @@ TEST_F(MisbehavingServer, UnreadableTableDataIsToldApartFromARefusedEntry)
     expectTheVisitEnded();
 }
 
+TEST_F(MisbehavingServer, BackBeforeTheServerHasToldTheTablesStateEndsTheVisitAtTheServerToo)
+{
+    startInHall();
+    // The entry seats the player at a table whose state the server does not tell.
+    practiceServer().setTap([](wire::Packet& packet) {
+        if (packet.command == static_cast<int>(Reply::RoomEntered)) {
+            wire::PacketReader room(packet);
+            room.readInt();
+            room.readInt();
+            const size_t status = 3 * sizeof(int32_t) + room.readString().size();
+            packet.body.replace(status, sizeof(int32_t), std::string(sizeof(int32_t), '\xff'));
+        }
+        // Nothing of the hands reaches the client.
+        if (packet.command >= static_cast<int>(Reply::HoleCards)
+            && packet.command != static_cast<int>(Reply::Settlement))
+            packet = server::packet(Reply::Heartbeat).packet();
+        return true;
+    });
+    press({"enter"});
+    waitUntilSeated();
+    press({"back"});
+    ASSERT_TRUE(driver().until(3000, [&] { return scene() == "TexasMainEnScene"; }));
+    expectTheVisitEnded();
+}
+
 TEST_F(MisbehavingServer, ARefusalThatComesWhileThePlayerIsSeatedEndsTheVisitAtTheServerToo)
 {
     // The server refuses the table, or says that its game is gone, and still holds the player there.

@@ -263,10 +263,11 @@ void TexasRoomSceneCtr::checkGameExist(const GameExist& game)
 
 void TexasRoomSceneCtr::onBack()
 {
+    // Whatever the room knows of the table, the server is told: it may hold the player at a table whose state
+    // it never told.
+    onSendLogout();
     if (m_table->isSeat(g_UserInfo->getMid()) && m_table->getRoomStatus() == RoomStatus::ROOM_UNKNOWN_STATUS)
         onExitGameScene();
-    else
-        onSendLogout();
 }
 
 void TexasRoomSceneCtr::changeRoom()
