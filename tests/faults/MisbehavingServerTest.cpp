@@ -498,6 +498,22 @@ TEST_F(MisbehavingServer, UnreadableTableDataIsToldApartFromARefusedEntry)
     expectTheVisitEnded();
 }
 
+TEST_F(MisbehavingServer, AnEntryThatAHandsRecordHoldsOnlyInPartGivesNoFigures)
+{
+    sitDown();
+    driver().wait(1500);
+    // A hand starts, and the record of the player's own seat ends after the seat.
+    practiceServer().sendToAll(
+        server::packet(Reply::HandStart).writeInt(1).writeInt(0).writeInt(1).writeInt(guest().seat).bytes());
+    driver().wait(500);
+    EXPECT_EQ(chipsShown(driver().texts(), guest().seat).at(guest().seat), guest().chips);
+    // The player leaves in the hand; the lobby shows the coins that the server holds.
+    press({"back"});
+    driver().key("enter");
+    ASSERT_TRUE(driver().until(3000, [&] { return scene() == "TexasMainEnScene"; }));
+    expectTheVisitEnded();
+}
+
 TEST_F(MisbehavingServer, BackBeforeTheServerHasToldTheTablesStateEndsTheVisitAtTheServerToo)
 {
     startInHall();
