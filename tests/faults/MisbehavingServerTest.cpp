@@ -169,6 +169,19 @@ protected:
         EXPECT_GE(moves, 2);
     }
 
+    /// After a hand that the player has won: between hands the room lets the player go at once, and the
+    /// lobby shows the coins that the room was told.
+    void leaveWithTheWinnings()
+    {
+        const std::shared_ptr<server::Account> account =
+            practiceServer().hall().accounts().find(g_UserInfo->getMid());
+        ASSERT_NE(account->money, 10'000);
+        press({"back"});
+        ASSERT_TRUE(driver().until(3000, [&] { return scene() == "TexasMainEnScene"; }));
+        EXPECT_EQ(g_UserInfo->getMoney(), account->money);
+        EXPECT_TRUE(shows(ToolsUtil::skipMoney(account->money)));
+    }
+
     static constexpr int kMostHangUps = 20;
     Misbehaviour m_how = Misbehaviour::None;
     int m_hangUps = 0;
@@ -481,6 +494,65 @@ TEST_F(MisbehavingServer, UnreadableTableDataIsToldApartFromARefusedEntry)
     press({"enter"});
     ASSERT_TRUE(driver().until(3000, kNotJoined));
     EXPECT_FALSE(shows(kUnreadable));
+    // It had seated the player all the same.
+    expectTheVisitEnded();
+}
+
+TEST_F(MisbehavingServer, AnEntryThatAHandsRecordHoldsOnlyInPartGivesNoFigures)
+{
+    sitDown();
+    driver().wait(1500);
+    // A hand starts, and the record of the player's own seat ends after the seat.
+    practiceServer().sendToAll(
+        server::packet(Reply::HandStart).writeInt(1).writeInt(0).writeInt(1).writeInt(guest().seat).bytes());
+    driver().wait(500);
+    EXPECT_EQ(chipsShown(driver().texts(), guest().seat).at(guest().seat), guest().chips);
+    // The player leaves in the hand; the lobby shows the coins that the server holds.
+    press({"back"});
+    driver().key("enter");
+    ASSERT_TRUE(driver().until(3000, [&] { return scene() == "TexasMainEnScene"; }));
+    expectTheVisitEnded();
+}
+
+TEST_F(MisbehavingServer, BackBeforeTheServerHasToldTheTablesStateEndsTheVisitAtTheServerToo)
+{
+    startInHall();
+    // The entry seats the player at a table whose state the server does not tell.
+    practiceServer().setTap([](wire::Packet& packet) {
+        if (packet.command == static_cast<int>(Reply::RoomEntered)) {
+            wire::PacketReader room(packet);
+            room.readInt();
+            room.readInt();
+            const size_t status = 3 * sizeof(int32_t) + room.readString().size();
+            packet.body.replace(status, sizeof(int32_t), std::string(sizeof(int32_t), '\xff'));
+        }
+        // Nothing of the hands reaches the client.
+        if (packet.command >= static_cast<int>(Reply::HoleCards)
+            && packet.command != static_cast<int>(Reply::Settlement))
+            packet = server::packet(Reply::Heartbeat).packet();
+        return true;
+    });
+    press({"enter"});
+    waitUntilSeated();
+    press({"back"});
+    ASSERT_TRUE(driver().until(3000, [&] { return scene() == "TexasMainEnScene"; }));
+    expectTheVisitEnded();
+}
+
+TEST_F(MisbehavingServer, ARefusalThatComesWhileThePlayerIsSeatedEndsTheVisitAtTheServerToo)
+{
+    // The server refuses the table, or says that its game is gone, and still holds the player there.
+    const std::pair<std::string_view, std::string> sayings[] = {
+        {"a refusal", server::packet(Reply::RoomError).writeByte(6).bytes()},
+        {"no game", server::packet(Reply::GameExists).writeInt(801).writeInt(1).writeInt(0).bytes()}};
+    for (const auto& [what, bytes] : sayings) {
+        SCOPED_TRACE(what);
+        sitDown();
+        practiceServer().sendToAll(bytes);
+        ASSERT_TRUE(driver().until(3000, [&] { return scene() == "TexasMainEnScene"; }));
+        expectTheVisitEnded();
+        TearDown();
+    }
 }
 
 TEST_F(MisbehavingServer, AnAmountBelowZeroOrASnapshotUnsoundAfterASoundStartIsUnreadable)
@@ -770,15 +842,17 @@ TEST_F(MisbehavingServer, AnArrivalOfThePlayerAtTheirOwnTableKeepsTheAccountsCoi
                                    .writeInt64(self.chips)
                                    .bytes());
     finishHand();
-    const std::shared_ptr<server::Account> account =
-        practiceServer().hall().accounts().find(g_UserInfo->getMid());
-    ASSERT_NE(account->money, 10'000);
-    // Between hands the room lets the player go at once, and the lobby shows the coins that the room was
-    // told.
-    press({"back"});
-    ASSERT_TRUE(driver().until(3000, [&] { return scene() == "TexasMainEnScene"; }));
-    EXPECT_EQ(g_UserInfo->getMoney(), account->money);
-    EXPECT_TRUE(shows(ToolsUtil::skipMoney(account->money)));
+    leaveWithTheWinnings();
+}
+
+TEST_F(MisbehavingServer, ADepartureOfThePlayerFromTheirOwnTableLeavesThemPlayingThere)
+{
+    sitDown({.stackDeck = stacked({.own = "As Ad"})});
+    // A server that tells everyone of each departure, and names the player who stays at the table.
+    practiceServer().sendToAll(server::packet(Reply::PlayerLeft).writeInt(g_UserInfo->getMid()).bytes());
+    // The player is asked to act, and their own seat shows the chips that the dealer holds for them.
+    finishHand();
+    leaveWithTheWinnings();
 }
 
 } // namespace

@@ -209,8 +209,9 @@ TEST_F(RoomController, RefusalsBecomeRoomErrors)
         EXPECT_EQ(errors->at(i++).needExit, needExit) << key;
     }
     EXPECT_EQ(errors->at(3).msg, g_Language->get("texas_sit_failed_erro04"));
-    // The table of nine has seated the player, and must let them go.
-    EXPECT_THAT(sentHex(), ElementsAre("1002:"));
+    // A server that refuses may hold the player at a table all the same, and so may the table of nine: each
+    // must let them go.
+    EXPECT_THAT(sentHex(), ElementsAre("1002:", "1002:", "1002:"));
     EXPECT_EQ(table().getMaxCount(), kSeatCount);
 }
 

@@ -245,22 +245,29 @@ void TexasRoomSceneCtr::dropPlayersWhoLeft(const RoomSnapshot& room)
 
 void TexasRoomSceneCtr::onRoomLoginError(const RoomLoginError& error)
 {
+    // A refusal may come from a server that holds the player at a table all the same, which would go on
+    // dealing them hands while they are gone.
+    onSendLogout();
     events().dispatch(
         TeaxsEvent->ROOM_GAME_ERROR, {.str = RoomConfig::loginErrorText(error.errorType), .needExit = true});
 }
 
 void TexasRoomSceneCtr::checkGameExist(const GameExist& game)
 {
-    if (game.severId == 0)
+    if (game.severId == 0) {
+        // As after a refusal, the server may still hold the player at the table.
+        onSendLogout();
         onExitGameScene();
+    }
 }
 
 void TexasRoomSceneCtr::onBack()
 {
+    // Whatever the room knows of the table, the server is told: it may hold the player at a table whose state
+    // it never told.
+    onSendLogout();
     if (m_table->isSeat(g_UserInfo->getMid()) && m_table->getRoomStatus() == RoomStatus::ROOM_UNKNOWN_STATUS)
         onExitGameScene();
-    else
-        onSendLogout();
 }
 
 void TexasRoomSceneCtr::changeRoom()

@@ -64,6 +64,10 @@ void TexasRoomSceneCtr::onPlayerLogin(const RoomPlayer& player)
 
 void TexasRoomSceneCtr::onPlayerLogout(const PlayerLogout& logout)
 {
+    // The message tells of another player. The local player leaves with 0x1008; dropped on a departure that
+    // names them, they would stay at a table that deals them hands which they can neither see nor play.
+    if (logout.userId == g_UserInfo->getMid())
+        return;
     if (const UserPtr user = m_table->getUser(logout.userId))
         events().dispatch(TeaxsEvent->ROOM_USER_LOGOUT, user);
 }

@@ -106,10 +106,16 @@ CardByte readCard(PacketReader& packet)
     return card == 0 || isCard(card) ? card : kNoCard;
 }
 
+/// Stops at the end of the body, and leaves out an entry that the body holds only in part: its missing chips
+/// and coins would be taken for none.
 template <class ReadEntry>
 auto readList(PacketReader& packet, int64_t count, ReadEntry readEntry)
 {
-    return packet.readList(count, [&] { return readEntry(packet); });
+    const bool wasCut = packet.overran();
+    auto entries = packet.readList(count, [&] { return readEntry(packet); });
+    if (!wasCut && packet.overran() && !entries.empty())
+        entries.pop_back();
+    return entries;
 }
 
 PublicCards readPublicCards(PacketReader& packet, int first, int last)
