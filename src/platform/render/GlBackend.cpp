@@ -541,14 +541,16 @@ void GlBackend::renderWhileDecoding(
             for (const Box& box : boxes)
                 renderBox(list, box, clearAlpha, from, to, !cleared);
             cleared = true;
+            // What lies under the picture is given to the rasteriser at once, which draws it while the
+            // picture is decoded (the room's background, while its table is), rather than after it.
+            if (!awaited.empty() && to > from)
+                glFlush();
             from = to;
         }
         if (awaited.empty())
             return;
-        // What lies under the picture has been set up, but is not given to the rasteriser before the frame's
-        // end: drawn while the rest was set up, the room's background left the program some 3.5 MiB larger
-        // in the table's first seconds at 1920x1080. The driver makes what it needs for the states of the
-        // items still to come while the picture is decoded, rather than as they are drawn.
+        // The driver makes what it needs for the states of the items still to come while the picture is
+        // decoded, rather than as they are drawn.
         if (!prepared
             && std::ranges::none_of(awaited, [](const auto& each) { return each.first->ready(); })) {
             // A scissor that takes no pixel.

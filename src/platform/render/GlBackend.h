@@ -113,7 +113,7 @@ private:
     /// Into the window's buffer when `target` is null.
     void render(const DrawList& list, GlTarget* target, std::span<const Box> boxes, float clearAlpha);
     /// As `render`, while the pictures awaited are still being decoded: the items below the first that
-    /// draws one of them are drawn meanwhile.
+    /// draws one of them are drawn meanwhile, and given to the rasteriser at once.
     void renderWhileDecoding(const DrawList& list, GlTarget* target, std::span<const Box> boxes,
         float clearAlpha, Awaited awaited);
     void bindTarget(const DrawList& list, GlTarget* target);
