@@ -84,7 +84,10 @@ private:
         return figures;
     }
 
-    /// The launches of the two programs alternate, so that a machine that grows busier meets both alike.
+    /// The launches of the two programs alternate, so that a machine that grows busier meets both alike, and
+    /// each pair starts with the program that ended the one before: under X11 at 1920x1080, a launch right
+    /// after the baseline's took up to 20 ms longer than one after the game's, whichever program it was, so
+    /// that in plain turns the baseline always had the better place.
     void printLaunch() const
     {
         constexpr int kLaunches = 9;
@@ -97,8 +100,13 @@ private:
             std::vector<double> ours;
             std::vector<double> bare;
             for (int launch = 0; launch < kLaunches; ++launch) {
-                bare.push_back(launchMs("baseline"));
-                ours.push_back(launchMs("probe"));
+                if (launch % 2 == 0) {
+                    bare.push_back(launchMs("baseline"));
+                    ours.push_back(launchMs("probe"));
+                } else {
+                    ours.push_back(launchMs("probe"));
+                    bare.push_back(launchMs("baseline"));
+                }
             }
             const double ratio = median(ours) / median(bare);
             row(fmt::format("launch to the logged-in hall drawn, median of {}", kLaunches), screen.name,
