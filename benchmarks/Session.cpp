@@ -12,6 +12,8 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace gamehall::bench {
 namespace {
 
@@ -30,11 +32,13 @@ Options seeded(Options options, const std::filesystem::path& dataFolder)
 
 } // namespace
 
+/// A folder of its own on every run, so that what a run that was killed left behind is never in the way.
 Session::DataFolder::DataFolder()
-    : path(std::filesystem::temp_directory_path() / fmt::format("gamehall-bench-{}", getpid()))
 {
-    if (!std::filesystem::create_directory(path))
-        throw std::runtime_error(fmt::format("{} is in the way", path.native()));
+    std::string pattern = std::filesystem::temp_directory_path() / "gamehall-bench-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error(fmt::format("cannot make {}", pattern));
+    path = pattern;
 }
 
 Session::DataFolder::~DataFolder()
