@@ -1,7 +1,9 @@
 #include "Rivulon/TVHandler/KeyManager.h"
 #include "Rivulon/api/Director.h"
+#include "VeskEngine/core/EventDispatcher.h"
 #include "config/KeysConfig.h"
 #include "games/texas/room/config/RoomConfig.h"
+#include "hall/common/native/NativeCMD.h"
 #include "hall/gameData/UserInfo.h"
 #include "platform/storage/FileIo.h"
 #include "server/Protocol.h"
@@ -368,6 +370,31 @@ TEST_F(PokerTable, ASeatThatTheFocusLeftForTheStatusBarWhileItsFrameGlidesStaysD
     press({"down"});
     EXPECT_EQ(litSeats(*g_Director->getRunningScene()), 1);
     finishHand();
+}
+
+TEST_F(PokerTable, AnActivityJumpIntoPokerFromTheTableEndsTheVisitAtTheServer)
+{
+    // The jump replaces the room with the lobby, also from a screen that the host opened over the table.
+    // Before, the server still held the player at the table and went on dealing them hands.
+    const std::pair<std::string_view, std::string_view> jumps[] = {
+        {"", R"({"target":"texas","desc":"quickStart"})"}, {"", R"({"target":"texas","desc":"newcomer"})"},
+        {"", R"({"target":"texas","desc":"blindx","blind":"10-20"})"},
+        {R"({"target":"store"})", R"({"target":"texas","desc":"middle"})"}};
+    for (const auto& [first, jump] : jumps) {
+        SCOPED_TRACE(jump);
+        sitDown();
+        for (const std::string_view request : {first, jump}) {
+            if (!request.empty())
+                inApp([&] { events().dispatch(NativeCMD::kOnActivityEvent, Json::parse(request)); });
+            driver().wait(500);
+        }
+        ASSERT_TRUE(driver().until(3000, [&] { return scene() == "TexasMainEnScene"; }));
+        driver().wait(2000);
+        EXPECT_EQ(practiceServer().hall().tableOf(g_UserInfo->getMid()), nullptr);
+        EXPECT_EQ(
+            practiceServer().hall().accounts().find(g_UserInfo->getMid())->money, g_UserInfo->getMoney());
+        TearDown();
+    }
 }
 
 TEST_F(PokerTable, AReconnectResumesTheHandAsItStands)

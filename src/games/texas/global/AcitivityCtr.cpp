@@ -6,6 +6,8 @@
 #include "games/texas/config/Scenes.h"
 #include "games/texas/event/TeaxsEvent.h"
 #include "games/texas/global/Lobby.h"
+#include "games/texas/room/TexasRoomScene.h"
+#include "games/texas/room/TexasRoomSceneCtr.h"
 #include "hall/common/event/Event.h"
 #include "hall/common/language/Language.h"
 #include "hall/common/util/UIUtil.h"
@@ -71,8 +73,13 @@ void AcitivityCtr::dispatchEvent(const ActivityGoto& jump)
         return;
     }
     if (!g_Director->isRunningScene(Scenes::Texas::Main)
-        && !g_Director->isRunningScene(Scenes::Texas::GameList))
+        && !g_Director->isRunningScene(Scenes::Texas::GameList)) {
+        // The lobby takes the place of every scene. Left without a word, a table would go on dealing the
+        // player hands.
+        if (auto* room = typeOf<TexasRoomScene>(g_Director->checkStack(Scenes::Texas::Room)))
+            room->getCtr()->onSendLogout();
         openTexasLobby();
+    }
     route->follow(jump);
 }
 

@@ -44,6 +44,9 @@ public:
 
     /// Asks the server to let the player go; the exit follows its answer.
     void onBack();
+    /// Tells the server that the player goes, and nothing more: for a way out that the room does not take
+    /// itself.
+    void onSendLogout();
     void changeRoom();
     void setToWhere(Destination toWhere) { m_toWhere = toWhere; }
     /// Leaves for the lobby at once.
@@ -111,7 +114,6 @@ private:
 
     void onFeeGirl(const FeeBroadcast& fee);
     void onGameVoiceHandleVoiceEvent(const Json& data);
-    void onSendLogout();
     void onSocketReconnectFailure();
     /// Back on the time-out view of the entry or the rejoin.
     void onEntryGivenUp();
