@@ -1,13 +1,17 @@
 // The hall's toolbar as it is drawn at the sizes of a TV: the words keep clear of the gold frame that lights
-// them, and the frame lights the entry that has the focus. Through the driver, from the pixels of its shots.
+// them, the frame lights the entry that has the focus, and the coins show whole. Through the driver, from the
+// pixels of its shots and the places of its texts.
 #include "Rivulon/TVHandler/KeyManager.h"
 #include "hall/main/HallScene.h"
 #include "hall/main/HallSceneUI.h"
 #include "hall/toolbar_en/HallToolBarEn.h"
 #include "hall/toolbar_en/HallToolBarItem.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/Renderer.h"
 #include "support/PlayerFixture.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace gamehall {
@@ -127,6 +131,26 @@ TEST_F(ToolBarLook, TheDropDownsFrameLightsItsEntryAfterAnUpWhoseFrameWasStillRi
     const Driver::ScreenText sounds = find("Sounds");
     const std::optional<int> gap = clearance(shot(), sounds.x - 45, sounds.x + 150, sounds.y, sounds.y + 35);
     EXPECT_TRUE(gap) << "no frame beside the entry that has the focus";
+}
+
+TEST_F(ToolBarLook, TheLargestCoinFiguresShowWholeBeforeTheScreensEdge)
+{
+    const std::pair<int64_t, std::string_view> cases[] = {
+        {1'000'000'000'000'000, "1,000,000B"},
+        {std::numeric_limits<int64_t>::max(), "9,223,372,036B"},
+    };
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080)}) {
+        for (const auto& [coins, figure] : cases) {
+            SCOPED_TRACE(testing::Message() << figure << " at " << width);
+            startInHall({.options = {.width = width, .height = height}, .coins = coins});
+            driver().wait(500);
+            const std::vector<platform::VisibleText> texts =
+                driver().application().platform().renderer().visibleTexts();
+            const auto shown = std::ranges::find(texts, figure, &platform::VisibleText::text);
+            ASSERT_NE(shown, texts.end()) << "the figure is not shown whole";
+            EXPECT_LE(shown->bounds.x + shown->bounds.width, width);
+        }
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "hall/toolbar_en/HallToolBarItem.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gamehall {
 namespace {
@@ -44,6 +45,7 @@ HallToolBarEn::HallToolBarEn(const HallConfig* config)
     m_spinnerBg->setLevel(-1);
     m_nameTxt = find<Text>("nameTxt");
     m_moneyTxt = find<Text>("moneyTxt");
+    m_coinsFontSize = m_moneyTxt->getRes().getStyle().fontSize;
     initBarView(config);
 
     events().registerListener(g_Event->kOnToolBarItemToTopEn, this, &HallToolBarEn::onToolBarTop);
@@ -105,11 +107,25 @@ void HallToolBarEn::refreshUI(const HallRefresh& data)
     if (data.icon)
         showHead(*data.icon);
     if (data.money)
-        m_moneyTxt->setText(ToolBarLook::coinsText(*data.money));
+        showCoins(*data.money);
     if (data.spinner == false) {
         m_spinnerBg->setVisible(false);
         // A glide that is still under way would open the drop-down again.
         m_anim.remove();
+    }
+}
+
+void HallToolBarEn::showCoins(int64_t money)
+{
+    // The layout's field runs on past the screen's edge, where the end of a long figure would be cut off: the
+    // field ends there, and a figure too long for it is set smaller.
+    const double room = m_moneyTxt->getParent()->getSize().width - m_moneyTxt->getPos().x;
+    const std::string figure = ToolBarLook::coinsText(money);
+    double fontSize = m_coinsFontSize;
+    m_moneyTxt->setText(figure, {.width = room, .fontSize = fontSize});
+    while (m_moneyTxt->getSize().width > room && fontSize > 1) {
+        fontSize = std::floor(fontSize * room / m_moneyTxt->getSize().width);
+        m_moneyTxt->setText(figure, {.width = room, .fontSize = fontSize});
     }
 }
 

@@ -4,6 +4,7 @@
 #include "VeskEngine/ui/Node.h"
 #include "hall/toolbar_en/MenuFrame.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace gamehall {
@@ -37,6 +38,7 @@ protected:
     void dtor() override;
 
 private:
+    void showCoins(int64_t money);
     void showHead(int icon);
     void onToolBarTop();
     void onKeyHandlerEvent(const FocusParam& param);
@@ -49,6 +51,7 @@ private:
     Ref<DrawingBase> m_spinnerBg;
     Ref<Text> m_nameTxt;
     Ref<Text> m_moneyTxt;
+    double m_coinsFontSize = 0;
     Ref<CircleImage> m_head;
     std::vector<Ref<HallToolBarItem>> m_toolbarItems;
     MenuFrame m_anim;
