@@ -228,22 +228,31 @@ TEST_F(HallFlow, ABrokeGuestClaimsTheSubsidy)
 
 TEST_F(HallFlow, ASubsidyWhoseTotalIsNoBalanceLeavesTheCoinsAlone)
 {
-    startInHall({.coins = 150});
-    practiceServer().setTap([](wire::Packet& packet) {
-        const auto claim = static_cast<int>(server::Reply::SubsidyClaim);
-        if (packet.command == claim)
-            packet =
-                wire::PacketWriter(claim).writeInt(1).writeInt64(2500).writeInt64(-2350).writeInt(0).packet();
-        return true;
-    });
-    press({"enter"});
-    ASSERT_EQ(dialog(), "BankruptDialog");
-    press({"enter"});
-    EXPECT_TRUE(shows("Succeed to receive."));
-    EXPECT_EQ(g_UserInfo->money, 150);
-    EXPECT_TRUE(shows("150"));
-    EXPECT_FALSE(shows("-2,350"));
-    driver().wait(5000);
+    const auto claim = static_cast<int>(server::Reply::SubsidyClaim);
+    // A total below zero, and a reply that ends before its total, which its default would have made 0.
+    const std::pair<std::string_view, wire::Packet> replies[] = {
+        {"below zero",
+            wire::PacketWriter(claim).writeInt(1).writeInt64(2500).writeInt64(-2350).writeInt(0).packet()},
+        {"cut short", wire::PacketWriter(claim).writeInt(1).writeInt64(2500).packet()},
+    };
+    for (const auto& [name, reply] : replies) {
+        SCOPED_TRACE(name);
+        startInHall({.coins = 150});
+        practiceServer().setTap([&](wire::Packet& packet) {
+            if (packet.command == claim)
+                packet = reply;
+            return true;
+        });
+        press({"enter"});
+        ASSERT_EQ(dialog(), "BankruptDialog");
+        press({"enter"});
+        EXPECT_TRUE(shows("Succeed to receive."));
+        EXPECT_EQ(g_UserInfo->money, 150);
+        EXPECT_TRUE(shows("150"));
+        EXPECT_FALSE(shows("-2,350"));
+        driver().wait(5000);
+        TearDown();
+    }
 }
 
 TEST_F(HallFlow, AFloodOfClaimedSubsidiesPoursTwoShowersAtOnceAtMost)
