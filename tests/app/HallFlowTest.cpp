@@ -1,6 +1,8 @@
 // From the launch to the logged-in hall, through the driver and against the practice server.
 #include "Rivulon/TVHandler/KeyManager.h"
+#include "VeskEngine/core/EventDispatcher.h"
 #include "config/KeysConfig.h"
+#include "hall/common/native/NativeCMD.h"
 #include "hall/common/php/PHPCMD.h"
 #include "hall/gameData/UserInfo.h"
 #include "platform/net/SocketClient.h"
@@ -228,22 +230,31 @@ TEST_F(HallFlow, ABrokeGuestClaimsTheSubsidy)
 
 TEST_F(HallFlow, ASubsidyWhoseTotalIsNoBalanceLeavesTheCoinsAlone)
 {
-    startInHall({.coins = 150});
-    practiceServer().setTap([](wire::Packet& packet) {
-        const auto claim = static_cast<int>(server::Reply::SubsidyClaim);
-        if (packet.command == claim)
-            packet =
-                wire::PacketWriter(claim).writeInt(1).writeInt64(2500).writeInt64(-2350).writeInt(0).packet();
-        return true;
-    });
-    press({"enter"});
-    ASSERT_EQ(dialog(), "BankruptDialog");
-    press({"enter"});
-    EXPECT_TRUE(shows("Succeed to receive."));
-    EXPECT_EQ(g_UserInfo->money, 150);
-    EXPECT_TRUE(shows("150"));
-    EXPECT_FALSE(shows("-2,350"));
-    driver().wait(5000);
+    const auto claim = static_cast<int>(server::Reply::SubsidyClaim);
+    // A total below zero, and a reply that ends before its total, which its default would have made 0.
+    const std::pair<std::string_view, wire::Packet> replies[] = {
+        {"below zero",
+            wire::PacketWriter(claim).writeInt(1).writeInt64(2500).writeInt64(-2350).writeInt(0).packet()},
+        {"cut short", wire::PacketWriter(claim).writeInt(1).writeInt64(2500).packet()},
+    };
+    for (const auto& [name, reply] : replies) {
+        SCOPED_TRACE(name);
+        startInHall({.coins = 150});
+        practiceServer().setTap([&](wire::Packet& packet) {
+            if (packet.command == claim)
+                packet = reply;
+            return true;
+        });
+        press({"enter"});
+        ASSERT_EQ(dialog(), "BankruptDialog");
+        press({"enter"});
+        EXPECT_TRUE(shows("Succeed to receive."));
+        EXPECT_EQ(g_UserInfo->money, 150);
+        EXPECT_TRUE(shows("150"));
+        EXPECT_FALSE(shows("-2,350"));
+        driver().wait(5000);
+        TearDown();
+    }
 }
 
 TEST_F(HallFlow, AFloodOfClaimedSubsidiesPoursTwoShowersAtOnceAtMost)
@@ -273,6 +284,28 @@ TEST_F(HallFlow, AFloodOfClaimedSubsidiesPoursTwoShowersAtOnceAtMost)
     driver().wait(5000);
     EXPECT_TRUE(shows("2,650"));
     EXPECT_EQ(scene(), "HallScene");
+}
+
+TEST_F(HallFlow, AHostLoginResultWhileThePlayerIsLoggedInChangesNothing)
+{
+    // Heard later than the login it belongs to, a refusal put "Cancel" or "Failed" in the place of the
+    // nickname, under a dialog that said that the server could not be reached and whose OK ended the game.
+    startInHall();
+    const std::string nick = g_UserInfo->nick.substr(0, 6);
+    const Json results[] = {{{"status", 1}}, {{"status", 2}}, {{"status", 2}, {"isSupportAuthorize", false}},
+        {{"status", 3}}, {{"status", 0}, {"params", {{"login_type", 2}}}}};
+    for (const Json& result : results) {
+        SCOPED_TRACE(result.dump());
+        inApp([&] { events().dispatch(NativeCMD::kOnSDKLoginResult, result); });
+        driver().wait(500);
+        EXPECT_EQ(dialog(), "");
+        EXPECT_FALSE(shows(kNetworkTip));
+        EXPECT_TRUE(shows(nick));
+    }
+    const int before = focus();
+    press({"right"});
+    EXPECT_NE(focus(), before);
+    EXPECT_TRUE(isRunning());
 }
 
 TEST_F(HallFlow, ALoginFromAnotherDeviceEndsTheSession)

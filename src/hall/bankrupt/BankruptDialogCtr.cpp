@@ -139,9 +139,9 @@ void BankruptDialogCtr::onBankruptMoney(const BankruptMoneyReply& reply)
         return logInfo("The subsidy was refused with error {}", reply.errono);
     ++m_count;
     g_Report->reportD(ReportEvent::kClickQuestionnaireSucceed);
-    // A total below zero is no balance, and leaves the coins as they were.
-    if (reply.totalMoney >= 0)
-        g_UserInfo->setMoney(reply.totalMoney);
+    // A total that is missing or below zero is no balance, and leaves the coins as they were.
+    if (reply.totalMoney && *reply.totalMoney >= 0)
+        g_UserInfo->setMoney(*reply.totalMoney);
     events().dispatch(g_Event->HallEvent.REFRESHUI, g_UserInfo->getRefreshData());
     refreshUI({.visible = false});
     DropGoldAnim::play();

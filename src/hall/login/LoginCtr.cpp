@@ -100,6 +100,11 @@ void LoginCtr::reLogin()
 
 void LoginCtr::onSDKLoginResult(const Json& result)
 {
+    // The host's login only ever comes before the core login. A result that comes later answers nothing, and
+    // a refusal would tell a player who is logged in that the server cannot be reached, under a dialog whose
+    // only way on ends the game.
+    if (g_UserInfo->isLogin())
+        return logInfo("LoginCtr: a host login result while the user is logged in is ignored");
     g_DialogManager->closeDialog(DialogConfig::TVOpenSocketDialog);
     switch (optint(field(result, "status")).value_or(-1)) {
     case kSucceeded:

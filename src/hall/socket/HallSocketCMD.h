@@ -6,6 +6,7 @@
 #include "wire/Json.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,8 @@ struct BankruptMoneyReply {
     /// 0 when the claim was refused.
     int bankruptFlag = 0;
     int64_t bankruptMoney = 0;
-    int64_t totalMoney = 0;
+    /// The user's coins after the claim; none when the reply ends before them.
+    std::optional<int64_t> totalMoney;
     int errono = kSuccess;
 };
 

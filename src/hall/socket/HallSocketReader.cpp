@@ -36,10 +36,12 @@ BankruptConfig onBankruptConfig(PacketReader& packet)
 
 BankruptMoneyReply onBankruptMoney(PacketReader& packet)
 {
-    return {.bankruptFlag = packet.readInt(),
-        .bankruptMoney = packet.readInt64(),
-        .totalMoney = packet.readInt64(),
-        .errono = packet.readInt()};
+    BankruptMoneyReply reply{.bankruptFlag = packet.readInt(), .bankruptMoney = packet.readInt64()};
+    // Read as its default, a total that the reply does not hold would become the user's coins.
+    if (const int64_t total = packet.readInt64(); !packet.overran())
+        reply.totalMoney = total;
+    reply.errono = packet.readInt();
+    return reply;
 }
 
 BankruptCountReply onBankruptCount(PacketReader& packet)
