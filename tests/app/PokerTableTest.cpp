@@ -397,6 +397,35 @@ TEST_F(PokerTable, AnActivityJumpIntoPokerFromTheTableEndsTheVisitAtTheServer)
     }
 }
 
+TEST_F(PokerTable, AJumpToTheHallOrThePokerLobbyThroughItEndsTheVisitAtTheServer)
+{
+    // Before, the screen came over the table, which went on dealing the player hands; at their turn, Enter
+    // there made a bet at the table. Also from a screen that the host opened over the table.
+    struct Case {
+        std::string_view first;
+        std::string_view jump;
+        std::string_view screen;
+    };
+    const Case cases[] = {{"", R"({"target":"lobby"})", "HallScene"},
+        {"", R"({"target":"texas","desc":"hall"})", "TexasMainEnScene"},
+        {R"({"target":"store"})", R"({"target":"lobby"})", "HallScene"}};
+    for (const auto& [first, jump, screen] : cases) {
+        SCOPED_TRACE(jump);
+        sitDown();
+        for (const std::string_view request : {first, jump}) {
+            if (!request.empty())
+                inApp([&] { events().dispatch(NativeCMD::kOnActivityEvent, Json::parse(request)); });
+            driver().wait(500);
+        }
+        ASSERT_TRUE(driver().until(3000, [&] { return scene() == screen; }));
+        driver().wait(2000);
+        EXPECT_EQ(practiceServer().hall().tableOf(g_UserInfo->getMid()), nullptr);
+        EXPECT_EQ(
+            practiceServer().hall().accounts().find(g_UserInfo->getMid())->money, g_UserInfo->getMoney());
+        TearDown();
+    }
+}
+
 TEST_F(PokerTable, AReconnectResumesTheHandAsItStands)
 {
     sitDown({.stackDeck = stacked({"As Ah", kPairs, kLowBoard})});
