@@ -76,6 +76,23 @@ protected:
     {
         return std::ranges::count(driver().texts(), text, &Driver::ScreenText::text) > 0;
     }
+
+    /// Sits down and follows the host's activity jumps, half a second apart (an empty one is none), to
+    /// `screen`; the server then holds the player at no table and has the coins that the client shows.
+    void jumpFromTheTable(std::string_view first, std::string_view jump, std::string_view screen)
+    {
+        sitDown();
+        for (const std::string_view request : {first, jump}) {
+            if (!request.empty())
+                inApp([&] { events().dispatch(NativeCMD::kOnActivityEvent, Json::parse(request)); });
+            driver().wait(500);
+        }
+        ASSERT_TRUE(driver().until(3000, [&] { return scene() == screen; }));
+        driver().wait(2000);
+        EXPECT_EQ(practiceServer().hall().tableOf(g_UserInfo->getMid()), nullptr);
+        EXPECT_EQ(
+            practiceServer().hall().accounts().find(g_UserInfo->getMid())->money, g_UserInfo->getMoney());
+    }
 };
 
 /// Pairs with which the computer players stay in the hand.
@@ -382,17 +399,26 @@ TEST_F(PokerTable, AnActivityJumpIntoPokerFromTheTableEndsTheVisitAtTheServer)
         {R"({"target":"store"})", R"({"target":"texas","desc":"middle"})"}};
     for (const auto& [first, jump] : jumps) {
         SCOPED_TRACE(jump);
-        sitDown();
-        for (const std::string_view request : {first, jump}) {
-            if (!request.empty())
-                inApp([&] { events().dispatch(NativeCMD::kOnActivityEvent, Json::parse(request)); });
-            driver().wait(500);
-        }
-        ASSERT_TRUE(driver().until(3000, [&] { return scene() == "TexasMainEnScene"; }));
-        driver().wait(2000);
-        EXPECT_EQ(practiceServer().hall().tableOf(g_UserInfo->getMid()), nullptr);
-        EXPECT_EQ(
-            practiceServer().hall().accounts().find(g_UserInfo->getMid())->money, g_UserInfo->getMoney());
+        jumpFromTheTable(first, jump, "TexasMainEnScene");
+        TearDown();
+    }
+}
+
+TEST_F(PokerTable, AJumpToTheHallOrThePokerLobbyThroughItEndsTheVisitAtTheServer)
+{
+    // Before, the screen came over the table, which went on dealing the player hands; at their turn, Enter
+    // there made a bet at the table. Also from a screen that the host opened over the table.
+    struct Case {
+        std::string_view first;
+        std::string_view jump;
+        std::string_view screen;
+    };
+    const Case cases[] = {{"", R"({"target":"lobby"})", "HallScene"},
+        {"", R"({"target":"texas","desc":"hall"})", "TexasMainEnScene"},
+        {R"({"target":"store"})", R"({"target":"lobby"})", "HallScene"}};
+    for (const auto& [first, jump, screen] : cases) {
+        SCOPED_TRACE(jump);
+        jumpFromTheTable(first, jump, screen);
         TearDown();
     }
 }

@@ -28,6 +28,9 @@ public:
 
     /// True for a scene in which a game is being played, which the hall must not disturb.
     virtual bool isGameRoom() const { return false; }
+    /// Called before another screen takes the place of a game room without its own way out: the room tells
+    /// its server that the player goes.
+    virtual void giveUp() {}
 
     SceneKey getKey() const { return m_key; }
     /// The scenes through which the user came here, oldest first.

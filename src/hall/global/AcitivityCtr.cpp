@@ -3,6 +3,7 @@
 #include "Rivulon/api/Director.h"
 #include "Rivulon/ui/dialog/DialogManager.h"
 #include "config/ActivitySkipConfig.h"
+#include "config/Scenes.h"
 #include "hall/common/event/Event.h"
 #include "hall/common/language/Language.h"
 #include "hall/common/native/NativeCMD.h"
@@ -46,7 +47,10 @@ void AcitivityCtr::onActivityEvent(const Json& request)
     if (!jump) {
         logInfo("The activity centre asks for the unknown target \"{}\"", target);
     } else if (jump->scene) {
-        g_Director->popToRootScene();
+        if (SceneKey(*jump->scene) == Scenes::HallScene)
+            backToHall();
+        else
+            g_Director->popToRootScene();
         g_Director->runWithScene(*jump->scene);
         if (jump->dialog)
             g_DialogManager->showDialog(*jump->dialog);
@@ -55,12 +59,24 @@ void AcitivityCtr::onActivityEvent(const Json& request)
     }
 }
 
+void AcitivityCtr::backToHall()
+{
+    g_Director->popToRootScene();
+    // A game room takes the place of every scene, the hall's too. Under the hall or a game's lobby, it would
+    // keep the player in a game that goes on without them, and whose turns take the keys pressed there.
+    GameScene* root = g_Director->getRunningScene();
+    if (root && root->isGameRoom()) {
+        root->giveUp();
+        g_Director->replaceScene(Scenes::HallScene);
+    }
+}
+
 void AcitivityCtr::jumpToGame(int gameId, bool toItsLobby, const Json& request)
 {
     if (g_GlobalManager->getUpdateCtr()->hasModUpdate(gameId)) {
         UIUtil::showToast({.msg = g_Language->get("game_start_failed_tips")});
     } else if (toItsLobby) {
-        g_Director->popToRootScene();
+        backToHall();
         onGameClick(gameId);
     } else if (gotoGameScene(gameId)) {
         const ActivityGoto jump{gameId, checkstring(field(request, "desc")), request};

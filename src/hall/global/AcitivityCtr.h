@@ -19,6 +19,8 @@ public:
 
 private:
     void onActivityEvent(const Json& request);
+    /// Pops to the bottom scene. A game room there gives way to the hall.
+    static void backToHall();
     void jumpToGame(int gameId, bool toItsLobby, const Json& request);
 
     Ref<HallGameCtr> mHallGameCtr;

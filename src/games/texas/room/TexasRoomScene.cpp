@@ -42,6 +42,11 @@ KeyAnswer TexasRoomScene::onKeyDown(int key, int)
     return KeyAnswer::Consumed;
 }
 
+void TexasRoomScene::giveUp()
+{
+    mCtr->onSendLogout();
+}
+
 TexasRoomSceneCtr* TexasRoomScene::getCtr() const
 {
     return mCtr;

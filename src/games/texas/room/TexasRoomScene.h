@@ -17,6 +17,7 @@ public:
     void run() override;
     KeyAnswer onKeyDown(int key, int action) override;
     bool isGameRoom() const override { return true; }
+    void giveUp() override;
 
     TexasRoomSceneCtr* getCtr() const;
     TexasRoomView* getUI() const;
