@@ -2,6 +2,7 @@
 #include "Rivulon/api/Director.h"
 #include "VeskEngine/core/EventDispatcher.h"
 #include "config/KeysConfig.h"
+#include "games/texas/config/KeysConfig.h"
 #include "games/texas/room/config/RoomConfig.h"
 #include "hall/common/native/NativeCMD.h"
 #include "hall/gameData/UserInfo.h"
@@ -419,6 +420,46 @@ TEST_F(PokerTable, AJumpToTheHallOrThePokerLobbyThroughItEndsTheVisitAtTheServer
     for (const auto& [first, jump, screen] : cases) {
         SCOPED_TRACE(jump);
         jumpFromTheTable(first, jump, screen);
+        TearDown();
+    }
+}
+
+TEST_F(PokerTable, AScreenThatAJumpOpenedOverTheTableKeepsTheKeysAtThePlayersTurn)
+{
+    // Before, the turn that began at the hidden table gave its panel the remote, and Enter on the screen
+    // made a bet there. Back at the table with the turn still open, the panel has the keys.
+    const std::pair<std::string_view, std::string_view> screens[] = {{"store", "MarketScene"},
+        {"about", "AboutScene"}, {"exchange", "ExchangeScene"}, {"feedback", "NotOfferedScene"},
+        {"setting", "UserInfoScene"}, {"redpacket", "RedPacketSendScene"}};
+    const auto isGuestsTurn = [this] {
+        const auto turn = dealer().openTurn();
+        return turn && turn->seat == guest().seat;
+    };
+    const auto bets = [this] { return log.count("sent 0x200c"); };
+    for (const auto& [target, screen] : screens) {
+        SCOPED_TRACE(target);
+        sitDown();
+        const int betsBefore = bets();
+        ASSERT_TRUE(driver().until(kHandMs, [&] { return !isGuestsTurn(); }));
+        inApp([&] { events().dispatch(NativeCMD::kOnActivityEvent, Json{{"target", target}}); });
+        ASSERT_TRUE(driver().until(3000, [&] { return scene() == screen; })) << scene() << " " << dialog();
+        driver().wait(500);
+        const int screensEntry = g_KeyManager->getCurEntry();
+        ASSERT_TRUE(driver().until(kHandMs, isGuestsTurn));
+        driver().wait(300);
+        EXPECT_EQ(g_KeyManager->getCurEntry(), screensEntry);
+        for (const std::string_view key : {"enter", "left", "right", "up", "down", "enter"})
+            driver().key(key);
+        driver().wait(300);
+        EXPECT_EQ(bets(), betsBefore);
+
+        for (int backs = 0; backs < 3 && scene() != "TexasRoomScene"; ++backs)
+            press({"back"});
+        ASSERT_EQ(scene(), "TexasRoomScene");
+        ASSERT_TRUE(isGuestsTurn());
+        EXPECT_EQ(g_KeyManager->getCurEntry(), TexasKeys::kCheckOrCall);
+        driver().key("enter");
+        EXPECT_TRUE(driver().until(1000, [&] { return bets() == betsBefore + 1; }));
         TearDown();
     }
 }

@@ -1,6 +1,7 @@
 #include "games/texas/room/subView/ControllerEn.h"
 
 #include "Rivulon/TVHandler/KeyManager.h"
+#include "Rivulon/api/GameScene.h"
 #include "VeskEngine/core/SceneLoader.h"
 #include "VeskEngine/ui/Image.h"
 #include "VeskEngine/ui/Text.h"
@@ -12,6 +13,7 @@
 #include "games/texas/room/subView/SqueezedText.h"
 #include "hall/common/animation/MoveEffectAnim.h"
 #include "hall/common/audio/AudioManager.h"
+#include "hall/common/event/Event.h"
 #include "hall/common/language/Language.h"
 
 #include <algorithm>
@@ -25,6 +27,15 @@ constexpr std::string_view kLayout = "games/texas/layout/Texas_SubView_Controlle
 constexpr double kTextMargin = 16;
 constexpr int kGlideFrames = 15;
 constexpr Point kFirstFrameOffset{0, 1};
+
+const GameScene* sceneOf(const DrawingBase& node)
+{
+    for (const DrawingBase* each = &node; each; each = each->getParent()) {
+        if (const auto* scene = dynamic_cast<const GameScene*>(each))
+            return scene;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -40,6 +51,7 @@ ControllerEn::ControllerEn()
     addChild(SceneLoader::load(kLayout));
     findView();
     events().dispatch(TeaxsEvent->DELETE_MOVEEFFECT);
+    events().registerListener(g_Event->konSceneRun, this, [this](GameScene*) { takeKeys(); });
 }
 
 std::vector<ImageSource> ControllerEn::pictures()
@@ -69,6 +81,7 @@ void ControllerEn::refreshUI()
     if (state < ChipinState::FoldCallRaise || state > ChipinState::FoldCall)
         return;
     unBindKey();
+    m_wantsKeys = false;
 
     m_fold.offer(g_Language->get("texas_fold"), {BetType::CHIPIN_FOLD});
     showRaiseBtn();
@@ -85,7 +98,17 @@ void ControllerEn::refreshUI()
         m_check.offer(fmt::format("{} {}", g_Language->get("texas_goon"), table.getNeedCall()),
             {BetType::CHIPIN_CALL, table.getNeedCall()});
     }
-    bindKey();
+    m_wantsKeys = true;
+    takeKeys();
+}
+
+void ControllerEn::takeKeys()
+{
+    // Under a screen that came over the room, the keys belong to that screen: the panel takes them when the
+    // room is on top again and the turn is still open.
+    const GameScene* scene = sceneOf(*this);
+    if (m_wantsKeys && !m_isBound && (!scene || scene->isRunning()))
+        bindKey();
 }
 
 void ControllerEn::showRaiseBtn()

@@ -40,6 +40,8 @@ private:
 
     void findView();
     void showRaiseBtn();
+    /// Binds the keys once the turn is shown and the room is the running scene.
+    void takeKeys();
     void bindKey();
     void unBindKey();
     const BetButton& buttonOf(const Image* view) const;
@@ -54,6 +56,8 @@ private:
     std::vector<BetButton> m_raises;
     size_t m_raiseCount = 0;
     bool m_isBound = false;
+    /// The buttons show a turn, which takes the keys whenever the room runs.
+    bool m_wantsKeys = false;
 
     Ref<MoveEffectAnim> m_highlight;
     int m_glide = 0;
