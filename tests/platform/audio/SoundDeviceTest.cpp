@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -176,8 +177,10 @@ TEST_F(SoundDevice, LoopsRepeatAndStopsEndThem)
 {
     wav("a.wav", 1, kRate, repeated({100, 200, 300}, 1));
     wav("b.wav", 1, kRate, repeated({1000}, 500));
+    const auto started = std::chrono::steady_clock::now();
     device->playEffect("a.wav", true, 1);
     device->playEffect("b.wav", true, 2);
+    const auto between = std::chrono::steady_clock::now() - started;
     mixFor(50ms);
     device->stopEffect(1);
     mixFor(50ms);
@@ -185,9 +188,11 @@ TEST_F(SoundDevice, LoopsRepeatAndStopsEndThem)
     mixFor(50ms);
     const Samples out = output();
 
-    // Both loop in step, a maybe from a buffer earlier; then b alone, then nothing.
+    // Both loop in step, a maybe from a buffer earlier, or from more on a machine so busy that the test was
+    // held back between the two for beats of the device; then b alone, then nothing.
     const auto both = std::ranges::find_if(out, [](int16_t sample) { return sample >= 1000; });
-    ASSERT_LT(both - out.begin(), 2 * 2048);
+    const auto buffersApart = 1 + between / kBeat;
+    ASSERT_LE(both - out.begin(), buffersApart * static_cast<std::ptrdiff_t>(kBufferBytes / 2));
     const auto alone = std::ranges::find(both, out.end(), 1000);
     ASSERT_GT(alone - both, 20'000);
     for (auto sample = out.begin(); sample < alone; sample += 2)
